@@ -1,0 +1,325 @@
+-- Vendalo database schema. Dates are ISO text (YYYY-MM-DD), times HH:MM:SS.
+-- Amounts are REAL; yes/no columns are 0/1 integers.
+
+PRAGMA user_version = 1;
+
+-- Catalogue
+CREATE TABLE ProductDefine (
+    Id           INTEGER PRIMARY KEY AUTOINCREMENT,
+    Pdt_Name     TEXT NOT NULL DEFAULT '',
+    Pdt_FullName TEXT NOT NULL DEFAULT '',
+    ParentCode   TEXT NOT NULL,
+    PdtCode      TEXT NOT NULL,
+    PdtCodeInt   INTEGER NOT NULL DEFAULT 0,
+    PdtIndex     INTEGER NOT NULL DEFAULT 0,
+    SortFlg      INTEGER NOT NULL DEFAULT 0,
+    Rem          TEXT NOT NULL DEFAULT ''
+);
+CREATE UNIQUE INDEX ProductDefine_Code ON ProductDefine (PdtCode);
+CREATE INDEX ProductDefine_Parent ON ProductDefine (ParentCode, PdtIndex);
+
+CREATE TABLE PdtStyle (
+    Id         INTEGER PRIMARY KEY AUTOINCREMENT,
+    PdtCode    TEXT NOT NULL,
+    StyleCode  TEXT NOT NULL DEFAULT '',
+    StyleId    INTEGER NOT NULL,
+    StyleIndex INTEGER NOT NULL DEFAULT 0   -- binding order within the product
+);
+CREATE INDEX PdtStyle_Pdt ON PdtStyle (PdtCode, StyleIndex);
+CREATE INDEX PdtStyle_Style ON PdtStyle (StyleId);
+
+CREATE TABLE StyleDefine (
+    Id        INTEGER PRIMARY KEY AUTOINCREMENT,
+    StyleCode TEXT NOT NULL DEFAULT '',
+    StyleName TEXT NOT NULL
+);
+CREATE INDEX StyleDefine_Name ON StyleDefine (StyleName);
+
+CREATE TABLE AllStyle (
+    Id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    ItemName TEXT NOT NULL,
+    StyleId  INTEGER NOT NULL
+);
+CREATE INDEX AllStyle_Style ON AllStyle (StyleId, ItemName);
+
+CREATE TABLE PdtStyleStringMap (
+    PdtStyleString     TEXT PRIMARY KEY,
+    PdtStyleStringName TEXT NOT NULL DEFAULT ''
+);
+
+-- Stock and its value
+CREATE TABLE PdtCount (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    PdtCode        TEXT NOT NULL,
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    PdtCount       REAL NOT NULL DEFAULT 0,
+    PdtPrice       REAL NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX PdtCount_Pair ON PdtCount (PdtCode, PdtStyleString);
+
+CREATE TABLE PdtCost (
+    Id        INTEGER PRIMARY KEY AUTOINCREMENT,
+    CostYear  INTEGER NOT NULL,
+    CostMonth INTEGER NOT NULL,
+    PdtPrice  REAL NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX PdtCost_Month ON PdtCost (CostYear, CostMonth);
+
+-- Trade records
+CREATE TABLE PdtIncRecord (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    IncDate        TEXT NOT NULL,
+    PdtCode        TEXT NOT NULL,
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    IncCount       REAL NOT NULL DEFAULT 0,
+    IncPrice       REAL NOT NULL DEFAULT 0,
+    ExtraPay       REAL NOT NULL DEFAULT 0,
+    ActuallyPay    REAL NOT NULL DEFAULT 0,
+    ShouldPay      REAL NOT NULL DEFAULT 0,
+    SupplierId     INTEGER NOT NULL DEFAULT -1,
+    OperatorId     INTEGER NOT NULL DEFAULT -1,
+    Rem            TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX PdtIncRecord_Date ON PdtIncRecord (IncDate);
+CREATE INDEX PdtIncRecord_Pdt ON PdtIncRecord (PdtCode, IncDate);
+CREATE INDEX PdtIncRecord_Supplier ON PdtIncRecord (SupplierId, IncDate);
+
+CREATE TABLE SupplierPdtReturn (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    ReturnDate     TEXT NOT NULL,
+    PdtCode        TEXT NOT NULL,
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    ReturnCount    REAL NOT NULL DEFAULT 0,
+    ReturnPrice    REAL NOT NULL DEFAULT 0,
+    ExtraPay       REAL NOT NULL DEFAULT 0,
+    Profit         REAL NOT NULL DEFAULT 0,
+    ActuallyIncome REAL NOT NULL DEFAULT 0,
+    ShouldIncome   REAL NOT NULL DEFAULT 0,
+    SupplierId     INTEGER NOT NULL DEFAULT -1,
+    OperatorId     INTEGER NOT NULL DEFAULT -1,
+    Rem            TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX SupplierPdtReturn_Date ON SupplierPdtReturn (ReturnDate);
+CREATE INDEX SupplierPdtReturn_Pdt ON SupplierPdtReturn (PdtCode, ReturnDate);
+CREATE INDEX SupplierPdtReturn_Supplier ON SupplierPdtReturn (SupplierId, ReturnDate);
+
+CREATE TABLE PdtDecRecord (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    PdtCode        TEXT NOT NULL,
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    PdtCount       REAL NOT NULL DEFAULT 0,
+    PdtPrice       REAL NOT NULL DEFAULT 0,
+    PdtProfit      REAL NOT NULL DEFAULT 0,
+    ExtraPay       REAL NOT NULL DEFAULT 0,
+    ActuallyIncome REAL NOT NULL DEFAULT 0,
+    ShouldIncome   REAL NOT NULL DEFAULT 0,
+    DecDate        TEXT NOT NULL,
+    SaleId         INTEGER NOT NULL DEFAULT -1,
+    ClientId       INTEGER NOT NULL DEFAULT -1,
+    ClientFromType INTEGER NOT NULL DEFAULT -1,
+    Rem            TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX PdtDecRecord_Date ON PdtDecRecord (DecDate);
+CREATE INDEX PdtDecRecord_Pdt ON PdtDecRecord (PdtCode, DecDate);
+CREATE INDEX PdtDecRecord_Client ON PdtDecRecord (ClientId, DecDate);
+CREATE INDEX PdtDecRecord_Sale ON PdtDecRecord (SaleId, DecDate);
+
+CREATE TABLE ClientPdtReturn (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    PdtCode        TEXT NOT NULL,
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    PdtCount       REAL NOT NULL DEFAULT 0,
+    PdtPrice       REAL NOT NULL DEFAULT 0,
+    PdtProfit      REAL NOT NULL DEFAULT 0,
+    ExtraPay       REAL NOT NULL DEFAULT 0,
+    ActuallyPay    REAL NOT NULL DEFAULT 0,
+    ShouldPay      REAL NOT NULL DEFAULT 0,
+    ReturnDate     TEXT NOT NULL,
+    SaleId         INTEGER NOT NULL DEFAULT -1,
+    ClientId       INTEGER NOT NULL DEFAULT -1,
+    ClientFromType INTEGER NOT NULL DEFAULT -1,
+    Rem            TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX ClientPdtReturn_Date ON ClientPdtReturn (ReturnDate);
+CREATE INDEX ClientPdtReturn_Pdt ON ClientPdtReturn (PdtCode, ReturnDate);
+CREATE INDEX ClientPdtReturn_Client ON ClientPdtReturn (ClientId, ReturnDate);
+
+CREATE TABLE PdtLoss (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    PdtCode        TEXT NOT NULL,
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    PdtCount       REAL NOT NULL DEFAULT 0,
+    PdtPrice       REAL NOT NULL DEFAULT 0,
+    LossDate       TEXT NOT NULL,
+    OperatorId     INTEGER NOT NULL DEFAULT -1,
+    Rem            TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX PdtLoss_Date ON PdtLoss (LossDate);
+CREATE INDEX PdtLoss_Pdt ON PdtLoss (PdtCode, LossDate);
+
+CREATE TABLE PdtChange (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    PdtCode        TEXT NOT NULL,
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    PdtCount       REAL NOT NULL DEFAULT 0,   -- positive: transfer in, negative: transfer out
+    PdtPrice       REAL NOT NULL DEFAULT 0,
+    ChangeDate     TEXT NOT NULL,
+    OperatorId     INTEGER NOT NULL DEFAULT -1,
+    Rem            TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX PdtChange_Date ON PdtChange (ChangeDate);
+CREATE INDEX PdtChange_Pdt ON PdtChange (PdtCode, ChangeDate);
+
+-- Balances of clients and suppliers: positive, the party owes the shop.
+CREATE TABLE ShouldIncomeAmount (
+    Id                 INTEGER PRIMARY KEY AUTOINCREMENT,
+    ClientId           INTEGER NOT NULL DEFAULT -1,
+    SupplierId         INTEGER NOT NULL DEFAULT -1,
+    ShouldIncomeAmount REAL NOT NULL DEFAULT 0,
+    ShouldIncomeType   INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX ShouldIncomeAmount_Party ON ShouldIncomeAmount (ClientId, SupplierId);
+
+CREATE TABLE ShouldIncomeHistory (
+    Id                 INTEGER PRIMARY KEY AUTOINCREMENT,
+    ShouldIncomeYear   INTEGER NOT NULL,
+    ShouldIncomeMonth  INTEGER NOT NULL,
+    ClientId           INTEGER NOT NULL DEFAULT -1,
+    SupplierId         INTEGER NOT NULL DEFAULT -1,
+    ShouldIncomeAmount REAL NOT NULL DEFAULT 0,
+    ShouldIncomeType   INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX ShouldIncomeHistory_Party
+    ON ShouldIncomeHistory (ClientId, SupplierId, ShouldIncomeYear, ShouldIncomeMonth);
+CREATE INDEX ShouldIncomeHistory_Month ON ShouldIncomeHistory (ShouldIncomeYear, ShouldIncomeMonth);
+
+CREATE TABLE OtherIncome (
+    Id           INTEGER PRIMARY KEY AUTOINCREMENT,
+    IncomeDate   TEXT NOT NULL,
+    IncomeType   INTEGER NOT NULL,
+    IncomeAmount REAL NOT NULL DEFAULT 0,   -- positive: income, negative: expense
+    ClientId     INTEGER NOT NULL DEFAULT -1,
+    SupplierId   INTEGER NOT NULL DEFAULT -1,
+    EmployeeId   INTEGER NOT NULL DEFAULT -1,
+    OperatorId   INTEGER NOT NULL DEFAULT -1,
+    Rem          TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX OtherIncome_Date ON OtherIncome (IncomeDate);
+CREATE INDEX OtherIncome_Type ON OtherIncome (IncomeType, IncomeDate);
+CREATE INDEX OtherIncome_Client ON OtherIncome (ClientId, IncomeDate);
+CREATE INDEX OtherIncome_Supplier ON OtherIncome (SupplierId, IncomeDate);
+CREATE INDEX OtherIncome_Employee ON OtherIncome (EmployeeId, IncomeDate);
+
+CREATE TABLE MonthInc (
+    Id INTEGER PRIMARY KEY
+);
+
+-- Clients and suppliers
+CREATE TABLE ClientInfo (
+    Id          INTEGER PRIMARY KEY AUTOINCREMENT,
+    ClientType  INTEGER NOT NULL DEFAULT -1,
+    ClientName  TEXT NOT NULL,
+    Phone       TEXT NOT NULL DEFAULT '',
+    EMail       TEXT NOT NULL DEFAULT '',
+    QQ          TEXT NOT NULL DEFAULT '',
+    MSN         TEXT NOT NULL DEFAULT '',
+    WangWang    TEXT NOT NULL DEFAULT '',
+    ClientLevel INTEGER NOT NULL DEFAULT -1,
+    Addr        TEXT NOT NULL DEFAULT '',
+    Rem         TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX ClientInfo_Name ON ClientInfo (ClientName);
+
+CREATE TABLE SupplierInfo (
+    Id            INTEGER PRIMARY KEY AUTOINCREMENT,
+    SupplierName  TEXT NOT NULL,
+    Addr          TEXT NOT NULL DEFAULT '',
+    SupplierType  INTEGER NOT NULL DEFAULT -1,
+    SupplierLevel INTEGER NOT NULL DEFAULT -1,
+    Phone         TEXT NOT NULL DEFAULT '',
+    MobilePhone   TEXT NOT NULL DEFAULT '',
+    EMail         TEXT NOT NULL DEFAULT '',
+    QQ            TEXT NOT NULL DEFAULT '',
+    WangWang      TEXT NOT NULL DEFAULT '',
+    Rem           TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX SupplierInfo_Name ON SupplierInfo (SupplierName);
+
+-- Staff
+CREATE TABLE EmployeeInfo (
+    Id           INTEGER PRIMARY KEY AUTOINCREMENT,
+    EmployeeName TEXT NOT NULL,
+    EmployeeType INTEGER NOT NULL DEFAULT -1,
+    EMail        TEXT NOT NULL DEFAULT '',
+    MSN          TEXT NOT NULL DEFAULT '',
+    QQ           TEXT NOT NULL DEFAULT '',
+    WangWang     TEXT NOT NULL DEFAULT '',
+    Phone        TEXT NOT NULL DEFAULT '',
+    Salary       REAL NOT NULL DEFAULT 0,
+    Rem          TEXT NOT NULL DEFAULT '',
+    DeleteFlg    INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE EmployeeWork (
+    Id          INTEGER PRIMARY KEY AUTOINCREMENT,
+    EmployeeId  INTEGER NOT NULL,
+    WorkDate    TEXT NOT NULL,
+    WorkTime    TEXT,
+    OffWorkTime TEXT,
+    WorkState   INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX EmployeeWork_Day ON EmployeeWork (EmployeeId, WorkDate);
+
+CREATE TABLE WorkDays (
+    Id    INTEGER PRIMARY KEY AUTOINCREMENT,
+    YY    INTEGER NOT NULL,
+    Mon1  INTEGER, Mon2  INTEGER, Mon3  INTEGER, Mon4  INTEGER,
+    Mon5  INTEGER, Mon6  INTEGER, Mon7  INTEGER, Mon8  INTEGER,
+    Mon9  INTEGER, Mon10 INTEGER, Mon11 INTEGER, Mon12 INTEGER
+);
+CREATE UNIQUE INDEX WorkDays_Year ON WorkDays (YY);
+
+-- Users, logins and authority
+CREATE TABLE AuthGroup (
+    Id            INTEGER PRIMARY KEY AUTOINCREMENT,
+    AuthGroupId   INTEGER NOT NULL DEFAULT -1,   -- -1: made by users; other: built in
+    AuthGroupName TEXT NOT NULL,
+    AuthString    TEXT NOT NULL DEFAULT ''
+);
+
+CREATE TABLE AdminUser (
+    Id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    UserName TEXT NOT NULL
+);
+CREATE INDEX AdminUser_Name ON AdminUser (UserName);
+
+CREATE TABLE SysUser (
+    Id            INTEGER PRIMARY KEY AUTOINCREMENT,
+    UserName      TEXT NOT NULL,
+    UserIdInGroup INTEGER NOT NULL,
+    AuthGroupId   INTEGER NOT NULL
+);
+CREATE INDEX SysUser_InGroup ON SysUser (UserIdInGroup, AuthGroupId);
+
+CREATE TABLE LoginUser (
+    Id        INTEGER PRIMARY KEY AUTOINCREMENT,
+    LoginName TEXT NOT NULL,
+    LoginPass TEXT NOT NULL DEFAULT '',   -- argon2id hash; empty: no password
+    UserId    INTEGER NOT NULL
+);
+CREATE INDEX LoginUser_Name ON LoginUser (LoginName);
+CREATE INDEX LoginUser_User ON LoginUser (UserId);
+
+-- Code lists and settings
+CREATE TABLE Codes (
+    Id        INTEGER PRIMARY KEY,
+    Code      TEXT NOT NULL,
+    ShortName TEXT NOT NULL DEFAULT '',
+    FullName  TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX Codes_Code ON Codes (Code, Id);
+
+CREATE TABLE SysSetting (
+    SettingType  TEXT PRIMARY KEY,
+    SettingValue TEXT NOT NULL DEFAULT ''
+);

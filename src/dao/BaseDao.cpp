@@ -1,0 +1,109 @@
+#include "dao/BaseDao.h"
+
+#include "dao/DBMgr.h"
+#include "dao/DbError.h"
+
+#include <QSqlError>
+
+#include <stdexcept>
+
+namespace {
+
+void Bind(QSqlQuery& query, const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+}
+
+void Exec(QSqlQuery& query, const QString& sql) {
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        throw DbError(text, sql);
+    }
+}
+
+void CheckSameCount(const QStringList& fieldNames, const QVariantList& values) {
+    if (fieldNames.isEmpty() || fieldNames.size() != values.size())
+        throw std::invalid_argument("field names and values differ in number");
+}
+
+} // namespace
+
+BaseDao::BaseDao()
+    : Connection(DBMgr::Instance().GetConnection()), Query(Connection) {}
+
+void BaseDao::ExecSql(const QString& sql, const QVariantList& values) {
+    QSqlQuery& query = DBMgr::Instance().Prepared(sql);
+    Bind(query, values);
+    Exec(query, sql);
+    lastInsertId_ = query.lastInsertId().isValid() ? query.lastInsertId().toLongLong() : -1;
+    query.finish();
+}
+
+void BaseDao::ExecSql(const SqlStatement& statement) { ExecSql(statement.Text, statement.Values); }
+
+void BaseDao::OpenSql(QSqlQuery& query, const SqlStatement& statement) {
+    query.finish();
+    if (!query.prepare(statement.Text))
+        throw DbError(query.lastError().text(), statement.Text);
+    Bind(query, statement.Values);
+    Exec(query, statement.Text);
+}
+
+QSqlQuery& BaseDao::OpenSql(const SqlStatement& statement) {
+    QSqlQuery& query = DBMgr::Instance().Prepared(statement.Text);
+    query.finish();
+    Bind(query, statement.Values);
+    Exec(query, statement.Text);
+    return query;
+}
+
+QVariant BaseDao::Scalar(const SqlStatement& statement, const QVariant& ifNone) {
+    QSqlQuery& query = OpenSql(statement);
+    QVariant value = ifNone;
+    if (query.next() && !query.isNull(0))
+        value = query.value(0);
+    query.finish();
+    return value;
+}
+
+void BaseDao::InsertRecord(const QString& table, const QStringList& fieldNames,
+                           const QVariantList& values) {
+    CheckSameCount(fieldNames, values);
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), values.size());
+    ExecSql(QStringLiteral("insert into %1(%2) values(%3);")
+                .arg(table, fieldNames.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+            values);
+}
+
+QString BaseDao::UpdateText(const QString& table, const QStringList& fieldNames,
+                            const QVariantList& values, const QString& keyField) {
+    CheckSameCount(fieldNames, values);
+    QStringList sets;
+    for (const QString& field : fieldNames)
+        sets << field + QStringLiteral("=?");
+    return QStringLiteral("update %1 set %2 where %3= ?;")
+        .arg(table, sets.join(QStringLiteral(", ")), keyField);
+}
+
+void BaseDao::UpdateRecord(const QString& table, const QStringList& fieldNames,
+                           const QVariantList& values, const QString& keyField,
+                           const QString& keyValue) {
+    ExecSql(UpdateText(table, fieldNames, values, keyField), QVariantList(values) << keyValue);
+}
+
+void BaseDao::UpdateRecordById(const QString& table, const QStringList& fieldNames,
+                               const QVariantList& values, const QString& keyField,
+                               qint64 keyValue) {
+    ExecSql(UpdateText(table, fieldNames, values, keyField), QVariantList(values) << keyValue);
+}
+
+void BaseDao::DeleteRecord(const QString& table, const QString& keyField, qint64 id) {
+    ExecSql(QStringLiteral("delete from %1 where %2= ?;").arg(table, keyField), {id});
+}
+
+QString BaseDao::SumOrZero(const QString& expression) {
+    return QStringLiteral("coalesce(sum(%1), 0)").arg(expression);
+}

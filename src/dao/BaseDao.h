@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dao/SqlStatement.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+// Base of every data-access class: runs statements on the shared connection.
+// Every value is a bound parameter; table and field names come from code only.
+// Failing statements throw DbError.
+class BaseDao {
+public:
+    // Throws std::logic_error when no connection is registered yet.
+    BaseDao();
+
+    void ExecSql(const QString& sql, const QVariantList& values = {});
+    void ExecSql(const SqlStatement& statement);
+
+    // Runs a select on the caller's own query object (grids keep theirs).
+    void OpenSql(QSqlQuery& query, const SqlStatement& statement);
+    // Runs a select on the connection's reusable prepared statement. Read the
+    // rows before running the same statement text again.
+    QSqlQuery& OpenSql(const SqlStatement& statement);
+    // First column of the first row, or `ifNone` when there is no row or it is null.
+    QVariant Scalar(const SqlStatement& statement, const QVariant& ifNone = {});
+
+    void InsertRecord(const QString& table, const QStringList& fieldNames,
+                      const QVariantList& values);
+    void UpdateRecord(const QString& table, const QStringList& fieldNames,
+                      const QVariantList& values, const QString& keyField,
+                      const QString& keyValue);
+    void UpdateRecordById(const QString& table, const QStringList& fieldNames,
+                          const QVariantList& values, const QString& keyField, qint64 keyValue);
+    void DeleteRecord(const QString& table, const QString& keyField, qint64 id);
+
+    // An SQL sum that yields 0 instead of null when no rows match.
+    static QString SumOrZero(const QString& expression);
+
+    // Row id of the latest insert through this object.
+    qint64 LastInsertId() const { return lastInsertId_; }
+
+protected:
+    QSqlDatabase Connection;
+    QSqlQuery Query;
+
+private:
+    static QString UpdateText(const QString& table, const QStringList& fieldNames,
+                              const QVariantList& values, const QString& keyField);
+
+    qint64 lastInsertId_ = -1;
+};

@@ -1,0 +1,61 @@
+#include "dao/DBMgr.h"
+
+#include "dao/DbError.h"
+
+#include <QSqlError>
+
+#include <stdexcept>
+
+std::unique_ptr<DBMgr> DBMgr::instance_;
+
+DBMgr& DBMgr::Instance() {
+    if (!instance_)
+        instance_.reset(new DBMgr());
+    return *instance_;
+}
+
+void DBMgr::Destroy() { instance_.reset(); }
+
+DBMgr::~DBMgr() { Close(); }
+
+void DBMgr::Close() {
+    prepared_.clear();
+    depth_ = 0;
+    if (name_.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+    name_.clear();
+}
+
+void DBMgr::SetConnection(const QString& connectionName) {
+    if (connectionName.isEmpty() || connectionName == name_)
+        return;
+    Close();
+    name_ = connectionName;
+}
+
+QSqlDatabase DBMgr::GetConnection() const {
+    if (name_.isEmpty())
+        throw std::logic_error("no database connection is registered");
+    return QSqlDatabase::database(name_, false);
+}
+
+QSqlQuery& DBMgr::Prepared(const QString& sql) {
+    auto it = prepared_.find(sql);
+    if (it != prepared_.end())
+        return *it->second;
+    auto query = std::make_unique<QSqlQuery>(GetConnection());
+    query->setForwardOnly(true);
+    if (!query->prepare(sql))
+        throw DbError(query->lastError().text(), sql);
+    return *prepared_.emplace(sql, std::move(query)).first->second;
+}
+
+void DBMgr::FinishAll() {
+    for (auto& entry : prepared_)
+        entry.second->finish();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <memory>
+#include <unordered_map>
+
+// Holds the program's one database connection, the prepared statements reused
+// on it and the nesting depth of its open transaction.
+class DBMgr {
+public:
+    static DBMgr& Instance();
+    // Closes the connection and forgets it (shut-down).
+    static void Destroy();
+
+    // Takes over the named Qt connection; a previous different one is closed first.
+    void SetConnection(const QString& connectionName);
+    bool HasConnection() const { return !name_.isEmpty(); }
+    // Throws std::logic_error when no connection is registered.
+    QSqlDatabase GetConnection() const;
+
+    // A prepared statement for `sql`, kept for reuse while the connection lives.
+    QSqlQuery& Prepared(const QString& sql);
+    // Lets go of every pending result, so COMMIT and ROLLBACK are never blocked.
+    void FinishAll();
+
+    int& TransactionDepth() { return depth_; }
+
+    ~DBMgr();
+
+private:
+    DBMgr() = default;
+    void Close();
+
+    QString name_;
+    // Stable addresses: callers may hold one statement while preparing another.
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> prepared_;
+    int depth_ = 0;
+    static std::unique_ptr<DBMgr> instance_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QVariantList>
+
+// The few places where statement text depends on the database engine. Dates
+// are stored as ISO text (YYYY-MM-DD) and times as HH:MM:SS, so ranges are
+// plain comparisons that indexes serve.
+namespace SqlDialect {
+
+QString Year(const QString& column);
+QString Month(const QString& column);
+QString Day(const QString& column);
+
+QString DateText(const QDate& date);
+QDate DateFromText(const QString& text);
+QString TimeText(const QTime& time);
+QTime TimeFromText(const QString& text);
+
+// "column >= ? and column <= ?" over whole days; values: the two dates.
+QString DateRange(const QString& column);
+QVariantList DateRangeValues(const QDate& from, const QDate& to);
+
+// Text codes that start with a prefix, as a range the index serves:
+// "column >= ? and column < ?"; values: the prefix and PrefixEnd(prefix).
+QString PrefixRange(const QString& column);
+QVariantList PrefixRangeValues(const QString& prefix);
+// The least text greater than every text that starts with `prefix`.
+QString PrefixEnd(const QString& prefix);
+
+} // namespace SqlDialect

@@ -1,0 +1,60 @@
+#include "dao/Transaction.h"
+
+#include "dao/DBMgr.h"
+#include "dao/DbError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString SavepointName(int level) { return QStringLiteral("vendalo_sp%1").arg(level); }
+
+} // namespace
+
+Transaction::Transaction() : level_(DBMgr::Instance().TransactionDepth()) {
+    Run(level_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
+                    : QStringLiteral("SAVEPOINT ") + SavepointName(level_));
+    ++DBMgr::Instance().TransactionDepth();
+}
+
+Transaction::~Transaction() {
+    if (open_)
+        Rollback();
+}
+
+void Transaction::Run(const QString& sql) {
+    QSqlQuery query(DBMgr::Instance().GetConnection());
+    if (!query.exec(sql))
+        throw DbError(query.lastError().text(), sql);
+}
+
+void Transaction::Commit() {
+    if (!open_)
+        return;
+    DBMgr& mgr = DBMgr::Instance();
+    mgr.FinishAll();
+    Run(level_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + SavepointName(level_));
+    open_ = false;
+    --mgr.TransactionDepth();
+}
+
+void Transaction::Rollback() noexcept {
+    open_ = false;
+    try {
+        DBMgr& mgr = DBMgr::Instance();
+        --mgr.TransactionDepth();
+        if (!mgr.HasConnection())
+            return;
+        mgr.FinishAll();
+        if (level_ == 0) {
+            Run(QStringLiteral("ROLLBACK"));
+        } else {
+            Run(QStringLiteral("ROLLBACK TO ") + SavepointName(level_));
+            Run(QStringLiteral("RELEASE ") + SavepointName(level_));
+        }
+    } catch (...) {
+        // Nothing sensible is left to do while unwinding; SQLite rolls back
+        // an unfinished transaction itself when the connection closes.
+    }
+}

@@ -1,0 +1,39 @@
+#include "shell/CommonInfo.h"
+
+std::unique_ptr<CommonInfo> CommonInfo::instance_;
+
+CommonInfo& CommonInfo::Instance() {
+    if (!instance_)
+        instance_.reset(new CommonInfo());
+    return *instance_;
+}
+
+void CommonInfo::Destroy() { instance_.reset(); }
+
+CommonInfo::CommonInfo() {
+    // Assembled byte by byte so the key never sits in the binary as one run.
+    textKey_[3] = 0x13;
+    textKey_[0] = 0x56;
+    textKey_[6] = 0x2A;
+    textKey_[1] = 0x65;
+    textKey_[3] = 0x44;
+    textKey_[5] = 0x4C;
+    textKey_[2] = 0x6E;
+    textKey_[7] = 0x21;
+    textKey_[4] = 0x61;
+    textKey_[6] = 0x6F;
+}
+
+QString CommonInfo::AppTitle() {
+    // "Vendalo网店管理系统"
+    return QStringLiteral("178250238380354133280204172334227219249352274177153204316193203261292367");
+}
+
+QString CommonInfo::VersionText() {
+    // "1.0.0 (2026-12)"
+    return QStringLiteral("286201320276202291246288176227342170360374236378");
+}
+
+QString CommonInfo::AppTitleText() const { return DecodeText(AppTitle()); }
+
+QString CommonInfo::VersionTextPlain() const { return DecodeText(VersionText()); }

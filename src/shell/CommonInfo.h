@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dao/TextCipher.h"
+
+#include <QString>
+
+#include <memory>
+
+// Application-wide record: the cipher key and the program's enciphered texts.
+// Created on first use; Destroy() ends it at shut-down.
+class CommonInfo {
+public:
+    static CommonInfo& Instance();
+    static void Destroy();
+
+    const TextCipher::Key& TextKey() const { return textKey_; }
+
+    // Enciphered digit-group constants and their display texts.
+    static QString AppTitle();
+    static QString VersionText();
+    QString AppTitleText() const;
+    QString VersionTextPlain() const;
+
+private:
+    CommonInfo();
+
+    TextCipher::Key textKey_{};
+    static std::unique_ptr<CommonInfo> instance_;
+};

@@ -1,0 +1,116 @@
+#include "dao/DBMgr.h"
+#include "dao/DatabaseFile.h"
+#include "shell/AppPaths.h"
+#include "shell/SettingsFile.h"
+#include "shell/Startup.h"
+#include "support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+struct StartCase {
+    const char* name;
+    // Prepares the home folder.
+    std::function<void(const TestHome&)> prepare;
+    bool opens;
+    bool creates;
+    // Expected settings afterwards (relative to the home folder when not absolute);
+    // an empty expectation means the settings file must be unchanged.
+    QString dataPath;
+    QString bakPath;
+    bool defaultFileAfter; // whether a file is at the default database place afterwards
+};
+
+void WriteDefaultDatabase(const TestHome&) { DatabaseFile::Create(AppPaths::DefaultDataPath()); }
+
+TEST(Startup, CasesAndTheSettingsFileAfterEach) {
+    const StartCase cases[] = {
+        {"first start, nothing there: a new database at the default place",
+         [](const TestHome&) {}, true, true, QStringLiteral("Data/Vendalo.data"), QStringLiteral("Bak/"), true},
+        {"first start with a database at the default place",
+         WriteDefaultDatabase, true, false, QStringLiteral("Data/Vendalo.data"), QStringLiteral("Bak/"), true},
+        {"DataPath names a missing file: the default is not tried",
+         [](const TestHome& home) {
+             WriteDefaultDatabase(home);
+             WriteDbPaths(home.Path() + QStringLiteral("gone/Shop.data"), home.Path() + QStringLiteral("Bak/"));
+         },
+         false, false, {}, {}, true},
+        {"custom backup folder is written back unchanged",
+         [](const TestHome& home) {
+             DatabaseFile::Create(home.Path() + QStringLiteral("Elsewhere/Shop.data"));
+             WriteDbPaths(home.Path() + QStringLiteral("Elsewhere/Shop.data"),
+                          home.Path() + QStringLiteral("MyBackups/"));
+         },
+         true, false, QStringLiteral("Elsewhere/Shop.data"), QStringLiteral("MyBackups/"), false},
+        {"empty DataPath, later start, default missing: nothing is created",
+         [](const TestHome&) { WriteMainModuleId(3); }, false, false, {}, {}, false},
+        {"DataPath names a file that is not a Vendalo database",
+         [](const TestHome& home) {
+             QDir().mkpath(home.Path() + QStringLiteral("Data"));
+             QFile f(home.Path() + QStringLiteral("Data/Vendalo.data"));
+             f.open(QIODevice::WriteOnly);
+             f.write("not a database");
+             f.close();
+             WriteDbPaths(home.Path() + QStringLiteral("Data/Vendalo.data"), QString());
+         },
+         false, false, {}, {}, true},
+    };
+
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHome home;
+        c.prepare(home);
+        const QByteArray settingsBefore = FileText(AppPaths::IniFile());
+
+        const StartupResult result = OpenDatabaseAtStartup();
+        EXPECT_EQ(result.Opened, c.opens);
+        EXPECT_EQ(result.Created, c.creates);
+        EXPECT_EQ(DBMgr::Instance().HasConnection(), c.opens);
+        if (c.opens) {
+            const IniInfo ini = ReadIni();
+            EXPECT_EQ(ini.DataPath, home.Path() + c.dataPath);
+            EXPECT_EQ(ini.BakDataPath, home.Path() + c.bakPath);
+            EXPECT_EQ(result.DataPath, ini.DataPath);
+        } else {
+            EXPECT_FALSE(result.Error.isEmpty());
+            EXPECT_EQ(FileText(AppPaths::IniFile()), settingsBefore);
+        }
+        EXPECT_EQ(QFileInfo::exists(AppPaths::DefaultDataPath()), c.defaultFileAfter);
+        DBMgr::Destroy();
+    }
+}
+
+TEST(SettingsFile, MissingFileOrKeysReadAsEmptyAndZero) {
+    TestHome home;
+    EXPECT_EQ(ReadIni().DataPath, QString());
+    EXPECT_EQ(ReadIni().BakDataPath, QString());
+    EXPECT_EQ(ReadMainModuleId(), 0);
+    EXPECT_FALSE(QFileInfo::exists(AppPaths::IniFile()));
+}
+
+TEST(SettingsFile, KeysLiveInTheInfosSection) {
+    TestHome home;
+    WriteDbPaths(QStringLiteral("/srv/店铺/Vendalo.data"), QStringLiteral("/srv/备份/"));
+    WriteMainModuleId(7);
+    EXPECT_EQ(ReadIni().DataPath, QStringLiteral("/srv/店铺/Vendalo.data"));
+    EXPECT_EQ(ReadIni().BakDataPath, QStringLiteral("/srv/备份/"));
+    EXPECT_EQ(ReadMainModuleId(), 7);
+    const QString text = QString::fromUtf8(FileText(AppPaths::IniFile()));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[Infos]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("MainModuleId=7")));
+    EXPECT_EQ(AppPaths::IniFile(), home.Path() + QStringLiteral("Vendalo.ini"));
+}
+
+} // namespace
