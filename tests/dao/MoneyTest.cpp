@@ -1,0 +1,28 @@
+#include "dao/Money.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Money, RoundsToCentsHalfAwayFromZero) {
+    const struct {
+        double in, out;
+    } cases[] = {
+        {1.005, 1.01},   {-1.005, -1.01}, {2.675, 2.68},         {0.125, 0.13},
+        {0.004, 0.0},    {-0.004, 0.0},   {1234567.885, 1234567.89}, {1234567.89, 1234567.89},
+        {0.1 + 0.2, 0.3}, {17.0, 17.0},   {-7.3449, -7.34},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundMoney(c.in), c.out) << c.in;
+}
+
+TEST(Money, ZeroTestAndText) {
+    EXPECT_TRUE(IsZeroMoney(0.004));
+    EXPECT_TRUE(IsZeroMoney(-0.0049));
+    EXPECT_FALSE(IsZeroMoney(0.005));
+    EXPECT_EQ(MoneyText(-0.001), QStringLiteral("0.00"));
+    EXPECT_EQ(MoneyText(1234567.885), QStringLiteral("1234567.89"));
+    EXPECT_EQ(MoneyText(12), QStringLiteral("12.00"));
+}
+
+} // namespace
