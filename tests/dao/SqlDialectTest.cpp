@@ -51,3 +51,14 @@ TEST(SqlDialect, PrefixEndAndTimes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SqlStatement, FragmentsKeepTheirValuesInStep) {
+    const SqlStatement where = SqlStatement(" where a = ?", {1}) + SqlStatement(" and b = ?", {QStringLiteral("x")});
+    const SqlStatement whole = "select * from t" + where;
+    EXPECT_EQ(whole.Text, QStringLiteral("select * from t where a = ? and b = ?"));
+    EXPECT_EQ(whole.Values, (QVariantList{1, QStringLiteral("x")}));
+}
+
+} // namespace
