@@ -20,8 +20,9 @@ struct GridExportResult {
 
 // Told the rows written so far and the total; called every few hundred rows
 // and while the file is being packed, so the caller can move a progress
-// dialog and keep its windows painting. Returning false stops the export
-// (honoured while rows are written).
+// dialog and keep its windows painting (a modal dialog: the grid must not be
+// reopened while it is read). Returning false stops the export (honoured
+// while rows are written).
 using GridExportProgress = std::function<bool(int done, int total)>;
 
 // Writes the grid as shown to a new .xlsx file: a header row (height 20, grey

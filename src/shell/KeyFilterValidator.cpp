@@ -14,5 +14,9 @@ void SetKeyFilter(QLineEdit* box, KeyFilter filter) {
         box->setReadOnly(true);
         return;
     }
+    // A filter put on before is replaced, not left behind.
+    const auto* previous = qobject_cast<const KeyFilterValidator*>(box->validator());
     box->setValidator(new KeyFilterValidator(filter, box));
+    if (previous && previous->parent() == box)
+        delete previous;
 }
