@@ -1,0 +1,199 @@
+#include "shell/GridExport.h"
+
+#include "shell/QueryGridModel.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <xlsxwriter.h>
+
+#include <chrono>
+#include <future>
+
+namespace {
+
+constexpr int ProgressStep = 500;
+constexpr double HeaderHeight = 20;
+constexpr double RowHeight = 16;
+constexpr lxw_color_t HeaderFill = 0xC0C0C0; // colour index 15, 25% grey
+
+QString CannotWrite(const QString& fileName) {
+    return QStringLiteral("无法写入文件: ") + fileName;
+}
+
+// Finds out before the slow part whether the file can be written at all,
+// without touching an existing file's content.
+bool CanWrite(const QString& fileName) {
+    const bool existed = QFileInfo::exists(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::Append))
+        return false;
+    file.close();
+    if (!existed)
+        file.remove();
+    return true;
+}
+
+// The cell formats of one export, all in the grid's font.
+class SheetFormats {
+public:
+    SheetFormats(lxw_workbook* book, const QFont& font) : book_(book) {
+        name_ = font.family().toUtf8();
+        size_ = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+        plain_ = Make();
+        header_ = Make();
+        format_set_pattern(header_, LXW_PATTERN_SOLID);
+        format_set_bg_color(header_, HeaderFill);
+    }
+
+    lxw_format* Plain() const { return plain_; }
+    lxw_format* Header() const { return header_; }
+    lxw_format* Number(const QString& numberFormat) {
+        if (numberFormat.isEmpty())
+            return plain_;
+        lxw_format*& format = numbers_[numberFormat];
+        if (!format) {
+            format = Make();
+            format_set_num_format(format, numberFormat.toUtf8().constData());
+        }
+        return format;
+    }
+
+private:
+    lxw_format* Make() {
+        lxw_format* format = workbook_add_format(book_);
+        format_set_font_name(format, name_.constData());
+        format_set_font_size(format, size_);
+        return format;
+    }
+
+    lxw_workbook* book_;
+    QByteArray name_;
+    double size_;
+    lxw_format* plain_;
+    lxw_format* header_;
+    QHash<QString, lxw_format*> numbers_;
+};
+
+// Visible columns in the order the grid shows them.
+QList<int> ShownColumns(const QTableView& grid) {
+    QList<int> columns;
+    const QHeaderView* header = grid.horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!grid.isColumnHidden(logical))
+            columns << logical;
+    }
+    return columns;
+}
+
+QVariant CellNumber(const QModelIndex& index) {
+    const QVariant number = index.data(QueryGridModel::NumberRole);
+    if (number.isValid())
+        return number;
+    // Models other than the query grid's: numbers by their type.
+    const QVariant value = index.data(Qt::EditRole);
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    default:
+        return {};
+    }
+}
+
+GridExportResult Failed(const QString& error) {
+    return {GridExportResult::Outcome::Failed, error, 0};
+}
+
+QString ErrorText(lxw_error error) {
+    return QStringLiteral("导出Excel文件出错: ") + QString::fromUtf8(lxw_strerror(error));
+}
+
+} // namespace
+
+GridExportResult ExportGridToExcel(QTableView& grid, const QString& fileName,
+                                   const GridExportProgress& progress) {
+    QAbstractItemModel* model = grid.model();
+    if (!model || model->columnCount() == 0)
+        return {};
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    if (!CanWrite(fileName))
+        return Failed(CannotWrite(fileName));
+
+    // Rows go to a temporary file as they are written, so a large grid needs little memory.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray path = QFile::encodeName(fileName);
+    lxw_workbook* book = workbook_new_opt(path.constData(), &options);
+    if (!book)
+        return Failed(CannotWrite(fileName));
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    SheetFormats formats(book, grid.font());
+
+    const QList<int> columns = ShownColumns(grid);
+    const int rows = model->rowCount();
+    lxw_error error = LXW_NO_ERROR;
+    auto check = [&error](lxw_error result) {
+        if (result != LXW_NO_ERROR && error == LXW_NO_ERROR)
+            error = result;
+    };
+
+    for (int i = 0; i < columns.size(); ++i)
+        check(worksheet_set_column(sheet, i, i, grid.columnWidth(columns[i]) / 7, formats.Plain()));
+    check(worksheet_set_row(sheet, 0, HeaderHeight, nullptr));
+    for (int i = 0; i < columns.size(); ++i) {
+        const QByteArray title =
+            model->headerData(columns[i], Qt::Horizontal, Qt::DisplayRole).toString().toUtf8();
+        check(worksheet_write_string(sheet, 0, i, title.constData(), formats.Header()));
+    }
+
+    for (int r = 0; r < rows && error == LXW_NO_ERROR; ++r) {
+        if (progress && r % ProgressStep == 0 && !progress(r, rows)) {
+            lxw_workbook_free(book);
+            return {GridExportResult::Outcome::Cancelled, {}, r};
+        }
+        const lxw_row_t row = static_cast<lxw_row_t>(r) + 1;
+        check(worksheet_set_row(sheet, row, RowHeight, nullptr));
+        for (int i = 0; i < columns.size(); ++i) {
+            const QModelIndex index = model->index(r, columns[i]);
+            const QVariant number = CellNumber(index);
+            if (number.isValid()) {
+                lxw_format* format =
+                    formats.Number(index.data(QueryGridModel::NumberFormatRole).toString());
+                check(worksheet_write_number(sheet, row, i, number.toDouble(), format));
+                continue;
+            }
+            const QByteArray text = index.data(Qt::DisplayRole).toString().toUtf8();
+            if (!text.isEmpty())
+                check(worksheet_write_string(sheet, row, i, text.constData(), formats.Plain()));
+        }
+    }
+    if (error != LXW_NO_ERROR) {
+        lxw_workbook_free(book);
+        return Failed(ErrorText(error));
+    }
+
+    // Packing a large sheet takes a while: do it aside and keep reporting.
+    std::future<lxw_error> closing = std::async(std::launch::async, workbook_close, book);
+    while (closing.wait_for(std::chrono::milliseconds(40)) != std::future_status::ready) {
+        if (progress)
+            progress(rows, rows);
+    }
+    const lxw_error closed = closing.get();
+    if (closed == LXW_ERROR_CREATING_XLSX_FILE || closed == LXW_ERROR_CREATING_TMPFILE)
+        return Failed(CannotWrite(fileName));
+    if (closed != LXW_NO_ERROR)
+        return Failed(ErrorText(closed));
+    if (progress)
+        progress(rows, rows);
+    return {GridExportResult::Outcome::Written, {}, rows};
+}
