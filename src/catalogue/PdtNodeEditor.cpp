@@ -7,6 +7,9 @@
 
 PdtNodeEditor::PdtNodeEditor(ProductTree& tree, PdtNode* node, Action action, bool sortFlg)
     : tree_(tree), node_(node ? node : tree.Root()), action_(action), sortFlg_(sortFlg) {
+    // The tree places a node beside the root under it; the code follows.
+    if (action_ == Action::AddBeside && node_->IsRoot())
+        action_ = Action::AddUnder;
     if (action_ == Action::Change) {
         sortFlg_ = node_->Info().SortFlg;
         proposedCode_ = node_->Info().PdtCode;

@@ -70,17 +70,21 @@ QHash<QString, StyleList> PdtStyleDao::ReadAllPdtStyles() {
     OpenSql(Query, QStringLiteral("select b.PdtCode, s.Id, s.StyleCode, s.StyleName "
                                   "from PdtStyle b join StyleDefine s on s.Id = b.StyleId "
                                   "order by b.PdtCode, b.StyleIndex, b.Id;"));
+    // Rows come grouped by product, so each product's list is finished at once.
     QHash<QString, StyleList> styles;
-    StyleList* current = nullptr;
-    QString currentCode;
+    QString code;
+    StyleList bound;
     while (Query.next()) {
-        const QString code = Query.value(0).toString();
-        if (!current || code != currentCode) {
-            currentCode = code;
-            current = &styles[code];
+        const QString rowCode = Query.value(0).toString();
+        if (rowCode != code && !bound.isEmpty()) {
+            styles.insert(code, bound);
+            bound.clear();
         }
-        current->append(ReadStyle(Query, 1));
+        code = rowCode;
+        bound << ReadStyle(Query, 1);
     }
+    if (!bound.isEmpty())
+        styles.insert(code, bound);
     Query.finish();
     return styles;
 }

@@ -54,6 +54,8 @@ TEST_F(EditorLogicTest, TheNodeDialogTextsFollowKindAndAction) {
               QStringLiteral("P0103"));
     EXPECT_EQ(PdtNodeEditor(tree, nullptr, Action::AddUnder, true).ProposedCode(),
               QStringLiteral("P03"));
+    EXPECT_EQ(PdtNodeEditor(tree, tree.Root(), Action::AddBeside, true).ProposedCode(),
+              QStringLiteral("P03"));
 }
 
 TEST_F(EditorLogicTest, NamesRefuseTheCharactersOfFolderNames) {
