@@ -1,10 +1,14 @@
 #pragma once
 
+#include "dao/StyleInfo.h"
 #include "dao/TextCipher.h"
 
 #include <QString>
 
 #include <memory>
+
+class CatalogueCache;
+class ProductTree;
 
 // Application-wide record: the cipher key and the program's enciphered texts.
 // Created on first use; Destroy() ends it at shut-down.
@@ -21,9 +25,18 @@ public:
     QString AppTitleText() const;
     QString VersionTextPlain() const;
 
+    // Catalogue (CommonInfoCatalogue.cpp): the master product tree, loaded
+    // once after login, and the cached list of every specification group.
+    void LoadMasterTree();
+    ProductTree& MasterTree();
+    StyleListPtr GetAllStyles();
+    void SetStylesStale();
+
 private:
     CommonInfo();
 
     TextCipher::Key textKey_{};
     static std::unique_ptr<CommonInfo> instance_;
+    CatalogueCache& Catalogue();
+    std::shared_ptr<CatalogueCache> catalogue_;
 };

@@ -1,0 +1,342 @@
+#include "catalogue/ProductTree.h"
+
+#include "dao/PdtStyleDao.h"
+#include "dao/Transaction.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+ProductTree::ProductTree(QObject* parent) : QObject(parent), root_(NewRoot()) {}
+
+ProductTree::~ProductTree() = default;
+
+std::unique_ptr<PdtNode> ProductTree::NewRoot() {
+    return std::unique_ptr<PdtNode>(
+        new PdtNode(std::make_shared<PdtDefineInfo>(PdtDefineInfo::Root()), nullptr));
+}
+
+std::unique_ptr<PdtNode> ProductTree::Clone(const PdtNode& source, PdtNode* parent) {
+    std::unique_ptr<PdtNode> copy(new PdtNode(source.info_, parent));
+    copy->row_ = source.row_;
+    copy->children_.reserve(source.children_.size());
+    for (const auto& child : source.children_)
+        copy->children_.push_back(Clone(*child, copy.get()));
+    return copy;
+}
+
+void ProductTree::Replace(std::unique_ptr<PdtNode> root) {
+    emit aboutToBeReset();
+    root_ = std::move(root);
+    emit wasReset();
+}
+
+void ProductTree::ForEachBelow(const PdtNode* node,
+                               const std::function<void(const PdtNode*)>& visit) {
+    for (const auto& child : node->children_) {
+        visit(child.get());
+        ForEachBelow(child.get(), visit);
+    }
+}
+
+int ProductTree::NodeCount() const {
+    int count = 0;
+    ForEachBelow(root_.get(), [&count](const PdtNode*) { ++count; });
+    return count;
+}
+
+void ProductTree::LoadTree() {
+    PdtStyleDao dao;
+    QList<PdtDefineInfo> rows = dao.ReadAllPdtDefines();
+    QHash<QString, StyleList> styles = dao.ReadAllPdtStyles();
+
+    // Rows come in PdtIndex order, so each parent's list is in sibling order.
+    QHash<QString, QList<qsizetype>> byParent;
+    byParent.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        byParent[rows.at(i).ParentCode].append(i);
+
+    std::unique_ptr<PdtNode> root = NewRoot();
+    // A code is placed once, so a row coded "P" or a cycle cannot repeat a subtree.
+    QSet<QString> placed{root->info_->PdtCode};
+    std::vector<PdtNode*> pending{root.get()};
+    while (!pending.empty()) {
+        PdtNode* parent = pending.back();
+        pending.pop_back();
+        const auto children = byParent.constFind(parent->info_->PdtCode);
+        if (children == byParent.constEnd())
+            continue;
+        for (qsizetype index : *children) {
+            PdtDefineInfo& row = rows[index];
+            if (placed.contains(row.PdtCode))
+                continue;
+            placed.insert(row.PdtCode);
+            row.Styles = styles.value(row.PdtCode);
+            parent->info_->MaxChildCodeInt =
+                std::max(parent->info_->MaxChildCodeInt, row.PdtCodeInt);
+            pending.push_back(parent->Append(std::make_shared<PdtDefineInfo>(std::move(row))));
+        }
+    }
+    Replace(std::move(root));
+}
+
+void ProductTree::AssignFrom(const ProductTree& other) {
+    if (&other != this)
+        Replace(Clone(*other.root_, nullptr));
+}
+
+bool ProductTree::SyncFrom(const ProductTree& master) {
+    if (master.treeRevision_ == treeRevision_)
+        return false;
+    AssignFrom(master);
+    treeRevision_ = master.treeRevision_;
+    return true;
+}
+
+void ProductTree::PublishTo(ProductTree& master) const {
+    master.AssignFrom(*this);
+    ++master.treeRevision_;
+}
+
+QString ProductTree::N2(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QString ProductTree::NewCode(const PdtNode* node, bool asChild) const {
+    if (!node)
+        node = root_.get();
+    if (!asChild) {
+        if (node->IsRoot())
+            return QStringLiteral("0");
+        node = node->parent_;
+    }
+    const PdtDefineInfo& parent = node->Info();
+    return parent.PdtCode + N2(node->children_.empty() ? 1 : parent.MaxChildCodeInt + 1);
+}
+
+PdtNode* ProductTree::AddSibling(PdtNode* node, const QString& name, const QString& code,
+                                 const QString& rem, bool sortFlg, const StyleList& styles) {
+    PdtNode* parent = node && !node->IsRoot() ? node->parent_ : root_.get();
+    return AddChild(parent, name, code, rem, sortFlg, styles);
+}
+
+PdtNode* ProductTree::AddChild(PdtNode* node, const QString& name, const QString& code,
+                               const QString& rem, bool sortFlg, const StyleList& styles) {
+    if (!node)
+        node = root_.get();
+    PdtDefineInfo& parent = node->Edit();
+    // Numbers start again at 1 once every child is gone.
+    if (node->children_.empty())
+        parent.MaxChildCodeInt = 0;
+    ++parent.MaxChildCodeInt;
+
+    auto record = std::make_shared<PdtDefineInfo>();
+    record->Pdt_Name = record->Pdt_FullName = name;
+    record->PdtCode = code;
+    record->ParentCode = parent.PdtCode;
+    record->Rem = rem;
+    record->SortFlg = sortFlg;
+    record->PdtCodeInt = record->PdtIndex = parent.MaxChildCodeInt;
+    record->Styles = styles;
+
+    emit nodeAboutToBeInserted(node, node->ChildCount());
+    PdtNode* added = node->Append(std::move(record));
+    emit nodeInserted();
+    return added;
+}
+
+QList<CodeChange> ProductTree::CodeChanges(const PdtNode* node, const QString& newCode) const {
+    QList<CodeChange> changes;
+    if (!node || node->IsRoot() || node->Info().PdtCode == newCode)
+        return changes;
+    const std::function<void(const PdtNode*, const QString&)> rename = [&](const PdtNode* current,
+                                                                           const QString& code) {
+        const QString oldCode = current->Info().PdtCode;
+        changes.append({const_cast<PdtNode*>(current), oldCode, code});
+        for (const auto& child : current->children_) {
+            const QString& childCode = child->Info().PdtCode;
+            if (childCode.startsWith(oldCode))
+                rename(child.get(), code + childCode.mid(oldCode.size()));
+        }
+    };
+    rename(node, newCode);
+    return changes;
+}
+
+void ProductTree::ModifyNode(PdtNode* node, const QString& name, const QString& code,
+                             const QString& rem, const StyleList& styles) {
+    if (!node || node->IsRoot())
+        return;
+    const QList<CodeChange> changes = CodeChanges(node, code);
+    PdtDefineInfo& record = node->Edit();
+    record.Pdt_Name = record.Pdt_FullName = name;
+    record.Rem = rem;
+    record.Styles = styles;
+    for (const CodeChange& change : changes)
+        change.Node->Edit().PdtCode = change.NewCode;
+    for (const CodeChange& change : changes) {
+        for (const auto& child : change.Node->children_)
+            child->Edit().ParentCode = change.NewCode;
+    }
+    emit nodeChanged(node);
+    for (const CodeChange& change : changes) {
+        if (change.Node != node)
+            emit nodeChanged(change.Node);
+    }
+}
+
+void ProductTree::SwapWithNext(PdtNode* node) {
+    PdtNode* parent = node->parent_;
+    const int row = node->row_;
+    PdtNode* next = parent->Child(row + 1);
+    ++node->Edit().PdtIndex;
+    --next->Edit().PdtIndex;
+    emit nodeAboutToBeMoved(parent, row, row + 2);
+    std::swap(parent->children_[static_cast<size_t>(row)],
+              parent->children_[static_cast<size_t>(row + 1)]);
+    parent->Renumber(row);
+    emit nodeMoved();
+}
+
+bool ProductTree::MoveUp(PdtNode* node) {
+    if (!node || node->IsRoot() || node->row_ == 0)
+        return false;
+    SwapWithNext(node->parent_->Child(node->row_ - 1));
+    return true;
+}
+
+bool ProductTree::MoveDown(PdtNode* node) {
+    if (!node || node->IsRoot() || node->row_ + 1 >= node->parent_->ChildCount())
+        return false;
+    SwapWithNext(node);
+    return true;
+}
+
+void ProductTree::DeleteNode(PdtNode* node) {
+    if (!node || node->IsRoot())
+        return;
+    PdtNode* parent = node->parent_;
+    const int row = node->row_;
+    emit nodeAboutToBeRemoved(parent, row);
+    parent->children_.erase(parent->children_.begin() + row);
+    parent->Renumber(row);
+    emit nodeRemoved();
+}
+
+void ProductTree::SaveTree() {
+    PdtStyleDao dao;
+    Transaction transaction;
+    dao.DeleteAllPdtDefines();
+    dao.DeleteAllPdtStyles();
+    // Siblings are stored numbered in the order shown, so reading them back by
+    // PdtIndex gives this order even after moves and deletions left ties.
+    const std::function<void(PdtNode*)> save = [&](PdtNode* parent) {
+        for (const auto& child : parent->children_) {
+            const int index = child->row_ + 1;
+            if (child->Info().PdtIndex != index ||
+                child->Info().ParentCode != parent->Info().PdtCode) {
+                PdtDefineInfo& record = child->Edit();
+                record.PdtIndex = index;
+                record.ParentCode = parent->Info().PdtCode;
+            }
+            const PdtDefineInfo& record = child->Info();
+            dao.InsertPdtDefine(record);
+            dao.InsertPdtStyles(record.PdtCode, record.Styles);
+            save(child.get());
+        }
+    };
+    save(root_.get());
+    transaction.Commit();
+}
+
+PdtNode* ProductTree::FindCode(const QString& code) const {
+    if (root_->Info().PdtCode == code)
+        return root_.get();
+    PdtNode* found = nullptr;
+    ForEachBelow(root_.get(), [&](const PdtNode* node) {
+        if (!found && node->Info().PdtCode == code)
+            found = const_cast<PdtNode*>(node);
+    });
+    return found;
+}
+
+bool ProductTree::IsCodeInTree(const QString& code, const PdtNode* except) const {
+    if (root_->Info().PdtCode == code)
+        return true;
+    bool used = false;
+    ForEachBelow(root_.get(), [&](const PdtNode* node) {
+        used = used || (node != except && node->Info().PdtCode == code);
+    });
+    return used;
+}
+
+bool ProductTree::IsCodeUsed(const PdtNode* self, const QString& code) const {
+    return IsCodeInTree(code, self) ||
+           PdtStyleDao().IsCodeStored(code, self ? self->Info().PdtCode : QString());
+}
+
+bool ProductTree::CodesClash(const QList<CodeChange>& changes) const {
+    if (changes.isEmpty())
+        return false;
+    QSet<const PdtNode*> changed;
+    QSet<QString> oldCodes;
+    QStringList newCodes;
+    for (const CodeChange& change : changes) {
+        changed.insert(change.Node);
+        oldCodes.insert(change.OldCode);
+        newCodes << change.NewCode;
+    }
+    const QSet<QString> wanted(newCodes.begin(), newCodes.end());
+    if (wanted.contains(root_->Info().PdtCode))
+        return true;
+    bool clash = false;
+    ForEachBelow(root_.get(), [&](const PdtNode* node) {
+        clash = clash || (!changed.contains(node) && wanted.contains(node->Info().PdtCode));
+    });
+    if (clash)
+        return true;
+    // Stored rows of the renamed nodes themselves are rewritten by the next save.
+    return !(PdtStyleDao().StoredCodes(newCodes) - oldCodes).isEmpty();
+}
+
+QStringList ProductTree::SubtreeCodes(const PdtNode* node) {
+    QStringList codes;
+    if (!node)
+        return codes;
+    codes << node->Info().PdtCode;
+    ForEachBelow(node, [&codes](const PdtNode* below) { codes << below->Info().PdtCode; });
+    return codes;
+}
+
+QString ProductTree::NodeDirName(const PdtDefineInfo& record) {
+    return QLatin1Char('[') + record.PdtCode + QLatin1Char(']') + record.Pdt_FullName;
+}
+
+QString ProductTree::NodePath(const PdtNode* node) {
+    if (!node)
+        return QStringLiteral("0");
+    QStringList names;
+    for (; node; node = node->parent_)
+        names.prepend(NodeDirName(node->Info()));
+    return names.join(QLatin1Char('/'));
+}
+
+PdtNode* ProductTree::FirstLeaf() const {
+    PdtNode* node = root_.get();
+    while (!node->children_.empty())
+        node = node->children_.front().get();
+    return node;
+}
+
+bool ProductTree::CreatePictureDirs(const QString& rootDir) const {
+    const QDir base(rootDir);
+    bool made = base.mkpath(NodePath(root_.get()));
+    // Making each leaf's path makes the folders above it too.
+    ForEachBelow(root_.get(), [&](const PdtNode* node) {
+        if (node->children_.empty())
+            made = base.mkpath(NodePath(node)) && made;
+    });
+    return made;
+}

@@ -1,0 +1,250 @@
+#include "dao/PdtStyleDao.h"
+
+#include "catalogue/StyleStrings.h"
+#include "dao/InList.h"
+
+#include <algorithm>
+
+namespace {
+
+// A null QString binds as SQL null; the text columns hold empty texts instead.
+QString Text(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+const QString PdtDefineColumns = QStringLiteral(
+    "Id, Pdt_Name, Pdt_FullName, ParentCode, PdtCode, PdtCodeInt, PdtIndex, SortFlg, Rem");
+
+// Reads the columns of PdtDefineColumns starting at `first`.
+PdtDefineInfo ReadColumns(const QSqlQuery& query, int first) {
+    PdtDefineInfo record;
+    record.Id = query.value(first).toLongLong();
+    record.Pdt_Name = query.value(first + 1).toString();
+    record.Pdt_FullName = query.value(first + 2).toString();
+    record.ParentCode = query.value(first + 3).toString();
+    record.PdtCode = query.value(first + 4).toString();
+    record.PdtCodeInt = query.value(first + 5).toInt();
+    record.PdtIndex = query.value(first + 6).toInt();
+    record.SortFlg = query.value(first + 7).toInt() != 0;
+    record.Rem = query.value(first + 8).toString();
+    return record;
+}
+
+StyleInfo ReadStyle(const QSqlQuery& query, int first) {
+    StyleInfo style;
+    style.Id = query.value(first).toLongLong();
+    style.StyleCode = query.value(first + 1).toString();
+    style.StyleName = query.value(first + 2).toString();
+    return style;
+}
+
+} // namespace
+
+PdtDefineInfo PdtStyleDao::ReadPdtDefine(const QSqlQuery& query) {
+    PdtDefineInfo record;
+    record.Id = query.value(QStringLiteral("Id")).toLongLong();
+    record.Pdt_Name = query.value(QStringLiteral("Pdt_Name")).toString();
+    record.Pdt_FullName = query.value(QStringLiteral("Pdt_FullName")).toString();
+    record.ParentCode = query.value(QStringLiteral("ParentCode")).toString();
+    record.PdtCode = query.value(QStringLiteral("PdtCode")).toString();
+    record.PdtCodeInt = query.value(QStringLiteral("PdtCodeInt")).toInt();
+    record.PdtIndex = query.value(QStringLiteral("PdtIndex")).toInt();
+    record.SortFlg = query.value(QStringLiteral("SortFlg")).toInt() != 0;
+    record.Rem = query.value(QStringLiteral("Rem")).toString();
+    return record;
+}
+
+QList<PdtDefineInfo> PdtStyleDao::ReadAllPdtDefines() {
+    Query.setForwardOnly(true);
+    OpenSql(Query, QStringLiteral("select %1 from ProductDefine order by PdtIndex, Id;")
+                       .arg(PdtDefineColumns));
+    QList<PdtDefineInfo> records;
+    while (Query.next())
+        records << ReadColumns(Query, 0);
+    Query.finish();
+    return records;
+}
+
+QHash<QString, StyleList> PdtStyleDao::ReadAllPdtStyles() {
+    Query.setForwardOnly(true);
+    OpenSql(Query, QStringLiteral("select b.PdtCode, s.Id, s.StyleCode, s.StyleName "
+                                  "from PdtStyle b join StyleDefine s on s.Id = b.StyleId "
+                                  "order by b.PdtCode, b.StyleIndex, b.Id;"));
+    // Rows come grouped by product, so each product's list is finished at once.
+    QHash<QString, StyleList> styles;
+    QString code;
+    StyleList bound;
+    while (Query.next()) {
+        const QString rowCode = Query.value(0).toString();
+        if (rowCode != code && !bound.isEmpty()) {
+            styles.insert(code, bound);
+            bound.clear();
+        }
+        code = rowCode;
+        bound << ReadStyle(Query, 1);
+    }
+    if (!bound.isEmpty())
+        styles.insert(code, bound);
+    Query.finish();
+    return styles;
+}
+
+void PdtStyleDao::InsertPdtDefine(const PdtDefineInfo& record) {
+    InsertRecord(QStringLiteral("ProductDefine"),
+                 {QStringLiteral("Pdt_Name"), QStringLiteral("Pdt_FullName"),
+                  QStringLiteral("ParentCode"), QStringLiteral("PdtCode"),
+                  QStringLiteral("PdtCodeInt"), QStringLiteral("PdtIndex"),
+                  QStringLiteral("SortFlg"), QStringLiteral("Rem")},
+                 {Text(record.Pdt_Name), Text(record.Pdt_FullName), Text(record.ParentCode),
+                  Text(record.PdtCode), record.PdtCodeInt, record.PdtIndex, record.SortFlg ? 1 : 0,
+                  Text(record.Rem)});
+}
+
+void PdtStyleDao::DeleteAllPdtDefines() {
+    ExecSql(QStringLiteral("delete from ProductDefine;"));
+}
+
+StyleList PdtStyleDao::GetPdtStyles(const QString& pdtCode) {
+    const SqlStatement statement =
+        pdtCode == QStringLiteral("0")
+            ? SqlStatement(QStringLiteral("select Id, StyleCode, StyleName from StyleDefine "
+                                          "order by Id;"))
+            : SqlStatement(QStringLiteral("select s.Id, s.StyleCode, s.StyleName "
+                                          "from PdtStyle b join StyleDefine s on s.Id = b.StyleId "
+                                          "where b.PdtCode = ? order by b.StyleIndex, b.Id;"),
+                           {Text(pdtCode)});
+    QSqlQuery& query = OpenSql(statement);
+    StyleList styles;
+    while (query.next())
+        styles << ReadStyle(query, 0);
+    query.finish();
+    return styles;
+}
+
+void PdtStyleDao::DeletePdtStyles(const QString& pdtCode) {
+    ExecSql(QStringLiteral("delete from PdtStyle where PdtCode = ?;"), {Text(pdtCode)});
+}
+
+void PdtStyleDao::InsertPdtStyles(const QString& pdtCode, const StyleList& styles) {
+    for (qsizetype i = 0; i < styles.size(); ++i)
+        InsertRecord(QStringLiteral("PdtStyle"),
+                     {QStringLiteral("PdtCode"), QStringLiteral("StyleCode"),
+                      QStringLiteral("StyleId"), QStringLiteral("StyleIndex")},
+                     {Text(pdtCode), Text(styles.at(i).StyleCode), styles.at(i).Id, int(i)});
+}
+
+void PdtStyleDao::DeleteAllPdtStyles() {
+    ExecSql(QStringLiteral("delete from PdtStyle;"));
+}
+
+bool PdtStyleDao::IsCodeStored(const QString& code, const QString& ownCode) {
+    return Scalar({QStringLiteral("select count(*) from ProductDefine "
+                                  "where PdtCode = ? and PdtCode <> ?;"),
+                   {Text(code), Text(ownCode)}},
+                  0)
+               .toInt() > 0;
+}
+
+QSet<QString> PdtStyleDao::StoredCodes(const QStringList& codes) {
+    QSet<QString> stored;
+    InList::AnyBatch(codes, [&](const QString& marks, const QVariantList& values) {
+        QSqlQuery& query =
+            OpenSql({QStringLiteral("select PdtCode from ProductDefine where PdtCode in ") + marks,
+                     values});
+        while (query.next())
+            stored.insert(query.value(0).toString());
+        query.finish();
+        return false;
+    });
+    return stored;
+}
+
+StyleAttrList PdtStyleDao::GetStyleItems(qint64 styleId) {
+    QSqlQuery& query =
+        OpenSql({QStringLiteral("select Id, ItemName from AllStyle where StyleId = ? order by Id;"),
+                 {styleId}});
+    StyleAttrList items;
+    while (query.next())
+        items << StyleAttrInfo{query.value(0).toLongLong(), query.value(1).toString()};
+    query.finish();
+    return items;
+}
+
+bool PdtStyleDao::StyleNameExists(const QString& name) {
+    return Scalar({QStringLiteral("select count(*) from StyleDefine where StyleName = ?;"),
+                   {Text(name)}},
+                  0)
+               .toInt() > 0;
+}
+
+void PdtStyleDao::InsertStyle(const QString& code, const QString& name) {
+    InsertRecord(QStringLiteral("StyleDefine"),
+                 {QStringLiteral("StyleCode"), QStringLiteral("StyleName")},
+                 {Text(code), Text(name)});
+}
+
+void PdtStyleDao::UpdateStyle(qint64 id, const QString& code, const QString& name) {
+    UpdateRecordById(QStringLiteral("StyleDefine"),
+                     {QStringLiteral("StyleCode"), QStringLiteral("StyleName")},
+                     {Text(code), Text(name)}, QStringLiteral("Id"), id);
+}
+
+void PdtStyleDao::DeleteStyle(qint64 id) {
+    DeleteRecord(QStringLiteral("StyleDefine"), QStringLiteral("Id"), id);
+}
+
+bool PdtStyleDao::StyleItemExists(qint64 styleId, const QString& name) {
+    return Scalar({QStringLiteral("select count(*) from AllStyle "
+                                  "where ItemName = ? and StyleId = ?;"),
+                   {Text(name), styleId}},
+                  0)
+               .toInt() > 0;
+}
+
+void PdtStyleDao::InsertStyleItem(qint64 styleId, const QString& name) {
+    InsertRecord(QStringLiteral("AllStyle"),
+                 {QStringLiteral("ItemName"), QStringLiteral("StyleId")}, {Text(name), styleId});
+}
+
+void PdtStyleDao::UpdateStyleItem(qint64 id, const QString& name) {
+    UpdateRecordById(QStringLiteral("AllStyle"), {QStringLiteral("ItemName")}, {Text(name)},
+                     QStringLiteral("Id"), id);
+}
+
+void PdtStyleDao::DeleteStyleItem(qint64 id) {
+    DeleteRecord(QStringLiteral("AllStyle"), QStringLiteral("Id"), id);
+}
+
+void PdtStyleDao::DeleteStyleItems(qint64 styleId) {
+    DeleteRecord(QStringLiteral("AllStyle"), QStringLiteral("StyleId"), styleId);
+}
+
+bool PdtStyleDao::IsStyleBound(qint64 styleId) {
+    return Scalar({QStringLiteral("select count(*) from PdtStyle where StyleId = ?;"), {styleId}},
+                  0)
+               .toInt() > 0;
+}
+
+SqlStatement PdtStyleDao::GetPdtCondition(const PdtDefineInfo& record,
+                                          const QStringList& chosenIds) {
+    if (record.SortFlg) {
+        // Follows the stored hierarchy rather than code prefixes: typed codes
+        // need not carry their parent's code, and "P10" is a prefix of "P100".
+        // Each step seeks the (ParentCode, PdtIndex) index.
+        return {QStringLiteral(" a.PdtCode in (with recursive CatBelow(Code) as (select ? union "
+                               "select pd.PdtCode from ProductDefine pd join CatBelow "
+                               "on pd.ParentCode = CatBelow.Code where pd.SortFlg = 1) "
+                               "select PdtCode from ProductDefine where SortFlg = 0 "
+                               "and ParentCode in (select Code from CatBelow))"),
+                {Text(record.PdtCode)}};
+    }
+    SqlStatement condition(QStringLiteral(" a.PdtCode = ?"), {Text(record.PdtCode)});
+    const bool anyValue = std::all_of(chosenIds.begin(), chosenIds.end(),
+                                      [](const QString& id) { return id == StyleStrings::AnyId; });
+    if (!StyleStrings::GetStylePattern(record.Styles, chosenIds).isEmpty() && !anyValue) {
+        // Pairs joined by "," keep value 12 from matching 120 or 1201.
+        condition += SqlStatement(QStringLiteral(" and a.PdtStyleString like ?"),
+                                  {StyleStrings::PdtStyleString(record.Styles, chosenIds)});
+    }
+    return condition;
+}

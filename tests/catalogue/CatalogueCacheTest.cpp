@@ -1,0 +1,26 @@
+#include "catalogue/ProductTree.h"
+#include "shell/CommonInfo.h"
+#include "support/CatalogueFixture.h"
+#include "support/DbTest.h"
+
+namespace {
+
+using CatalogueCacheTest = DbTest;
+
+TEST_F(CatalogueCacheTest, TheMasterTreeIsLoadedOnceForTheRun) {
+    CatalogueFixture catalogue;
+    catalogue.Build();
+    CommonInfo& info = CommonInfo::Instance();
+    EXPECT_EQ(info.MasterTree().NodeCount(), 0);
+    info.LoadMasterTree();
+    const QString loaded = CatalogueFixture::TreeText(info.MasterTree());
+    EXPECT_EQ(info.MasterTree().NodeCount(), 6);
+
+    CatalogueFixture::StoreNode(QStringLiteral("P03"), QStringLiteral("P"), QStringLiteral("新"),
+                                true, 3);
+    info.LoadMasterTree();
+    EXPECT_EQ(CatalogueFixture::TreeText(info.MasterTree()), loaded);
+    EXPECT_EQ(info.MasterTree().TreeRevision(), 0);
+}
+
+} // namespace

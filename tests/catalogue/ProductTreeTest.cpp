@@ -1,0 +1,296 @@
+#include "catalogue/ProductTree.h"
+#include "dao/BaseDao.h"
+#include "dao/DbError.h"
+#include "support/CatalogueFixture.h"
+#include "support/DbTest.h"
+
+#include <QDir>
+
+namespace {
+
+class ProductTreeTest : public DbTest {
+protected:
+    // Adds a node under `parent` with the code the tree proposes.
+    static PdtNode* Add(ProductTree& tree, PdtNode* parent, const QString& name,
+                        bool category = true) {
+        return tree.AddChild(parent, name, tree.NewCode(parent, true), QString(), category, {});
+    }
+
+    CatalogueFixture catalogue;
+};
+
+TEST_F(ProductTreeTest, AnEmptyTableGivesTheRootAloneAndTheFirstCategoryIsP01) {
+    ProductTree tree;
+    tree.LoadTree();
+    EXPECT_EQ(tree.NodeCount(), 0);
+    EXPECT_EQ(tree.Root()->Info().Pdt_FullName, QStringLiteral("所有类别"));
+    EXPECT_EQ(tree.Root()->Info().PdtCode, QStringLiteral("P"));
+    EXPECT_EQ(tree.NewCode(nullptr, true), QStringLiteral("P01"));
+    EXPECT_EQ(tree.NewCode(tree.Root(), false), QStringLiteral("0"));
+
+    PdtNode* first = Add(tree, tree.Root(), QStringLiteral("服装"));
+    EXPECT_EQ(first->Info().PdtCode, QStringLiteral("P01"));
+    EXPECT_EQ(first->Info().ParentCode, QStringLiteral("P"));
+    EXPECT_EQ(tree.NewCode(first, false), QStringLiteral("P02"));
+    EXPECT_EQ(tree.NewCode(first, true), QStringLiteral("P0101"));
+    // Beside a first-level node means under the root.
+    PdtNode* second =
+        tree.AddSibling(first, QStringLiteral("鞋类"), QStringLiteral("P02"), {}, true, {});
+    EXPECT_EQ(second->Parent(), tree.Root());
+    EXPECT_EQ(second->Info().PdtCodeInt, 2);
+    EXPECT_EQ(tree.TopMaxCodeInt(), 2);
+}
+
+TEST_F(ProductTreeTest, SequenceNumbersGetTwoDigitsAtLeast) {
+    ProductTree tree;
+    PdtNode* category = Add(tree, tree.Root(), QStringLiteral("服装"));
+    QStringList codes;
+    for (int i = 0; i < 100; ++i)
+        codes << Add(tree, category, QStringLiteral("商品%1").arg(i), false)->Info().PdtCode;
+    EXPECT_EQ(codes.at(0), QStringLiteral("P0101"));
+    EXPECT_EQ(codes.at(8), QStringLiteral("P0109"));
+    EXPECT_EQ(codes.at(9), QStringLiteral("P0110"));
+    EXPECT_EQ(codes.at(99), QStringLiteral("P01100"));
+    // Beside a deeper node means under its parent.
+    EXPECT_EQ(tree.NewCode(category->Child(5), false), QStringLiteral("P01101"));
+}
+
+TEST_F(ProductTreeTest, FreedNumbersWaitForARestartOrForTheLastChildToGo) {
+    {
+        ProductTree tree;
+        PdtNode* category = Add(tree, tree.Root(), QStringLiteral("服装"));
+        for (int i = 0; i < 3; ++i)
+            Add(tree, category, QStringLiteral("商品%1").arg(i), false);
+        tree.DeleteNode(category->Child(2));
+        EXPECT_EQ(tree.NewCode(category, true), QStringLiteral("P0104"));
+        tree.SaveTree();
+    }
+    ProductTree restarted;
+    restarted.LoadTree();
+    PdtNode* category = restarted.Root()->Child(0);
+    EXPECT_EQ(restarted.NewCode(category, true), QStringLiteral("P0103"));
+
+    while (category->ChildCount() > 0)
+        restarted.DeleteNode(category->Child(0));
+    EXPECT_EQ(restarted.NewCode(category, true), QStringLiteral("P0101"));
+    EXPECT_EQ(Add(restarted, category, QStringLiteral("新"), false)->Info().PdtCodeInt, 1);
+}
+
+TEST_F(ProductTreeTest, MovesAtTheEndsChangeNothingAndOtherMovesAreStored) {
+    catalogue.Build();
+    ProductTree tree;
+    tree.LoadTree();
+    const QString before = CatalogueFixture::TreeText(tree);
+    PdtNode* clothes = tree.Root()->Child(0);
+    const int firstIndex = clothes->Child(0)->Info().PdtIndex;
+    EXPECT_FALSE(tree.MoveUp(clothes->Child(0)));
+    EXPECT_FALSE(tree.MoveDown(clothes->Child(1)));
+    EXPECT_FALSE(tree.MoveUp(tree.Root()));
+    EXPECT_EQ(CatalogueFixture::TreeText(tree), before);
+    EXPECT_EQ(clothes->Child(0)->Info().PdtIndex, firstIndex);
+
+    // Deleting the middle one of three and moving leaves tied indexes in
+    // memory; the stored order is still the order shown.
+    tree.AddChild(clothes, QStringLiteral("帽子"), QStringLiteral("P0103"), {}, false, {});
+    tree.DeleteNode(clothes->Child(1));
+    ASSERT_TRUE(tree.MoveUp(clothes->Child(1)));
+    EXPECT_EQ(clothes->Child(0)->Info().Pdt_Name, QStringLiteral("帽子"));
+    ASSERT_TRUE(tree.MoveDown(tree.Root()->Child(0)));
+    tree.SaveTree();
+    const QString shown = CatalogueFixture::TreeText(tree);
+    ProductTree reloaded;
+    reloaded.LoadTree();
+    EXPECT_EQ(CatalogueFixture::TreeText(reloaded), shown);
+    EXPECT_EQ(reloaded.Root()->Child(0)->Info().PdtCode, QStringLiteral("P02"));
+}
+
+TEST_F(ProductTreeTest, LoadingFollowsPdtIndexAndLeavesOrphansOut) {
+    using F = CatalogueFixture;
+    F::StoreNode(QStringLiteral("P02"), QStringLiteral("P"), QStringLiteral("乙"), true, 2, 1);
+    F::StoreNode(QStringLiteral("P01"), QStringLiteral("P"), QStringLiteral("甲"), true, 1, 2);
+    F::StoreNode(QStringLiteral("P0103"), QStringLiteral("P01"), QStringLiteral("丙"), false, 3, 1);
+    F::StoreNode(QStringLiteral("P0107"), QStringLiteral("P01"), QStringLiteral("丁"), false, 7, 5);
+    F::StoreNode(QStringLiteral("P0901"), QStringLiteral("P09"), QStringLiteral("孤儿"), false, 1);
+    F::StoreNode(QStringLiteral("P090101"), QStringLiteral("P0901"), QStringLiteral("孤孙"), false,
+                 1);
+    // A row carrying the root's own code must not repeat the top level.
+    F::StoreNode(QStringLiteral("P"), QStringLiteral("P"), QStringLiteral("自指"), true, 3, 3);
+    ProductTree tree;
+    tree.LoadTree();
+    EXPECT_EQ(CatalogueFixture::TreeText(tree), QStringLiteral("P02 <P> 乙 类 '' []\n"
+                                                               "P01 <P> 甲 类 '' []\n"
+                                                               "  P0103 <P01> 丙 品 '' []\n"
+                                                               "  P0107 <P01> 丁 品 '' []\n"));
+    EXPECT_EQ(tree.NewCode(tree.FindCode(QStringLiteral("P01")), true), QStringLiteral("P0108"));
+}
+
+TEST_F(ProductTreeTest, PathsAndLeavesFollowTheTree) {
+    catalogue.Build();
+    ProductTree tree;
+    EXPECT_EQ(tree.FirstLeaf(), tree.Root());
+    tree.LoadTree();
+    const PdtNode* shirt = tree.FindCode(QStringLiteral("P0101"));
+    EXPECT_EQ(ProductTree::NodeDirName(shirt->Info()), QStringLiteral("[P0101]衬衫"));
+    EXPECT_EQ(ProductTree::NodePath(shirt), QStringLiteral("[P]所有类别/[P01]服装/[P0101]衬衫"));
+    EXPECT_EQ(ProductTree::NodePath(nullptr), QStringLiteral("0"));
+    EXPECT_EQ(tree.FirstLeaf(), shirt);
+
+    const QString pictures = home.Path() + QStringLiteral("pictures");
+    ASSERT_TRUE(tree.CreatePictureDirs(pictures));
+    for (const char* path :
+         {"[P]所有类别/[P01]服装/[P0102]外套/[P010201]夹克", "[P]所有类别/[P01]服装/[P0101]衬衫",
+          "[P]所有类别/[P02]鞋类/[P0201]跑鞋"})
+        EXPECT_TRUE(QDir(pictures + QLatin1Char('/') + QString::fromUtf8(path)).exists()) << path;
+}
+
+TEST_F(ProductTreeTest, BindingOrderSurvivesStoringAndReading) {
+    using F = CatalogueFixture;
+    catalogue.Build();
+    // Bound in the order 尺码, 颜色 although the rows are stored the other way round.
+    F::StoreNode(QStringLiteral("P0202"), QStringLiteral("P02"), QStringLiteral("拖鞋"), false, 2);
+    F::Bind(QStringLiteral("P0202"), catalogue.Colour, 1);
+    F::Bind(QStringLiteral("P0202"), catalogue.Size, 0);
+    ProductTree tree;
+    tree.LoadTree();
+    EXPECT_EQ(tree.FindCode(QStringLiteral("P0202"))->Info().Styles,
+              StyleList({catalogue.Size, catalogue.Colour}));
+
+    PdtNode* shirt = tree.FindCode(QStringLiteral("P0101"));
+    tree.ModifyNode(shirt, QStringLiteral("衬衫"), QStringLiteral("P0101"), {},
+                    {catalogue.Size, catalogue.Colour});
+    tree.SaveTree();
+    ProductTree reloaded;
+    reloaded.LoadTree();
+    EXPECT_EQ(reloaded.FindCode(QStringLiteral("P0101"))->Info().Styles,
+              StyleList({catalogue.Size, catalogue.Colour}));
+    EXPECT_EQ(CatalogueFixture::TreeText(reloaded), CatalogueFixture::TreeText(tree));
+}
+
+TEST_F(ProductTreeTest, SavingDropsTheBindingsOfDeletedProductsAndTheOrphans) {
+    catalogue.Build();
+    CatalogueFixture::StoreNode(QStringLiteral("P0901"), QStringLiteral("P09"),
+                                QStringLiteral("孤儿"), false, 1);
+    CatalogueFixture::Bind(QStringLiteral("P0901"), catalogue.Colour, 0);
+    ProductTree tree;
+    tree.LoadTree();
+    tree.DeleteNode(tree.FindCode(QStringLiteral("P02")));
+    tree.SaveTree();
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(PdtCode) from "
+                                   "(select PdtCode from ProductDefine order by PdtCode)"))
+                  .toString(),
+              QStringLiteral("P01,P0101,P0102,P010201"));
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(PdtCode) from "
+                                   "(select PdtCode from PdtStyle order by PdtCode, StyleIndex)"))
+                  .toString(),
+              QStringLiteral("P0101,P0101,P010201"));
+}
+
+TEST_F(ProductTreeTest, ACategoryWhoseCodeChangesKeepsItsWholeSubtree) {
+    catalogue.Build();
+    // A child with a typed code keeps it; only its parent link follows.
+    CatalogueFixture::StoreNode(QStringLiteral("WM"), QStringLiteral("P01"), QStringLiteral("外贸"),
+                                true, 3);
+    CatalogueFixture::StoreNode(QStringLiteral("WM01"), QStringLiteral("WM"), QStringLiteral("T恤"),
+                                false, 1);
+    ProductTree tree;
+    tree.LoadTree();
+    PdtNode* clothes = tree.FindCode(QStringLiteral("P01"));
+    tree.ModifyNode(clothes, QStringLiteral("服饰"), QStringLiteral("A1"), QStringLiteral("改名"),
+                    {});
+    const QString expected = QStringLiteral("A1 <P> 服饰 类 '改名' []\n"
+                                            "  A101 <A1> 衬衫 品 '' [颜色,尺码]\n"
+                                            "  A102 <A1> 外套 类 '' []\n"
+                                            "    A10201 <A102> 夹克 品 '' [尺码]\n"
+                                            "  WM <A1> 外贸 类 '' []\n"
+                                            "    WM01 <WM> T恤 品 '' []\n"
+                                            "P02 <P> 鞋类 类 '' []\n"
+                                            "  P0201 <P02> 跑鞋 品 '' [颜色]\n");
+    EXPECT_EQ(CatalogueFixture::TreeText(tree), expected);
+    EXPECT_EQ(tree.NewCode(clothes, true), QStringLiteral("A104"));
+
+    tree.SaveTree();
+    ProductTree reloaded;
+    reloaded.LoadTree();
+    EXPECT_EQ(CatalogueFixture::TreeText(reloaded), expected);
+}
+
+TEST_F(ProductTreeTest, AFailureInTheMiddleOfSavingLeavesTheStoredTreeAsItWas) {
+    catalogue.Build();
+    const struct {
+        const char* table;
+        int failingInsert;
+    } cases[] = {{"ProductDefine", 3}, {"PdtStyle", 2}};
+    for (const auto& c : cases) {
+        ProductTree tree;
+        tree.LoadTree();
+        tree.DeleteNode(tree.FindCode(QStringLiteral("P0201")));
+        tree.AddChild(tree.FindCode(QStringLiteral("P02")), QStringLiteral("凉鞋"),
+                      QStringLiteral("P0202"), {}, false, {catalogue.Size});
+        tree.ModifyNode(tree.FindCode(QStringLiteral("P01")), QStringLiteral("服饰"),
+                        QStringLiteral("A1"), {}, {});
+        const QString changed = CatalogueFixture::TreeText(tree);
+        const QString stored = CatalogueFixture::StoredText();
+
+        BaseDao().ExecSql(QStringLiteral("create temp table Inserted(n integer)"));
+        BaseDao().ExecSql(QStringLiteral("create temp trigger FailSave before insert on %1 begin "
+                                         "insert into Inserted values(1); "
+                                         "select raise(abort, 'injected') "
+                                         "where (select count(*) from Inserted) >= %2; end")
+                              .arg(QString::fromLatin1(c.table))
+                              .arg(c.failingInsert));
+        EXPECT_THROW(tree.SaveTree(), DbError) << c.table;
+        BaseDao().ExecSql(QStringLiteral("drop trigger FailSave"));
+        BaseDao().ExecSql(QStringLiteral("drop table Inserted"));
+
+        EXPECT_EQ(CatalogueFixture::StoredText(), stored) << c.table;
+        EXPECT_EQ(CatalogueFixture::TreeText(tree), changed) << c.table;
+    }
+}
+
+TEST_F(ProductTreeTest, ACodeIsUsedWhenTheTreeOrAStoredRowCarriesIt) {
+    catalogue.Build();
+    ProductTree tree;
+    tree.LoadTree();
+    PdtNode* shirt = tree.FindCode(QStringLiteral("P0101"));
+    tree.AddChild(tree.Root(), QStringLiteral("新类"), QStringLiteral("P03"), {}, true, {});
+    tree.DeleteNode(tree.FindCode(QStringLiteral("P0201")));
+
+    EXPECT_TRUE(tree.IsCodeUsed(nullptr, QStringLiteral("P03")));   // added, not saved
+    EXPECT_TRUE(tree.IsCodeUsed(nullptr, QStringLiteral("P0201"))); // deleted, still stored
+    EXPECT_TRUE(tree.IsCodeUsed(shirt, QStringLiteral("P0102")));
+    EXPECT_TRUE(tree.IsCodeUsed(nullptr, QStringLiteral("P")));    // the root's
+    EXPECT_FALSE(tree.IsCodeUsed(shirt, QStringLiteral("P0101"))); // its own
+    EXPECT_FALSE(tree.IsCodeUsed(nullptr, QStringLiteral("Q9")));
+}
+
+TEST_F(ProductTreeTest, CopiesShareRecordsOnlyUntilOneChanges) {
+    catalogue.Build();
+    ProductTree master;
+    master.LoadTree();
+    const auto heldShirt = master.FindCode(QStringLiteral("P0101"))->SharedInfo();
+
+    ProductTree editor;
+    editor.AssignFrom(master);
+    EXPECT_EQ(editor.FindCode(QStringLiteral("P0101"))->SharedInfo(), heldShirt);
+    const QString original = CatalogueFixture::TreeText(master);
+    editor.ModifyNode(editor.FindCode(QStringLiteral("P0101")), QStringLiteral("衬衣"),
+                      QStringLiteral("P0101"), {}, {});
+    Add(editor, editor.FindCode(QStringLiteral("P02")), QStringLiteral("凉鞋"), false);
+    EXPECT_EQ(CatalogueFixture::TreeText(master), original);
+    EXPECT_EQ(heldShirt->Pdt_Name, QStringLiteral("衬衫"));
+    EXPECT_EQ(master.FindCode(QStringLiteral("P02"))->Info().MaxChildCodeInt, 1);
+
+    ProductTree frame;
+    EXPECT_FALSE(frame.SyncFrom(master)); // both at revision 0
+    frame.AssignFrom(master);
+    editor.PublishTo(master);
+    EXPECT_EQ(master.TreeRevision(), 1);
+    EXPECT_EQ(CatalogueFixture::TreeText(master), CatalogueFixture::TreeText(editor));
+    EXPECT_EQ(master.NewCode(master.FindCode(QStringLiteral("P02")), true),
+              QStringLiteral("P0203"));
+    EXPECT_TRUE(frame.SyncFrom(master));
+    EXPECT_EQ(CatalogueFixture::TreeText(frame), CatalogueFixture::TreeText(master));
+    EXPECT_FALSE(frame.SyncFrom(master));
+}
+
+} // namespace
