@@ -9,9 +9,17 @@
 
 namespace {
 
+// A null QString (QString()) is still text: bind it as '' so NOT NULL columns
+// and "= ?" comparisons behave as for any empty box. Only an invalid QVariant
+// binds SQL NULL.
 void Bind(QSqlQuery& query, const QVariantList& values) {
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& value = values.at(i);
+        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+            query.bindValue(i, QStringLiteral(""));
+        else
+            query.bindValue(i, value);
+    }
 }
 
 void Exec(QSqlQuery& query, const QString& sql) {

@@ -35,6 +35,15 @@ TEST_F(BaseDaoTest, InsertAndUpdateStoreTextsExactlyAsGiven) {
     EXPECT_EQ(Count(QStringLiteral("ClientInfo")), 4);
 }
 
+TEST_F(BaseDaoTest, ANullTextIsStoredAsEmptyTextAndOnlyAnInvalidValueAsNull) {
+    BaseDao dao;
+    dao.InsertRecord(QStringLiteral("ClientInfo"), {QStringLiteral("ClientName"), QStringLiteral("Rem")},
+                     {QStringLiteral("a"), QString()});
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from ClientInfo where Rem = ''")).toInt(), 1);
+    EXPECT_EQ(dao.Scalar({QStringLiteral("select count(*) from ClientInfo where Rem = ?"), {QString()}}).toInt(), 1);
+    EXPECT_TRUE(dao.Scalar({QStringLiteral("select ?"), {QVariant()}}).isNull());
+}
+
 TEST_F(BaseDaoTest, UpdateRecordMatchesATextKey) {
     BaseDao dao;
     dao.UpdateRecord(QStringLiteral("SysSetting"), {QStringLiteral("SettingValue")}, {QStringLiteral("10")},
