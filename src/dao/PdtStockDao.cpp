@@ -4,6 +4,7 @@
 #include "dao/SqlDialect.h"
 #include "dao/Transaction.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -20,7 +21,7 @@ QString DateText(const QDate& date) {
 
 // Text columns are NOT NULL: a null QString (a product without specifications,
 // no remark) is stored as empty text, not as NULL.
-QString T(const QString& text) {
+QString NotNull(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
@@ -73,7 +74,9 @@ SqlStatement InventoryListing(const QString& table, const QString& dateColumn, c
 double GetAveragePrice(double oldCount, double oldPrice, double addCount, double addPrice,
                        double extraCost) {
     const double count = oldCount + addCount;
-    if (count == 0)
+    // Fractional counts leave binary noise (-0.1 - 0.2 + 0.3 is not 0): a count
+    // that small is no stock, not a divisor.
+    if (std::abs(count) < 1e-9)
         return 0;
     return (oldCount * oldPrice + addCount * addPrice + extraCost) / count;
 }
@@ -82,7 +85,7 @@ PdtStockDao::StockPosition PdtStockDao::GetPdtCount(const QString& pdtCode,
                                                     const QString& pdtStyleString) {
     static const QString sql = QStringLiteral(
         "select PdtCount, PdtPrice from PdtCount where PdtCode = ? and PdtStyleString = ?");
-    QSqlQuery& query = OpenSql(SqlStatement(sql, {T(pdtCode), T(pdtStyleString)}));
+    QSqlQuery& query = OpenSql(SqlStatement(sql, {NotNull(pdtCode), NotNull(pdtStyleString)}));
     StockPosition position;
     if (query.next()) {
         position.Count = query.value(0).toDouble();
@@ -96,11 +99,11 @@ void PdtStockDao::SetPdtCount(const QString& pdtCode, const QString& pdtStyleStr
                               double price) {
     static const QString remove =
         QStringLiteral("delete from PdtCount where PdtCode = ? and PdtStyleString = ?");
-    ExecSql(remove, {T(pdtCode), T(pdtStyleString)});
+    ExecSql(remove, {NotNull(pdtCode), NotNull(pdtStyleString)});
     InsertRecord(QStringLiteral("PdtCount"),
                  {QStringLiteral("PdtCode"), QStringLiteral("PdtStyleString"),
                   QStringLiteral("PdtCount"), QStringLiteral("PdtPrice")},
-                 {T(pdtCode), T(pdtStyleString), count, price});
+                 {NotNull(pdtCode), NotNull(pdtStyleString), count, price});
 }
 
 void PdtStockDao::SetStock(const QString& pdtCode, const QString& pdtStyleString,
@@ -140,10 +143,10 @@ void PdtStockDao::AddMonthCost(double amount, int year, int month) {
 void PdtStockDao::SetPdtStyleStringName(const QString& pdtStyleString, const QString& name) {
     static const QString remove =
         QStringLiteral("delete from PdtStyleStringMap where PdtStyleString = ?");
-    ExecSql(remove, {T(pdtStyleString)});
+    ExecSql(remove, {NotNull(pdtStyleString)});
     InsertRecord(QStringLiteral("PdtStyleStringMap"),
                  {QStringLiteral("PdtStyleString"), QStringLiteral("PdtStyleStringName")},
-                 {T(pdtStyleString), T(name)});
+                 {NotNull(pdtStyleString), NotNull(name)});
 }
 
 void PdtStockDao::AddShouldIncomeAmount(int year, int month, qint64 clientId, qint64 supplierId,
@@ -194,9 +197,9 @@ void PdtStockDao::InsertPdtIncRecord(const Purchase& p) {
          QStringLiteral("IncCount"), QStringLiteral("IncPrice"), QStringLiteral("ExtraPay"),
          QStringLiteral("ActuallyPay"), QStringLiteral("ShouldPay"), QStringLiteral("SupplierId"),
          QStringLiteral("OperatorId"), QStringLiteral("Rem")},
-        {DateText(p.IncDate), T(p.PdtCode), T(p.PdtStyleString), p.IncCount, RoundMoney(p.IncPrice),
-         RoundMoney(p.ExtraPay), RoundMoney(p.ActuallyPay), PurchaseOpen(p), p.SupplierId,
-         p.OperatorId, T(p.Rem)});
+        {DateText(p.IncDate), NotNull(p.PdtCode), NotNull(p.PdtStyleString), p.IncCount,
+         RoundMoney(p.IncPrice), RoundMoney(p.ExtraPay), RoundMoney(p.ActuallyPay), PurchaseOpen(p),
+         p.SupplierId, p.OperatorId, NotNull(p.Rem)});
 }
 
 void PdtStockDao::InsertSupplierPdtReturn(const SupplierReturn& r, double profit) {
@@ -206,10 +209,10 @@ void PdtStockDao::InsertSupplierPdtReturn(const SupplierReturn& r, double profit
          QStringLiteral("ReturnCount"), QStringLiteral("ReturnPrice"), QStringLiteral("ExtraPay"),
          QStringLiteral("Profit"), QStringLiteral("ActuallyIncome"), QStringLiteral("ShouldIncome"),
          QStringLiteral("SupplierId"), QStringLiteral("OperatorId"), QStringLiteral("Rem")},
-        {DateText(r.ReturnDate), T(r.PdtCode), T(r.PdtStyleString), r.ReturnCount,
+        {DateText(r.ReturnDate), NotNull(r.PdtCode), NotNull(r.PdtStyleString), r.ReturnCount,
          RoundMoney(r.ReturnPrice), RoundMoney(r.ExtraPay), RoundMoney(profit),
          RoundMoney(r.ActuallyIncome), SupplierReturnOpen(r), r.SupplierId, r.OperatorId,
-         T(r.Rem)});
+         NotNull(r.Rem)});
 }
 
 void PdtStockDao::InsertPdtDecRecord(const Sale& s, double profit) {
@@ -220,9 +223,9 @@ void PdtStockDao::InsertPdtDecRecord(const Sale& s, double profit) {
          QStringLiteral("ActuallyIncome"), QStringLiteral("ShouldIncome"),
          QStringLiteral("DecDate"), QStringLiteral("SaleId"), QStringLiteral("ClientId"),
          QStringLiteral("ClientFromType"), QStringLiteral("Rem")},
-        {T(s.PdtCode), T(s.PdtStyleString), s.PdtCount, RoundMoney(s.PdtPrice), RoundMoney(profit),
-         RoundMoney(s.ExtraPay), RoundMoney(s.ActuallyIncome), SaleOpen(s), DateText(s.DecDate),
-         s.SaleId, s.ClientId, s.ClientFromType, T(s.Rem)});
+        {NotNull(s.PdtCode), NotNull(s.PdtStyleString), s.PdtCount, RoundMoney(s.PdtPrice),
+         RoundMoney(profit), RoundMoney(s.ExtraPay), RoundMoney(s.ActuallyIncome), SaleOpen(s),
+         DateText(s.DecDate), s.SaleId, s.ClientId, s.ClientFromType, NotNull(s.Rem)});
 }
 
 void PdtStockDao::InsertClientPdtReturn(const ClientReturn& r, double profit) {
@@ -233,9 +236,9 @@ void PdtStockDao::InsertClientPdtReturn(const ClientReturn& r, double profit) {
          QStringLiteral("ActuallyPay"), QStringLiteral("ShouldPay"), QStringLiteral("ReturnDate"),
          QStringLiteral("SaleId"), QStringLiteral("ClientId"), QStringLiteral("ClientFromType"),
          QStringLiteral("Rem")},
-        {T(r.PdtCode), T(r.PdtStyleString), r.PdtCount, RoundMoney(r.PdtPrice), RoundMoney(profit),
-         RoundMoney(r.ExtraPay), RoundMoney(r.ActuallyPay), ClientReturnOpen(r),
-         DateText(r.ReturnDate), r.SaleId, r.ClientId, r.ClientFromType, T(r.Rem)});
+        {NotNull(r.PdtCode), NotNull(r.PdtStyleString), r.PdtCount, RoundMoney(r.PdtPrice),
+         RoundMoney(profit), RoundMoney(r.ExtraPay), RoundMoney(r.ActuallyPay), ClientReturnOpen(r),
+         DateText(r.ReturnDate), r.SaleId, r.ClientId, r.ClientFromType, NotNull(r.Rem)});
 }
 
 void PdtStockDao::InsertPdtLoss(const Loss& l) {
@@ -243,8 +246,8 @@ void PdtStockDao::InsertPdtLoss(const Loss& l) {
                  {QStringLiteral("PdtCode"), QStringLiteral("PdtStyleString"),
                   QStringLiteral("PdtCount"), QStringLiteral("PdtPrice"),
                   QStringLiteral("LossDate"), QStringLiteral("OperatorId"), QStringLiteral("Rem")},
-                 {T(l.PdtCode), T(l.PdtStyleString), l.PdtCount, l.PdtPrice, DateText(l.LossDate),
-                  l.OperatorId, T(l.Rem)});
+                 {NotNull(l.PdtCode), NotNull(l.PdtStyleString), l.PdtCount, l.PdtPrice,
+                  DateText(l.LossDate), l.OperatorId, NotNull(l.Rem)});
 }
 
 void PdtStockDao::InsertPdtChange(const Transfer& t) {
@@ -253,8 +256,8 @@ void PdtStockDao::InsertPdtChange(const Transfer& t) {
                   QStringLiteral("PdtCount"), QStringLiteral("PdtPrice"),
                   QStringLiteral("ChangeDate"), QStringLiteral("OperatorId"),
                   QStringLiteral("Rem")},
-                 {T(t.PdtCode), T(t.PdtStyleString), t.PdtCount, t.PdtPrice, DateText(t.ChangeDate),
-                  t.OperatorId, T(t.Rem)});
+                 {NotNull(t.PdtCode), NotNull(t.PdtStyleString), t.PdtCount, t.PdtPrice,
+                  DateText(t.ChangeDate), t.OperatorId, NotNull(t.Rem)});
 }
 
 void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
@@ -358,7 +361,7 @@ void PdtStockDao::AddOtherIncome(const OtherIncomeItem& item) {
                   QStringLiteral("SupplierId"), QStringLiteral("EmployeeId"),
                   QStringLiteral("OperatorId"), QStringLiteral("Rem")},
                  {item.IncomeType, amount, DateText(date), item.ClientId, item.SupplierId,
-                  item.EmployeeId, item.OperatorId, T(item.Rem)});
+                  item.EmployeeId, item.OperatorId, NotNull(item.Rem)});
     const int type = item.IncomeType;
     if (type == SupplierReturnReceivable || type == PurchasePayable)
         AddShouldIncomeAmount(date.year(), date.month(), -1, item.SupplierId, -amount,

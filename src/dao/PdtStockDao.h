@@ -7,7 +7,7 @@
 #include <QString>
 
 // Moving weighted average cost after adding units (extra cost spread over all
-// units); 0 when the count after adding is 0.
+// units); 0 when the count after adding is 0 (within 1e-9).
 double GetAveragePrice(double oldCount, double oldPrice, double addCount, double addPrice,
                        double extraCost);
 

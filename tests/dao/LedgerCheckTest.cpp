@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <ostream>
+
+// Readable failure messages for texts and text lists.
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << text.toStdString();
+}
+
 namespace {
 
 using Dao = PdtStockDao;

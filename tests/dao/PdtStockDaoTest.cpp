@@ -8,9 +8,17 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <ostream>
+
+// Readable failure messages for texts and text lists.
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << text.toStdString();
+}
 
 namespace {
 
@@ -120,8 +128,9 @@ Dao::OtherIncomeItem Cash(int type, double amount, qint64 client, qint64 supplie
     return item;
 }
 
+// Six decimals; binary noise below them (-5e-17) reads as 0.
 QString N(double v) {
-    return QString::number(v, 'f', 6);
+    return QString::number(std::abs(v) < 5e-7 ? 0.0 : v, 'f', 6);
 }
 
 QString Cell(const QVariant& value) {
@@ -197,6 +206,17 @@ const std::vector<Case>& Cases() {
          {},
          {},
          {{"select PdtProfit from PdtDecRecord", "50"}}},
+        {"DivisorZeroAfterFractionalCounts",
+         [](Dao& d) {
+             d.AddPdtDecRecord(Sell("P0101", "", 0.1, 15, 0, 1.5, WalkIn, D(1, 6)));
+             d.AddPdtDecRecord(Sell("P0101", "", 0.2, 15, 0, 3, WalkIn, D(1, 6)));
+             d.AddPdtIncRecord(Buy("P0101", "", 0.3, 12, 0, 3.6, Supplier1, D(1, 7)));
+         },
+         {S("P0101", "", 0, 0)},
+         {M(1, 0)},
+         {},
+         {},
+         {{"select PdtPrice from PdtCount", "0"}}},
         {"NegativeStockAveragesWithTheNegativeCount",
          [](Dao& d) {
              d.AddPdtChange(Move("P0101", "", 5, 10, D(1, 5)));
@@ -481,6 +501,34 @@ TEST_F(PdtStockDaoTest, MoneyIsRoundedToCentsWhileCostPricesKeepFullPrecision) {
     Dao().AddPdtDecRecord(Sell("P0101", "", 1, 10, 0, 9.996, Client1, D(4, 2)));
     EXPECT_EQ(Value("select count(*) from ShouldIncomeAmount where ClientId = 1").toInt(), 0);
     EXPECT_EQ(Value("select ShouldIncome from PdtDecRecord").toDouble(), 0.0);
+}
+
+TEST_F(PdtStockDaoTest, PostingsReuseTheirPreparedStatements) {
+    BuildShop();
+    const auto postEveryKind = [this](int round) {
+        const QDate date = D(1 + round, 10 + round);
+        const double n = 1 + round;
+        Dao().AddPdtIncRecord(Buy("P0101", "1:1", 5 * n, 10 + n, n, 0, Supplier1 + round, date));
+        Dao().AddSupplierPdtReturn(SendBack("P0101", n, 9, 0, 0, Supplier1 + round, date));
+        Dao().AddPdtDecRecord(Sell("P0101", "1:1", n, 20 + n, 0, 0, Client1 + round, date));
+        Dao().AddClientPdtReturn(TakeBack("P0101", n, 20, 0, 0, Client1 + round, date));
+        Dao().AddPdtLoss(Lose("P0102", n, 3, date));
+        Dao().AddPdtChange(Move("P0103", QString::number(round), n, 4 + n, date));
+        Dao::Correction c;
+        c.Id = Scalar("select max(Id) from PdtCount").toLongLong();
+        c.PdtCode = "P0103";
+        c.PdtStyleString = QString::number(round);
+        c.PdtCount = n;
+        c.PdtPrice = n / 3;
+        c.Date = date;
+        Dao().UpdatePdtCount(c);
+        Dao().AddOtherIncome(Cash(42, 5 * n, Client1 + round, -1, date));
+        Dao().AddOtherIncome(Cash(40, -5 * n, -1, Supplier2 - round, date));
+    };
+    postEveryKind(0);
+    const std::size_t statements = DBMgr::Instance().PreparedCount();
+    postEveryKind(1); // other values, parties and month: the same statements
+    EXPECT_EQ(DBMgr::Instance().PreparedCount(), statements);
 }
 
 TEST_F(PdtStockDaoTest, AnInvalidDateWritesNothing) {
