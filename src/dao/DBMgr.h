@@ -25,6 +25,8 @@ public:
     QSqlQuery& Prepared(const QString& sql);
     // Lets go of every pending result, so COMMIT and ROLLBACK are never blocked.
     void FinishAll();
+    // Number of statements kept for reuse.
+    std::size_t PreparedCount() const { return prepared_.size(); }
 
     int& TransactionDepth() { return depth_; }
 

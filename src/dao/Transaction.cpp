@@ -23,10 +23,15 @@ Transaction::~Transaction() {
         Rollback();
 }
 
+// BEGIN, COMMIT and the savepoint statements are prepared once and reused:
+// a posting per transaction must not pay for parsing them every time.
 void Transaction::Run(const QString& sql) {
-    QSqlQuery query(DBMgr::Instance().GetConnection());
-    if (!query.exec(sql))
-        throw DbError(query.lastError().text(), sql);
+    QSqlQuery& query = DBMgr::Instance().Prepared(sql);
+    const bool done = query.exec();
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (!done)
+        throw DbError(error.text(), sql);
 }
 
 void Transaction::Commit() {

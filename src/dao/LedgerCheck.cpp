@@ -1,0 +1,174 @@
+#include "dao/LedgerCheck.h"
+
+#include "dao/Money.h"
+#include "dao/PdtStockDao.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+namespace {
+
+using Party = std::pair<qint64, qint64>; // ClientId, SupplierId
+
+QString PartyText(const Party& party) {
+    if (party.first != -1)
+        return QStringLiteral("客户(编号 %1)").arg(party.first);
+    if (party.second != -1)
+        return QStringLiteral("供应商(编号 %1)").arg(party.second);
+    return QStringLiteral("散客");
+}
+
+bool SameMoney(double a, double b) {
+    return IsZeroMoney(a - b);
+}
+
+// Sum of the balance moves per party, as the postings make them.
+SqlStatement MovesStatement() {
+    const int sale = PdtStockDao::SaleReceivable, clientReturn = PdtStockDao::ClientReturnPayable,
+              purchase = PdtStockDao::PurchasePayable,
+              supplierReturn = PdtStockDao::SupplierReturnReceivable;
+    return SqlStatement(
+        QStringLiteral("select ClientId, SupplierId, sum(Move) from ("
+                       "select ClientId, -1 as SupplierId, ShouldIncome as Move from PdtDecRecord "
+                       "union all select ClientId, -1, -ShouldPay from ClientPdtReturn "
+                       "union all select -1, SupplierId, -ShouldPay from PdtIncRecord "
+                       "union all select -1, SupplierId, ShouldIncome from SupplierPdtReturn "
+                       "union all select ClientId, -1, -IncomeAmount from OtherIncome "
+                       "where IncomeType in (?, ?) "
+                       "union all select -1, SupplierId, -IncomeAmount from OtherIncome "
+                       "where IncomeType in (?, ?)) group by ClientId, SupplierId"),
+        {sale, clientReturn, supplierReturn, purchase});
+}
+
+} // namespace
+
+QList<LedgerCheck::Difference> LedgerCheck::Run() {
+    QList<Difference> out;
+    CheckStockValue(out);
+    CheckBalances(out);
+    return out;
+}
+
+QStringList LedgerCheck::Texts(const QList<Difference>& differences) {
+    QStringList texts;
+    for (const Difference& d : differences)
+        texts << d.Text;
+    return texts;
+}
+
+void LedgerCheck::CheckStockValue(QList<Difference>& out) {
+    const double stock =
+        Scalar(SqlStatement("select coalesce(sum(PdtCount * PdtPrice), 0) from PdtCount"), 0.0)
+            .toDouble();
+    QSqlQuery& query = OpenSql(SqlStatement("select CostYear, CostMonth, PdtPrice from PdtCost "
+                                            "order by CostYear desc, CostMonth desc limit 1"));
+    Difference d;
+    d.kind = Difference::Kind::StockValue;
+    d.Expected = stock;
+    d.RowMissing = !query.next();
+    if (!d.RowMissing) {
+        d.Year = query.value(0).toInt();
+        d.Month = query.value(1).toInt();
+        d.Found = query.value(2).toDouble();
+    }
+    query.finish();
+    if (d.RowMissing && IsZeroMoney(stock))
+        return;
+    if (!d.RowMissing && SameMoney(d.Found, stock))
+        return;
+    d.Text = d.RowMissing
+                 ? QStringLiteral("没有库存金额的月份记录，现库存合计为 %1").arg(MoneyText(stock))
+                 : QStringLiteral("%1年%2月的库存金额为 %3，现库存合计为 %4")
+                       .arg(d.Year)
+                       .arg(d.Month)
+                       .arg(MoneyText(d.Found), MoneyText(stock));
+    out << d;
+}
+
+void LedgerCheck::CheckBalances(QList<Difference>& out) {
+    std::map<Party, double> moves;
+    QSqlQuery& moveQuery = OpenSql(MovesStatement());
+    while (moveQuery.next())
+        moves[{moveQuery.value(0).toLongLong(), moveQuery.value(1).toLongLong()}] =
+            moveQuery.value(2).toDouble();
+    moveQuery.finish();
+
+    std::map<Party, double> balances;
+    QSqlQuery& balanceQuery = OpenSql(
+        SqlStatement("select ClientId, SupplierId, ShouldIncomeAmount from ShouldIncomeAmount"));
+    while (balanceQuery.next())
+        balances[{balanceQuery.value(0).toLongLong(), balanceQuery.value(1).toLongLong()}] =
+            balanceQuery.value(2).toDouble();
+    balanceQuery.finish();
+
+    struct Snapshot {
+        int Year, Month;
+        double Amount;
+    };
+    std::map<Party, Snapshot> latest; // rows come in month order: the last one stays
+    QSqlQuery& historyQuery = OpenSql(SqlStatement(
+        "select ClientId, SupplierId, ShouldIncomeYear, ShouldIncomeMonth, ShouldIncomeAmount "
+        "from ShouldIncomeHistory order by ShouldIncomeYear, ShouldIncomeMonth"));
+    while (historyQuery.next())
+        latest[{historyQuery.value(0).toLongLong(), historyQuery.value(1).toLongLong()}] = {
+            historyQuery.value(2).toInt(), historyQuery.value(3).toInt(),
+            historyQuery.value(4).toDouble()};
+    historyQuery.finish();
+
+    std::set<Party> parties;
+    for (const auto* amounts : {&moves, &balances})
+        for (const auto& entry : *amounts)
+            parties.insert(entry.first);
+    for (const auto& entry : latest)
+        parties.insert(entry.first);
+
+    for (const Party& party : parties) {
+        const auto balanceIt = balances.find(party);
+        const bool hasBalance = balanceIt != balances.end();
+        const double balance = hasBalance ? balanceIt->second : 0;
+        const auto moveIt = moves.find(party);
+        const double moved = moveIt != moves.end() ? moveIt->second : 0;
+
+        Difference d;
+        d.ClientId = party.first;
+        d.SupplierId = party.second;
+        if (!SameMoney(balance, moved)) {
+            d.kind = Difference::Kind::Balance;
+            d.Expected = moved;
+            d.Found = balance;
+            d.RowMissing = !hasBalance;
+            d.Text = hasBalance ? QStringLiteral("%1的余额为 %2，往来记录合计为 %3")
+                                      .arg(PartyText(party), MoneyText(balance), MoneyText(moved))
+                                : QStringLiteral("%1没有余额记录，往来记录合计为 %2")
+                                      .arg(PartyText(party), MoneyText(moved));
+            out << d;
+        }
+
+        const auto snapshotIt = latest.find(party);
+        if (snapshotIt == latest.end()) {
+            if (!hasBalance)
+                continue;
+            d.kind = Difference::Kind::Snapshot;
+            d.Expected = balance;
+            d.Found = 0;
+            d.RowMissing = true;
+            d.Text = QStringLiteral("%1没有月度余额记录，当前余额为 %2")
+                         .arg(PartyText(party), MoneyText(balance));
+            out << d;
+        } else if (!SameMoney(snapshotIt->second.Amount, balance)) {
+            d.kind = Difference::Kind::Snapshot;
+            d.Year = snapshotIt->second.Year;
+            d.Month = snapshotIt->second.Month;
+            d.Expected = balance;
+            d.Found = snapshotIt->second.Amount;
+            d.RowMissing = false;
+            d.Text = QStringLiteral("%1在%2年%3月的余额为 %4，当前余额为 %5")
+                         .arg(PartyText(party))
+                         .arg(d.Year)
+                         .arg(d.Month)
+                         .arg(MoneyText(d.Found), MoneyText(balance));
+            out << d;
+        }
+    }
+}

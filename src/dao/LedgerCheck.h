@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dao/BaseDao.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Checks that the ledger agrees with itself; reads only, changes nothing.
+// - The stock value row of the latest month equals the sum of count x cost
+//   price over the stock rows.
+// - Every party's balance equals the sum of the balance moves of its records
+//   (sales, client returns, purchases, returns to suppliers, settlements).
+// - Every party's latest month snapshot equals its balance.
+// Amounts are compared to the cent.
+class LedgerCheck : public BaseDao {
+public:
+    struct Difference {
+        enum class Kind { StockValue, Balance, Snapshot };
+        Kind kind = Kind::StockValue;
+        qint64 ClientId = -1;
+        qint64 SupplierId = -1;
+        int Year = 0; // month of the stock value row or snapshot
+        int Month = 0;
+        double Expected = 0; // what the rest of the ledger says
+        double Found = 0;    // what the checked row holds
+        bool RowMissing = false;
+        QString Text; // description for the user
+    };
+
+    QList<Difference> Run();
+
+    static QStringList Texts(const QList<Difference>& differences);
+
+private:
+    void CheckStockValue(QList<Difference>& out);
+    void CheckBalances(QList<Difference>& out);
+};

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "dao/BaseDao.h"
+#include "dao/SqlStatement.h"
+
+#include <QDate>
+#include <QString>
+
+// Moving weighted average cost after adding units (extra cost spread over all
+// units); 0 when the count after adding is 0 (within 1e-9).
+double GetAveragePrice(double oldCount, double oldPrice, double addCount, double addPrice,
+                       double extraCost);
+
+// The only writer of stock, month stock value, balances and trade records.
+// Each posting runs as one transaction: it is written whole or not at all.
+// Money (prices typed by the user, extra costs, paid and open amounts, profits,
+// balances) is rounded to cents; counts and cost prices keep full precision.
+// Derived columns are computed here, never taken from the caller.
+class PdtStockDao : public BaseDao {
+public:
+    // Balance kinds (Codes ids); also the settlement kinds of other income.
+    static constexpr int SaleReceivable = 42;
+    static constexpr int ClientReturnPayable = 39;
+    static constexpr int PurchasePayable = 40;
+    static constexpr int SupplierReturnReceivable = 43;
+
+    struct StockPosition {
+        double Count = 0;
+        double Price = 0; // average cost price of one unit
+    };
+
+    struct Purchase {
+        QString PdtCode;
+        QString PdtStyleString;
+        QString PdtStyleStringName;
+        double IncCount = 0;
+        double IncPrice = 0;
+        double ExtraPay = 0;
+        double ActuallyPay = 0;
+        qint64 SupplierId = -1;
+        qint64 OperatorId = -1;
+        QDate IncDate;
+        QString Rem;
+    };
+
+    struct SupplierReturn {
+        QString PdtCode;
+        QString PdtStyleString;
+        double ReturnCount = 0;
+        double ReturnPrice = 0;
+        double ExtraPay = 0;
+        double ActuallyIncome = 0;
+        qint64 SupplierId = -1;
+        qint64 OperatorId = -1;
+        QDate ReturnDate;
+        QString Rem;
+    };
+
+    struct Sale {
+        QString PdtCode;
+        QString PdtStyleString;
+        double PdtCount = 0;
+        double PdtPrice = 0;
+        double ExtraPay = 0;
+        double ActuallyIncome = 0;
+        qint64 SaleId = -1;
+        QDate DecDate;
+        int ClientFromType = -1;
+        qint64 ClientId = -1; // -1: an ordinary (walk-in) client
+        QString Rem;
+    };
+
+    struct ClientReturn {
+        QString PdtCode;
+        QString PdtStyleString;
+        double PdtCount = 0;
+        double PdtPrice = 0;
+        double ExtraPay = 0;
+        double ActuallyPay = 0;
+        qint64 SaleId = -1;
+        QDate ReturnDate;
+        int ClientFromType = -1;
+        qint64 ClientId = -1;
+        QString Rem;
+    };
+
+    struct Loss {
+        QString PdtCode;
+        QString PdtStyleString;
+        double PdtCount = 0;
+        double PdtPrice = 0; // cost price of one unit, as shown to the user
+        QDate LossDate;
+        qint64 OperatorId = -1;
+        QString Rem;
+    };
+
+    // A transfer in has a positive count, a transfer out a negative one.
+    struct Transfer {
+        QString PdtCode;
+        QString PdtStyleString;
+        QString PdtStyleStringName;
+        double PdtCount = 0;
+        double PdtPrice = 0; // unit cost of the transfer
+        QDate ChangeDate;
+        qint64 OperatorId = -1;
+        QString Rem;
+    };
+
+    // Overwrites one stock row (by its Id); the new pair may be another variant.
+    struct Correction {
+        qint64 Id = -1;
+        QString PdtCode;
+        QString PdtStyleString;
+        QString PdtStyleStringName;
+        double PdtCount = 0;
+        double PdtPrice = 0;
+        QDate Date = QDate::currentDate(); // month whose stock value is recomputed
+    };
+
+    // Income is positive, an expense negative. Kinds 42/39 settle the client's
+    // balance, 43/40 the supplier's; other kinds touch no balance.
+    struct OtherIncomeItem {
+        QDate IncomeDate;
+        int IncomeType = -1;
+        double IncomeAmount = 0;
+        qint64 ClientId = -1;
+        qint64 SupplierId = -1;
+        qint64 EmployeeId = -1;
+        qint64 OperatorId = -1;
+        QString Rem;
+    };
+
+    // Count and cost price of a variant; both 0 when it has no stock row.
+    StockPosition GetPdtCount(const QString& pdtCode, const QString& pdtStyleString);
+
+    // Postings. Each throws DbError (nothing written) when a statement fails,
+    // and std::invalid_argument for an invalid date.
+    void AddPdtIncRecord(const Purchase& purchase);
+    void AddSupplierPdtReturn(const SupplierReturn& back);
+    void AddPdtDecRecord(const Sale& sale);
+    void AddClientPdtReturn(const ClientReturn& back);
+    void AddPdtLoss(const Loss& loss);
+    void AddPdtChange(const Transfer& transfer);
+    void UpdatePdtCount(const Correction& correction);
+    void AddOtherIncome(const OtherIncomeItem& item);
+
+    // Inventory record listings of a date range (both days included): code,
+    // product name, specification name, quantity, unit price, value, operator,
+    // remark, IsSum; the last row is the total labelled "合计".
+    static SqlStatement GetPdtLossQrySql(const QDate& from, const QDate& to);
+    static SqlStatement GetPdtImportQrySql(const QDate& from, const QDate& to);
+    static SqlStatement GetPdtExportQrySql(const QDate& from, const QDate& to);
+
+protected:
+    // Steps of the postings; they assume the posting's transaction is open.
+    void SetPdtCount(const QString& pdtCode, const QString& pdtStyleString, double count,
+                     double price);
+    // Adds `amount` to the month's stock value; a month without a row, or an
+    // amount of 0, takes the whole stock value instead.
+    void AddMonthCost(double amount, int year, int month);
+    void SetPdtStyleStringName(const QString& pdtStyleString, const QString& name);
+    void AddShouldIncomeAmount(int year, int month, qint64 clientId, qint64 supplierId,
+                               double amount, int type);
+    void AddShouldIncomeHistory(int year, int month, qint64 clientId, qint64 supplierId,
+                                double balance, int type);
+
+    void InsertPdtIncRecord(const Purchase& purchase);
+    void InsertSupplierPdtReturn(const SupplierReturn& back, double profit);
+    void InsertPdtDecRecord(const Sale& sale, double profit);
+    void InsertClientPdtReturn(const ClientReturn& back, double profit);
+    void InsertPdtLoss(const Loss& loss);
+    void InsertPdtChange(const Transfer& transfer);
+
+private:
+    // Replaces the stock row and moves the month's value by the change of the
+    // row's value, so the month row follows the stock whatever the prices.
+    void SetStock(const QString& pdtCode, const QString& pdtStyleString,
+                  const StockPosition& before, double count, double price, const QDate& date);
+};
