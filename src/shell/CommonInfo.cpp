@@ -1,5 +1,7 @@
 #include "shell/CommonInfo.h"
 
+#include "dao/SysDao.h"
+
 std::unique_ptr<CommonInfo> CommonInfo::instance_;
 
 CommonInfo& CommonInfo::Instance() {
@@ -8,7 +10,9 @@ CommonInfo& CommonInfo::Instance() {
     return *instance_;
 }
 
-void CommonInfo::Destroy() { instance_.reset(); }
+void CommonInfo::Destroy() {
+    instance_.reset();
+}
 
 CommonInfo::CommonInfo() {
     // Assembled byte by byte so the key never sits in the binary as one run.
@@ -26,7 +30,8 @@ CommonInfo::CommonInfo() {
 
 QString CommonInfo::AppTitle() {
     // "Vendalo网店管理系统"
-    return QStringLiteral("178250238380354133280204172334227219249352274177153204316193203261292367");
+    return QStringLiteral(
+        "178250238380354133280204172334227219249352274177153204316193203261292367");
 }
 
 QString CommonInfo::VersionText() {
@@ -34,6 +39,20 @@ QString CommonInfo::VersionText() {
     return QStringLiteral("286201320276202291246288176227342170360374236378");
 }
 
-QString CommonInfo::AppTitleText() const { return DecodeText(AppTitle()); }
+QString CommonInfo::AppTitleText() const {
+    return DecodeText(AppTitle());
+}
 
-QString CommonInfo::VersionTextPlain() const { return DecodeText(VersionText()); }
+QString CommonInfo::VersionTextPlain() const {
+    return DecodeText(VersionText());
+}
+
+const QList<SysUserInfo>& CommonInfo::SysUsers() {
+    if (!sysUsers_)
+        sysUsers_ = SysDao().GetSysUsers();
+    return *sysUsers_;
+}
+
+void CommonInfo::LoadMasterTree() {
+    // Filled in by the product catalogue.
+}
