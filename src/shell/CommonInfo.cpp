@@ -10,9 +10,7 @@ CommonInfo& CommonInfo::Instance() {
     return *instance_;
 }
 
-void CommonInfo::Destroy() {
-    instance_.reset();
-}
+void CommonInfo::Destroy() { instance_.reset(); }
 
 CommonInfo::CommonInfo() {
     // Assembled byte by byte so the key never sits in the binary as one run.
@@ -30,8 +28,7 @@ CommonInfo::CommonInfo() {
 
 QString CommonInfo::AppTitle() {
     // "Vendalo网店管理系统"
-    return QStringLiteral(
-        "178250238380354133280204172334227219249352274177153204316193203261292367");
+    return QStringLiteral("178250238380354133280204172334227219249352274177153204316193203261292367");
 }
 
 QString CommonInfo::VersionText() {
@@ -39,13 +36,9 @@ QString CommonInfo::VersionText() {
     return QStringLiteral("286201320276202291246288176227342170360374236378");
 }
 
-QString CommonInfo::AppTitleText() const {
-    return DecodeText(AppTitle());
-}
+QString CommonInfo::AppTitleText() const { return DecodeText(AppTitle()); }
 
-QString CommonInfo::VersionTextPlain() const {
-    return DecodeText(VersionText());
-}
+QString CommonInfo::VersionTextPlain() const { return DecodeText(VersionText()); }
 
 const QList<SysUserInfo>& CommonInfo::SysUsers() {
     if (!sysUsers_)
