@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-void AuthGroupList::Load(SysDao& dao) { entries_ = dao.GetAuthGroups(); }
+void AuthGroupList::Load(SysDao& dao) {
+    entries_ = dao.GetAuthGroups();
+}
 
 QString AuthGroupList::PermissionString(QList<int> ticked) {
     std::sort(ticked.begin(), ticked.end());

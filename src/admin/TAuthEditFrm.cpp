@@ -120,7 +120,9 @@ TAuthEditFrm::TAuthEditFrm(QWidget* parent) : QDialog(parent) {
     resize(640, 560);
 }
 
-int TAuthEditFrm::Current() const { return groups_->currentRow(); }
+int TAuthEditFrm::Current() const {
+    return groups_->currentRow();
+}
 
 void TAuthEditFrm::SelectGroup(int index) {
     loading_ = true;

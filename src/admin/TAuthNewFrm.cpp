@@ -36,7 +36,9 @@ TAuthNewFrm::TAuthNewFrm(QWidget* parent) : QDialog(parent) {
     setTabOrder(name_, ok);
 }
 
-QString TAuthNewFrm::Name() const { return name_->text(); }
+QString TAuthNewFrm::Name() const {
+    return name_->text();
+}
 
 void TAuthNewFrm::okClicked() {
     if (name_->text().trimmed().isEmpty()) {

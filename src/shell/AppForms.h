@@ -28,9 +28,9 @@ public:
     // Takes ownership of a form created elsewhere (tests).
     void Add(const QString& className, QDialog* form, FormRegistry::Opener open = {});
     QDialog* Find(const QString& className) const;
-    template <class Form>
-    Form* Get() const {
-        auto* form = qobject_cast<Form*>(Find(QString::fromLatin1(Form::staticMetaObject.className())));
+    template <class Form> Form* Get() const {
+        auto* form =
+            qobject_cast<Form*>(Find(QString::fromLatin1(Form::staticMetaObject.className())));
         if (!form)
             throw std::logic_error(std::string("form not created: ") +
                                    Form::staticMetaObject.className());

@@ -29,8 +29,8 @@ QSvgRenderer& Artwork::Picture(const QString& name) {
     auto& cache = Cache();
     auto it = cache.find(name);
     if (it == cache.end())
-        it = cache.insert(name, std::make_shared<QSvgRenderer>(
-                                    QStringLiteral(":/art/%1.svg").arg(name)));
+        it = cache.insert(name,
+                          std::make_shared<QSvgRenderer>(QStringLiteral(":/art/%1.svg").arg(name)));
     return **it;
 }
 

@@ -26,11 +26,17 @@ Dialogs* Dialogs::Install(Dialogs* dialogs) {
     return previous;
 }
 
-QString Dialogs::DefaultTitle() { return QGuiApplication::applicationDisplayName(); }
+QString Dialogs::DefaultTitle() {
+    return QGuiApplication::applicationDisplayName();
+}
 
-void Dialogs::Info(const QString& text) { Current().Information(DefaultTitle(), text); }
+void Dialogs::Info(const QString& text) {
+    Current().Information(DefaultTitle(), text);
+}
 
-void Dialogs::Warn(const QString& text) { Current().Warning(DefaultTitle(), text); }
+void Dialogs::Warn(const QString& text) {
+    Current().Warning(DefaultTitle(), text);
+}
 
 bool Dialogs::Guard(const std::function<void()>& action) {
     try {

@@ -13,7 +13,8 @@ class QDialog;
 //
 // Usage in a form:
 //     Dialogs::Info(QStringLiteral("保存成功！"));                 // title = program title
-//     if (!Dialogs::Current().Question(QStringLiteral("确认删除"), QStringLiteral("确认删除此管理员吗？")))
+//     if (!Dialogs::Current().Question(QStringLiteral("确认删除"),
+//     QStringLiteral("确认删除此管理员吗？")))
 //         return;
 //     Dialogs::Current().ShowModal(editForm);                        // QDialog::DialogCode
 //     catch (const DbError& e) { Dialogs::Current().ErrorDetails(title, fixedText, e.Text()); }
@@ -40,8 +41,7 @@ public:
     // QFileDialog form, e.g. "数据库文件 (*.data);;所有文件 (*)".
     virtual QString OpenFile(const QString& title, const QString& folder,
                              const QString& filter) = 0;
-    virtual QString SaveFile(const QString& title, const QString& path,
-                             const QString& filter) = 0;
+    virtual QString SaveFile(const QString& title, const QString& path, const QString& filter) = 0;
     virtual QString ChooseFolder(const QString& title, const QString& folder) = 0;
     // Shows a form modally; returns its result (QDialog::Accepted/Rejected).
     // The form's showEvent runs first, as for exec().

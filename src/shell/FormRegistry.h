@@ -38,14 +38,13 @@ public:
 
     void Add(const QString& className, Factory create, Opener open = {});
 
-    template <class Form>
-    void Add() {
+    template <class Form> void Add() {
         Add(QString::fromLatin1(Form::staticMetaObject.className()),
             [](QWidget* parent) -> QDialog* { return new Form(parent); });
     }
-    template <class Form, class Open>
-    void Add(Open open) {
-        Add(QString::fromLatin1(Form::staticMetaObject.className()),
+    template <class Form, class Open> void Add(Open open) {
+        Add(
+            QString::fromLatin1(Form::staticMetaObject.className()),
             [](QWidget* parent) -> QDialog* { return new Form(parent); },
             [open](QDialog& form, int argument) { open(static_cast<Form&>(form), argument); });
     }

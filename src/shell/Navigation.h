@@ -6,13 +6,13 @@
 // The navigation table: every function the main window's menu and function
 // panel open, keyed by (main module, function number) as both use them.
 struct NavigationRow {
-    int Module;            // 0-9 main modules, 10 help (menu only)
-    int Function;          // position in the module's menu and panel
-    int Flag;              // permission flag tested; -1: none (help)
-    QString MenuCaption;   // menu item
-    QString PanelCaption;  // function panel label and "当前功能模块: " text
-    QString FormClass;     // class name of the form it opens (see FormRegistry)
-    int Argument;          // handed to the form's opener: 0 clients, 1 suppliers; -1 none
+    int Module;           // 0-9 main modules, 10 help (menu only)
+    int Function;         // position in the module's menu and panel
+    int Flag;             // permission flag tested; -1: none (help)
+    QString MenuCaption;  // menu item
+    QString PanelCaption; // function panel label and "当前功能模块: " text
+    QString FormClass;    // class name of the form it opens (see FormRegistry)
+    int Argument;         // handed to the form's opener: 0 clients, 1 suppliers; -1 none
 };
 
 namespace Navigation {

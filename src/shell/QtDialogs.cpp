@@ -56,4 +56,6 @@ QString QtDialogs::ChooseFolder(const QString& title, const QString& folder) {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
 }
 
-int QtDialogs::ShowModal(QDialog* dialog) { return dialog->exec(); }
+int QtDialogs::ShowModal(QDialog* dialog) {
+    return dialog->exec();
+}

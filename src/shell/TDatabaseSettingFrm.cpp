@@ -39,12 +39,10 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     path_->setMinimumWidth(380);
     folder_ = new QLineEdit(this);
     folder_->setReadOnly(true);
-    auto* browseDb =
-        new TMyButton1(0, this, QStringLiteral("浏览"), [this] { BrowseDatabase(); });
+    auto* browseDb = new TMyButton1(0, this, QStringLiteral("浏览"), [this] { BrowseDatabase(); });
     auto* defaultDb =
         new TMyButton1(0, this, QStringLiteral("默认路径"), [this] { DefaultDatabase(); });
-    auto* browseBak =
-        new TMyButton1(0, this, QStringLiteral("浏览"), [this] { BrowseFolder(); });
+    auto* browseBak = new TMyButton1(0, this, QStringLiteral("浏览"), [this] { BrowseFolder(); });
     auto* defaultBak =
         new TMyButton1(0, this, QStringLiteral("默认路径"), [this] { DefaultFolder(); });
     grid->addWidget(Header(QStringLiteral("数据库文件路径设置"), this), 0, 0, 1, 3);
@@ -88,7 +86,9 @@ void TDatabaseSettingFrm::BrowseDatabase() {
     browsed_ = true;
 }
 
-void TDatabaseSettingFrm::DefaultDatabase() { path_->setText(AppPaths::DefaultDataPath()); }
+void TDatabaseSettingFrm::DefaultDatabase() {
+    path_->setText(AppPaths::DefaultDataPath());
+}
 
 void TDatabaseSettingFrm::BrowseFolder() {
     QString folder = Dialogs::Current().ChooseFolder(QStringLiteral("选择文件夹"), folder_->text());
@@ -99,7 +99,9 @@ void TDatabaseSettingFrm::BrowseFolder() {
     folder_->setText(folder);
 }
 
-void TDatabaseSettingFrm::DefaultFolder() { folder_->setText(AppPaths::DefaultBakDir()); }
+void TDatabaseSettingFrm::DefaultFolder() {
+    folder_->setText(AppPaths::DefaultBakDir());
+}
 
 void TDatabaseSettingFrm::Save() {
     WriteDbPaths(path_->text(), folder_->text());

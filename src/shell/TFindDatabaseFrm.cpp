@@ -30,9 +30,10 @@ TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(20, 18, 20, 16);
     layout->setSpacing(14);
 
-    auto* warning = new QLabel(QStringLiteral("无法打开您设置的或默认路径下的数据库文件,数据库文件已损坏或丢失，"
-                                              "请重新输入有效的数据库文件路径!"),
-                               this);
+    auto* warning = new QLabel(
+        QStringLiteral("无法打开您设置的或默认路径下的数据库文件,数据库文件已损坏或丢失，"
+                       "请重新输入有效的数据库文件路径!"),
+        this);
     warning->setWordWrap(true);
     warning->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
     layout->addWidget(warning);
@@ -47,8 +48,7 @@ TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(row);
 
     auto* buttons = new QHBoxLayout;
-    auto* create =
-        new TMyButton1(0, this, QStringLiteral("新建数据库"), [this] { CreateNew(); });
+    auto* create = new TMyButton1(0, this, QStringLiteral("新建数据库"), [this] { CreateNew(); });
     auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { OpenChosen(); });
     auto* quit = new TMyButton1(0, this, QStringLiteral("退出"), [this] { reject(); });
     buttons->addWidget(create);

@@ -53,8 +53,7 @@ QString TFrmContainer::Caption(int function) const {
 
 QRect TFrmContainer::ModulePictureRect() const {
     const QSize bg = size();
-    const int left =
-        (bg.width() - ModulePictureSize.width() - MarkerSize.width() - 2) / 2;
+    const int left = (bg.width() - ModulePictureSize.width() - MarkerSize.width() - 2) / 2;
     const int top = (bg.height() - ModulePictureSize.height()) / 2;
     return {QPoint(left, top), ModulePictureSize};
 }

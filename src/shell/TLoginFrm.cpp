@@ -109,9 +109,13 @@ void TLoginFrm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-QString TLoginFrm::StatusText() const { return status_->text(); }
+QString TLoginFrm::StatusText() const {
+    return status_->text();
+}
 
-bool TLoginFrm::StatusVisible() const { return !status_->isHidden(); }
+bool TLoginFrm::StatusVisible() const {
+    return !status_->isHidden();
+}
 
 void TLoginFrm::SetStatus(const QString& text) {
     status_->setText(text);
@@ -123,7 +127,8 @@ void TLoginFrm::Login() {
     SetStatus(QStringLiteral("正在验证..."));
     LoginInfo info;
     int result = SysDao::NoSuchLogin;
-    if (!Dialogs::Guard([&] { result = SysDao().Login(userName_->text(), password_->text(), info); })) {
+    if (!Dialogs::Guard(
+            [&] { result = SysDao().Login(userName_->text(), password_->text(), info); })) {
         SetStatus(QStringLiteral("验证失败!"));
         return;
     }
@@ -169,9 +174,11 @@ void TLoginFrm::BackupAtLogin() {
     try {
         BackupDao().CopyInto(folder, QDateTime::currentDateTime());
     } catch (const DbError& e) {
-        Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(),
-                                        QStringLiteral("数据库备份失败!"), e.Text());
+        Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(), QStringLiteral("数据库备份失败!"),
+                                        e.Text());
     }
 }
 
-void TLoginFrm::CreatForms() { AppForms::Instance().CreateAll(); }
+void TLoginFrm::CreatForms() {
+    AppForms::Instance().CreateAll();
+}

@@ -117,7 +117,9 @@ QString TMainFrm::StatusText(int panel) const {
     return panel >= 1 && panel <= panels_.size() ? panels_[panel - 1]->text() : QString();
 }
 
-void TMainFrm::SetMainFucBg(int module) { container_->SetMainFucBg(module); }
+void TMainFrm::SetMainFucBg(int module) {
+    container_->SetMainFucBg(module);
+}
 
 void TMainFrm::showEvent(QShowEvent* event) {
     const LoginInfo& login = CommonInfo::Instance().Login();
@@ -168,7 +170,9 @@ void TMainFrm::OpenModulForm(int module, int function) {
     SetStatus(6, QString());
 }
 
-void TMainFrm::reject() { close(); }
+void TMainFrm::reject() {
+    close();
+}
 
 void TMainFrm::closeEvent(QCloseEvent* event) {
     if (!Dialogs::Current().Question(QStringLiteral("确认退出"),

@@ -39,7 +39,9 @@ TSetPasswordFrm::TSetPasswordFrm(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(340);
 }
 
-QString TSetPasswordFrm::Password() const { return password_->text(); }
+QString TSetPasswordFrm::Password() const {
+    return password_->text();
+}
 
 void TSetPasswordFrm::showEvent(QShowEvent* event) {
     password_->clear();

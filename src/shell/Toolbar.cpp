@@ -55,9 +55,13 @@ void ToolbarPicture::mouseMoveEvent(QMouseEvent*) {
         emit hovered(this);
 }
 
-void ToolbarPicture::enterEvent(QEnterEvent*) { emit hovered(this); }
+void ToolbarPicture::enterEvent(QEnterEvent*) {
+    emit hovered(this);
+}
 
-void ToolbarPicture::leaveEvent(QEvent*) { SetLifted(false); }
+void ToolbarPicture::leaveEvent(QEvent*) {
+    SetLifted(false);
+}
 
 void ToolbarPicture::mousePressEvent(QMouseEvent*) {
     pressed_ = true;
@@ -81,9 +85,9 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
 }
 
 QString Toolbar::ArtName(Picture picture) {
-    static const char* names[] = {"tool_add",   "tool_change", "tool_delete", "tool_save",
-                                  "tool_saveclose", "tool_close", "tool_query", "tool_export",
-                                  "tool_print", "tool_refresh"};
+    static const char* names[] = {"tool_add",       "tool_change", "tool_delete", "tool_save",
+                                  "tool_saveclose", "tool_close",  "tool_query",  "tool_export",
+                                  "tool_print",     "tool_refresh"};
     return QString::fromLatin1(names[picture]);
 }
 

@@ -5,7 +5,9 @@
 
 ScriptedDialogs::ScriptedDialogs() : previous_(Dialogs::Install(this)) {}
 
-ScriptedDialogs::~ScriptedDialogs() { Dialogs::Install(previous_); }
+ScriptedDialogs::~ScriptedDialogs() {
+    Dialogs::Install(previous_);
+}
 
 void ScriptedDialogs::AnswerQuestions(std::initializer_list<bool> answers) {
     for (bool answer : answers)

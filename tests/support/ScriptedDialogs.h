@@ -32,7 +32,15 @@ class QDialog;
 class ScriptedDialogs : public Dialogs {
 public:
     enum class Kind {
-        Information, Warning, Error, Question, OpenFile, SaveFile, ChooseFolder, Modal };
+        Information,
+        Warning,
+        Error,
+        Question,
+        OpenFile,
+        SaveFile,
+        ChooseFolder,
+        Modal
+    };
     struct Entry {
         Kind kind;
         QString title;
