@@ -32,6 +32,9 @@ QLabel* Header(const QString& text, QWidget* parent) {
 void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette colours = widget->palette();
     colours.setColor(role, colour);
+    // Read-only texts stay readable on the tinted backgrounds.
+    colours.setColor(QPalette::Disabled, QPalette::Text, QColor(0x1A, 0x3A, 0x6E));
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x3A, 0x4A, 0x62));
     widget->setPalette(colours);
 }
 

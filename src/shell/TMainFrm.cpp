@@ -72,12 +72,29 @@ TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
     statusColours.setColor(QPalette::WindowText, QColor(0x10, 0x24, 0x4F));
     status->setPalette(statusColours);
     status->setAutoFillBackground(true);
-    for (int width : PanelWidths) {
+    // Panels that carry text are wide enough for their longest text, so the
+    // window never grows; the unused ones (4, 7, 8) take what is left.
+    const QFontMetrics metrics(status->font());
+    const QString longest[StatusPanelCount] = {QStringLiteral("当前用户: 系统管理员王"),
+                                               QStringLiteral("所在用户组: 系统管理员组"),
+                                               QStringLiteral("当前日期: 2026年12月31日"),
+                                               QString(),
+                                               QStringLiteral("当前主模块: 供应商管理"),
+                                               QStringLiteral("当前功能模块: 库存量分布统计图"),
+                                               QString(),
+                                               QString()};
+    for (int i = 0; i < StatusPanelCount; ++i) {
         auto* panel = new QLabel(status);
-        panel->setMinimumWidth(width);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
-        status->addWidget(panel);
+        if (longest[i].isEmpty()) {
+            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            status->addWidget(panel, PanelWidths[i]);
+        } else {
+            panel->setFixedWidth(
+                std::max(PanelWidths[i], metrics.horizontalAdvance(longest[i]) + 14));
+            status->addWidget(panel);
+        }
         panels_.append(panel);
     }
     layout->addWidget(status);
