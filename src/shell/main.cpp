@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     // The run ends when the login window (or the database-locating form) says so.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    int status = 0;
+    int status = 1;
     Dialogs::Guard([&] {
         QApplication::setApplicationDisplayName(CommonInfo::Instance().AppTitleText());
         const StartupResult start = OpenDatabaseAtStartup();
@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
         status = QApplication::exec();
         AppForms::Instance().Clear();
     });
+    // An exception that escaped start-up was shown in the standard error box.
 
     AppForms::Instance().Clear();
     CommonInfo::Destroy();
