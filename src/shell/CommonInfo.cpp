@@ -1,5 +1,7 @@
 #include "shell/CommonInfo.h"
 
+#include "dao/SysDao.h"
+
 std::unique_ptr<CommonInfo> CommonInfo::instance_;
 
 CommonInfo& CommonInfo::Instance() {
@@ -37,3 +39,10 @@ QString CommonInfo::VersionText() {
 QString CommonInfo::AppTitleText() const { return DecodeText(AppTitle()); }
 
 QString CommonInfo::VersionTextPlain() const { return DecodeText(VersionText()); }
+
+const QList<SysUserInfo>& CommonInfo::SysUsers() {
+    if (!sysUsers_)
+        sysUsers_ = SysDao().GetSysUsers();
+    return *sysUsers_;
+}
+

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "dao/LoginInfo.h"
 #include "dao/StyleInfo.h"
+#include "dao/SysUserInfo.h"
 #include "dao/TextCipher.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class CatalogueCache;
 class ProductTree;
 
-// Application-wide record: the cipher key and the program's enciphered texts.
-// Created on first use; Destroy() ends it at shut-down.
+// Application-wide record: the cipher key, the program's enciphered texts, the
+// logged-in user, the cached user list and the catalogue caches. Created on
+// first use; Destroy() ends it at shut-down.
 class CommonInfo {
 public:
     static CommonInfo& Instance();
@@ -32,11 +37,21 @@ public:
     StyleListPtr GetAllStyles();
     void SetStylesStale();
 
+    // The logged-in user, set once a login succeeded.
+    const LoginInfo& Login() const { return login_; }
+    void SetLogin(const LoginInfo& login) { login_ = login; }
+    // Every system user, read on first request; ClearSysUsers makes the next
+    // request read them again.
+    const QList<SysUserInfo>& SysUsers();
+    void ClearSysUsers() { sysUsers_.reset(); }
+
 private:
     CommonInfo();
 
     TextCipher::Key textKey_{};
-    static std::unique_ptr<CommonInfo> instance_;
+    LoginInfo login_;
+    std::optional<QList<SysUserInfo>> sysUsers_;
     CatalogueCache& Catalogue();
     std::shared_ptr<CatalogueCache> catalogue_;
+    static std::unique_ptr<CommonInfo> instance_;
 };

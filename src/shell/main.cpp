@@ -1,26 +1,36 @@
 #include "dao/DBMgr.h"
+#include "shell/AppForms.h"
 #include "shell/AppStyle.h"
 #include "shell/CommonInfo.h"
+#include "shell/Dialogs.h"
 #include "shell/Startup.h"
+#include "shell/StartupFlow.h"
 
 #include <QApplication>
-#include <QTextStream>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vendalo"));
     QApplication::setApplicationName(QStringLiteral("Vendalo"));
     ApplyAppStyle(app);
-    QApplication::setApplicationDisplayName(CommonInfo::Instance().AppTitleText());
+    // The run ends when the login window (or the database-locating form) says so.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    const StartupResult start = OpenDatabaseAtStartup();
-    QTextStream out(stdout);
-    if (start.Opened)
-        out << "Database: " << start.DataPath << Qt::endl;
-    else
-        out << "Database not opened: " << start.DataPath << " (" << start.Error << ")" << Qt::endl;
+    int status = 1;
+    Dialogs::Guard([&] {
+        QApplication::setApplicationDisplayName(CommonInfo::Instance().AppTitleText());
+        const StartupResult start = OpenDatabaseAtStartup();
+        StartupFlow flow(start.Opened);
+        QObject::connect(&flow, &StartupFlow::finished, &app, &QApplication::quit,
+                         Qt::QueuedConnection);
+        flow.Start();
+        status = QApplication::exec();
+        AppForms::Instance().Clear();
+    });
+    // An exception that escaped start-up was shown in the standard error box.
 
-    DBMgr::Destroy();
+    AppForms::Instance().Clear();
     CommonInfo::Destroy();
-    return start.Opened ? 0 : 1;
+    DBMgr::Destroy();
+    return status;
 }

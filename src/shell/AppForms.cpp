@@ -1,0 +1,63 @@
+#include "shell/AppForms.h"
+
+#include "shell/Dialogs.h"
+#include "shell/FormCatalog.h"
+
+#include <QDialog>
+
+AppForms& AppForms::Instance() {
+    static AppForms forms;
+    return forms;
+}
+
+void AppForms::CreateAll(const FormRegistry& registry) {
+    QWidget* parent = nullptr;
+    for (const QString& name : FormCreationOrder()) {
+        const FormRegistry::Entry* entry = registry.Find(name);
+        if (!entry || Find(name))
+            continue;
+        QDialog* form = entry->Create(parent);
+        Add(name, form, entry->Open);
+        if (!parent)
+            parent = form;
+    }
+}
+
+void AppForms::Add(const QString& className, QDialog* form, FormRegistry::Opener open) {
+    forms_.append({className, form, std::move(open)});
+}
+
+QDialog* AppForms::Find(const QString& className) const {
+    for (const Entry& entry : forms_)
+        if (entry.ClassName == className && entry.Form)
+            return entry.Form;
+    return nullptr;
+}
+
+bool AppForms::Open(const QString& className, int argument) {
+    for (const Entry& entry : forms_) {
+        if (entry.ClassName != className || !entry.Form)
+            continue;
+        if (entry.Open)
+            entry.Open(*entry.Form, argument);
+        else
+            Dialogs::Current().ShowModal(entry.Form);
+        return true;
+    }
+    return false;
+}
+
+QStringList AppForms::Names() const {
+    QStringList names;
+    for (const Entry& entry : forms_)
+        if (entry.Form)
+            names << entry.ClassName;
+    return names;
+}
+
+void AppForms::Clear() {
+    while (!forms_.isEmpty()) {
+        Entry entry = forms_.takeLast();
+        delete entry.Form.data();
+    }
+}

@@ -1,0 +1,53 @@
+#include "shell/Dialogs.h"
+
+#include "dao/DbError.h"
+#include "shell/QtDialogs.h"
+
+#include <QGuiApplication>
+
+#include <exception>
+
+namespace {
+
+Dialogs* installed = nullptr;
+
+} // namespace
+
+Dialogs& Dialogs::Current() {
+    if (installed)
+        return *installed;
+    static QtDialogs program;
+    return program;
+}
+
+Dialogs* Dialogs::Install(Dialogs* dialogs) {
+    Dialogs* previous = installed;
+    installed = dialogs;
+    return previous;
+}
+
+QString Dialogs::DefaultTitle() {
+    return QGuiApplication::applicationDisplayName();
+}
+
+void Dialogs::Info(const QString& text) {
+    Current().Information(DefaultTitle(), text);
+}
+
+void Dialogs::Warn(const QString& text) {
+    Current().Warning(DefaultTitle(), text);
+}
+
+bool Dialogs::Guard(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const DbError& e) {
+        Current().ErrorDetails(DefaultTitle(), e.Text(), e.Sql());
+    } catch (const std::exception& e) {
+        Current().Error(DefaultTitle(), QString::fromUtf8(e.what()));
+    } catch (...) {
+        Current().Error(DefaultTitle(), QString());
+    }
+    return false;
+}

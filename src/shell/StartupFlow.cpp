@@ -1,0 +1,23 @@
+#include "shell/StartupFlow.h"
+
+#include "shell/TFindDatabaseFrm.h"
+#include "shell/TLoginFrm.h"
+
+StartupFlow::StartupFlow(bool databaseOpened) : login_(std::make_unique<TLoginFrm>()) {
+    if (!databaseOpened)
+        find_ = std::make_unique<TFindDatabaseFrm>();
+    connect(login_.get(), &QDialog::finished, this, &StartupFlow::finished);
+    if (find_) {
+        connect(find_.get(), &QDialog::accepted, login_.get(), &QWidget::show);
+        connect(find_.get(), &QDialog::rejected, this, &StartupFlow::finished);
+    }
+}
+
+StartupFlow::~StartupFlow() = default;
+
+void StartupFlow::Start() {
+    if (find_)
+        find_->show();
+    else
+        login_->show();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class TFindDatabaseFrm;
+class TLoginFrm;
+
+// The first windows of a run: the login window when the database opened at
+// start-up, otherwise TFindDatabaseFrm first, which brings up the login
+// window once it has opened a database. finished() tells that the run is
+// over (the login window closed, or the user left TFindDatabaseFrm).
+class StartupFlow : public QObject {
+    Q_OBJECT
+public:
+    explicit StartupFlow(bool databaseOpened);
+    ~StartupFlow() override;
+
+    void Start();
+    TLoginFrm* Login() const { return login_.get(); }
+    // nullptr when the database opened at start-up.
+    TFindDatabaseFrm* Find() const { return find_.get(); }
+
+signals:
+    void finished();
+
+private:
+    std::unique_ptr<TLoginFrm> login_;
+    std::unique_ptr<TFindDatabaseFrm> find_;
+};

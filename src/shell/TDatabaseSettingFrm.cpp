@@ -1,0 +1,112 @@
+#include "shell/TDatabaseSettingFrm.h"
+
+#include "shell/AppPaths.h"
+#include "shell/Dialogs.h"
+#include "shell/SettingsFile.h"
+#include "shell/TMyButton1.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Header(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setStyleSheet(QStringLiteral("color: #20448E;"));
+    return label;
+}
+
+} // namespace
+
+TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("数据库设置"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    path_ = new QLineEdit(this);
+    path_->setReadOnly(true);
+    path_->setMinimumWidth(380);
+    folder_ = new QLineEdit(this);
+    folder_->setReadOnly(true);
+    auto* browseDb = new TMyButton1(0, this, QStringLiteral("浏览"), [this] { BrowseDatabase(); });
+    auto* defaultDb =
+        new TMyButton1(0, this, QStringLiteral("默认路径"), [this] { DefaultDatabase(); });
+    auto* browseBak = new TMyButton1(0, this, QStringLiteral("浏览"), [this] { BrowseFolder(); });
+    auto* defaultBak =
+        new TMyButton1(0, this, QStringLiteral("默认路径"), [this] { DefaultFolder(); });
+    grid->addWidget(Header(QStringLiteral("数据库文件路径设置"), this), 0, 0, 1, 3);
+    grid->addWidget(path_, 1, 0);
+    grid->addWidget(browseDb, 1, 1);
+    grid->addWidget(defaultDb, 1, 2);
+    grid->addWidget(Header(QStringLiteral("数据库备份路径设置"), this), 2, 0, 1, 3);
+    grid->addWidget(folder_, 3, 0);
+    grid->addWidget(browseBak, 3, 1);
+    grid->addWidget(defaultBak, 3, 2);
+    grid->setRowMinimumHeight(2, 36);
+    layout->addLayout(grid);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { Save(); });
+    auto* cancel = new TMyButton1(0, this, QStringLiteral("取消"), [this] { reject(); });
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    setTabOrder(browseDb, defaultDb);
+    setTabOrder(defaultDb, browseBak);
+    setTabOrder(browseBak, defaultBak);
+    setTabOrder(defaultBak, ok);
+    setTabOrder(ok, cancel);
+
+    const IniInfo ini = ReadIni();
+    path_->setText(ini.DataPath);
+    folder_->setText(ini.BakDataPath);
+}
+
+void TDatabaseSettingFrm::BrowseDatabase() {
+    const QString file = Dialogs::Current().OpenFile(
+        QStringLiteral("选择数据库文件"), QFileInfo(path_->text()).absolutePath(),
+        QStringLiteral("数据库文件 (*.data);;所有文件 (*)"));
+    if (file.isEmpty())
+        return;
+    path_->setText(file);
+    browsed_ = true;
+}
+
+void TDatabaseSettingFrm::DefaultDatabase() {
+    path_->setText(AppPaths::DefaultDataPath());
+}
+
+void TDatabaseSettingFrm::BrowseFolder() {
+    QString folder = Dialogs::Current().ChooseFolder(QStringLiteral("选择文件夹"), folder_->text());
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    folder_->setText(folder);
+}
+
+void TDatabaseSettingFrm::DefaultFolder() {
+    folder_->setText(AppPaths::DefaultBakDir());
+}
+
+void TDatabaseSettingFrm::Save() {
+    WriteDbPaths(path_->text(), folder_->text());
+    Dialogs::Info(QStringLiteral("保存成功!"));
+    if (browsed_)
+        Dialogs::Info(QStringLiteral("您改变了数据库文件的路径,将在下次启动时生效!"));
+    accept();
+}

@@ -1,0 +1,113 @@
+#include "shell/TFindDatabaseFrm.h"
+
+#include "dao/DBMgr.h"
+#include "dao/DatabaseFile.h"
+#include "dao/DbError.h"
+#include "shell/AppPaths.h"
+#include "shell/Dialogs.h"
+#include "shell/SettingsFile.h"
+#include "shell/Startup.h"
+#include "shell/TMyButton1.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString DatabaseFilter = QStringLiteral("数据库文件 (*.data);;所有文件 (*)");
+
+} // namespace
+
+TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("设置数据库路径"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 18, 20, 16);
+    layout->setSpacing(14);
+
+    auto* warning = new QLabel(
+        QStringLiteral("无法打开您设置的或默认路径下的数据库文件,数据库文件已损坏或丢失，"
+                       "请重新输入有效的数据库文件路径!"),
+        this);
+    warning->setWordWrap(true);
+    warning->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+    layout->addWidget(warning);
+
+    auto* row = new QHBoxLayout;
+    path_ = new QLineEdit(this);
+    path_->setReadOnly(true);
+    path_->setMinimumWidth(360);
+    row->addWidget(path_, 1);
+    auto* browse = new TMyButton1(0, this, QStringLiteral("浏览"), [this] { Browse(); });
+    row->addWidget(browse);
+    layout->addLayout(row);
+
+    auto* buttons = new QHBoxLayout;
+    auto* create = new TMyButton1(0, this, QStringLiteral("新建数据库"), [this] { CreateNew(); });
+    auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { OpenChosen(); });
+    auto* quit = new TMyButton1(0, this, QStringLiteral("退出"), [this] { reject(); });
+    buttons->addWidget(create);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(quit);
+    layout->addLayout(buttons);
+    setTabOrder(browse, create);
+    setTabOrder(create, ok);
+    setTabOrder(ok, quit);
+    setMinimumWidth(560);
+}
+
+void TFindDatabaseFrm::showEvent(QShowEvent* event) {
+    path_->clear();
+    QDialog::showEvent(event);
+}
+
+void TFindDatabaseFrm::Browse() {
+    const QString file = Dialogs::Current().OpenFile(QStringLiteral("选择数据库文件"),
+                                                     AppPaths::BaseDir(), DatabaseFilter);
+    if (!file.isEmpty())
+        path_->setText(file);
+}
+
+void TFindDatabaseFrm::CreateNew() {
+    QString file = Dialogs::Current().SaveFile(QStringLiteral("新建数据库文件"),
+                                               AppPaths::DefaultDataPath(), DatabaseFilter);
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".data");
+    try {
+        DatabaseFile::Create(file);
+    } catch (const DbError& e) {
+        Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(),
+                                        QStringLiteral("无法创建数据库文件!"), e.Text());
+        return;
+    }
+    path_->setText(file);
+    OpenChosen();
+}
+
+void TFindDatabaseFrm::OpenChosen() {
+    const QString file = path_->text();
+    if (file.isEmpty()) {
+        Dialogs::Warn(QStringLiteral("路径为空!"));
+        return;
+    }
+    try {
+        DatabaseFile::Open(file, MainConnectionName);
+    } catch (const DbError&) {
+        Dialogs::Warn(QStringLiteral("无法打开") + file +
+                      QStringLiteral("路径上数据库文件无效！请重新选择!"));
+        return;
+    }
+    const QString bak = AppPaths::DefaultBakDir();
+    QDir().mkpath(bak);
+    WriteDbPaths(file, bak);
+    DBMgr::Instance().SetConnection(MainConnectionName);
+    accept();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+// Shown at start-up when the database did not open: the user browses for
+// the database file, or creates a new empty one at a chosen place, and
+// "确定" opens it, records it in the settings file (with the default backup
+// folder), registers the connection and closes the form as accepted, after
+// which the login window appears. "退出" (rejected) ends the program.
+class TFindDatabaseFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFindDatabaseFrm(QWidget* parent = nullptr);
+
+    QLineEdit* PathBox() const { return path_; }
+    // The picture buttons' handlers.
+    void Browse();
+    void CreateNew();
+    void OpenChosen();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* path_;
+};

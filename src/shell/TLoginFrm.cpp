@@ -1,0 +1,184 @@
+#include "shell/TLoginFrm.h"
+
+#include "dao/BackupDao.h"
+#include "dao/DbError.h"
+#include "dao/SysDao.h"
+#include "shell/AppForms.h"
+#include "shell/AppPaths.h"
+#include "shell/Artwork.h"
+#include "shell/CommonInfo.h"
+#include "shell/Dialogs.h"
+#include "shell/SettingsFile.h"
+#include "shell/TMyButton1.h"
+#include "shell/TSetPasswordFrm.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+class Logo : public QWidget {
+public:
+    explicit Logo(QWidget* parent) : QWidget(parent) { setFixedSize(220, 280); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Artwork::Paint(painter, QStringLiteral("logo"), rect());
+    }
+};
+
+} // namespace
+
+TLoginFrm::TLoginFrm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("系统登录"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 60, 0);
+    layout->setSpacing(60);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(new Logo(this));
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(14);
+    right->addStretch(1);
+    auto* title = new QLabel(QStringLiteral("Vendalo"), this);
+    QFont titleFont = title->font();
+    titleFont.setPointSize(24);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setStyleSheet(QStringLiteral("color: #20448E;"));
+    title->setAlignment(Qt::AlignCenter);
+    right->addWidget(title);
+
+    auto* panel = new QGridLayout;
+    panel->setHorizontalSpacing(8);
+    panel->setVerticalSpacing(10);
+    userName_ = new QLineEdit(QStringLiteral("Admin "), this);
+    password_ = new QLineEdit(this);
+    password_->setEchoMode(QLineEdit::Password);
+    userName_->setMinimumWidth(180);
+    panel->addWidget(new QLabel(QStringLiteral("用户名："), this), 0, 0);
+    panel->addWidget(userName_, 0, 1);
+    panel->addWidget(new QLabel(QStringLiteral("密码："), this), 1, 0);
+    panel->addWidget(password_, 1, 1);
+    right->addLayout(panel);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    auto* confirm = new QPushButton(QStringLiteral("确定"), this);
+    confirm->setAutoDefault(false);
+    confirm->setMinimumSize(100, 34);
+    connect(confirm, &QPushButton::clicked, this, &TLoginFrm::Login);
+    buttonRow->addWidget(confirm);
+    buttonRow->addStretch(1);
+    right->addLayout(buttonRow);
+
+    status_ = new QLabel(QStringLiteral("载入中..."), this);
+    status_->setAlignment(Qt::AlignCenter);
+    status_->setStyleSheet(QStringLiteral("color: #20448E;"));
+    // Keeps its room while hidden so the window does not jump.
+    QSizePolicy keep = status_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    status_->setSizePolicy(keep);
+    status_->hide();
+    right->addWidget(status_);
+    right->addStretch(1);
+    layout->addLayout(right);
+
+    setPassword_ = new TSetPasswordFrm(this);
+    setTabOrder(userName_, password_);
+}
+
+void TLoginFrm::showEvent(QShowEvent* event) {
+    if (!confirm_) {
+        auto* button = findChild<QPushButton*>();
+        confirm_ = new TMyButton1(0, button);
+        confirm_->SetDefault(true);
+        setTabOrder(password_, confirm_);
+    }
+    QDialog::showEvent(event);
+}
+
+QString TLoginFrm::StatusText() const {
+    return status_->text();
+}
+
+bool TLoginFrm::StatusVisible() const {
+    return !status_->isHidden();
+}
+
+void TLoginFrm::SetStatus(const QString& text) {
+    status_->setText(text);
+    status_->show();
+    status_->repaint();
+}
+
+void TLoginFrm::Login() {
+    SetStatus(QStringLiteral("正在验证..."));
+    LoginInfo info;
+    int result = SysDao::NoSuchLogin;
+    if (!Dialogs::Guard(
+            [&] { result = SysDao().Login(userName_->text(), password_->text(), info); })) {
+        SetStatus(QStringLiteral("验证失败!"));
+        return;
+    }
+    if (result != SysDao::LoginOk) {
+        Dialogs::Warn(result == SysDao::NoSuchLogin ? QStringLiteral("该用户名不存在!")
+                                                    : QStringLiteral("密码输入错误!"));
+        SetStatus(QStringLiteral("验证失败!"));
+        return;
+    }
+    if (password_->text().isEmpty() && !EnsurePassword(info)) {
+        status_->hide();
+        return;
+    }
+    SetStatus(QStringLiteral("验证成功!  载入系统..."));
+    if (info.Has(30))
+        BackupAtLogin();
+    CommonInfo& common = CommonInfo::Instance();
+    common.LoadMasterTree();
+    common.SetLogin(info);
+    CreatForms();
+    hide();
+    if (QDialog* main = AppForms::Instance().Find(QStringLiteral("TMainFrm")))
+        Dialogs::Current().ShowModal(main);
+    accept();
+}
+
+// An empty typed password that matched: the account has none yet.
+bool TLoginFrm::EnsurePassword(const LoginInfo& info) {
+    if (Dialogs::Current().ShowModal(setPassword_) != QDialog::Accepted)
+        return false;
+    const QString password = setPassword_->Password();
+    if (!Dialogs::Guard([&] { SysDao().SetLoginPassword(info.LoginUserId, password); }))
+        return false;
+    password_->clear();
+    Dialogs::Info(QStringLiteral("密码设置成功!"));
+    return true;
+}
+
+void TLoginFrm::BackupAtLogin() {
+    QString folder = ReadIni().BakDataPath;
+    if (folder.isEmpty())
+        folder = AppPaths::DefaultBakDir();
+    try {
+        BackupDao().CopyInto(folder, QDateTime::currentDateTime());
+    } catch (const DbError& e) {
+        Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(), QStringLiteral("数据库备份失败!"),
+                                        e.Text());
+    }
+}
+
+void TLoginFrm::CreatForms() {
+    AppForms::Instance().CreateAll();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dao/LoginInfo.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class TMyButton1;
+class TSetPasswordFrm;
+
+// The login window: checks name and password with SysDao::Login and, on
+// success, keeps the login record in CommonInfo, loads the master product
+// tree, creates the working forms (CreatForms), hides itself and shows the
+// main window modally. When the main window closes it closes too (accepted);
+// closed before a login it is rejected. Either way the program then ends.
+//
+// A login with an empty password on an account without one first asks for
+// a new password. A holder of permission 30 gets a copy of the database in
+// the backup folder at each login.
+class TLoginFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TLoginFrm(QWidget* parent = nullptr);
+
+    QString StatusText() const;
+    bool StatusVisible() const;
+    // The confirm button's handler.
+    void Login();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SetStatus(const QString& text);
+    bool EnsurePassword(const LoginInfo& info);
+    void BackupAtLogin();
+    void CreatForms();
+
+    QLineEdit* userName_;
+    QLineEdit* password_;
+    QLabel* status_;
+    TMyButton1* confirm_ = nullptr;
+    TSetPasswordFrm* setPassword_;
+};

@@ -1,0 +1,203 @@
+#include "shell/TMainFrm.h"
+
+#include "shell/AppForms.h"
+#include "shell/Artwork.h"
+#include "shell/CommonInfo.h"
+#include "shell/Dialogs.h"
+#include "shell/ModuleColumn.h"
+#include "shell/Navigation.h"
+#include "shell/SettingsFile.h"
+#include "shell/TFrmContainer.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The banner across the top, stretched to the window's width.
+class Banner : public QWidget {
+public:
+    explicit Banner(QWidget* parent) : QWidget(parent) {
+        setFixedHeight(107);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Artwork::Paint(painter, QStringLiteral("banner"), rect());
+    }
+};
+
+constexpr int PanelWidths[TMainFrm::StatusPanelCount] = {100, 140, 130, 150, 150, 140, 200, 50};
+
+} // namespace
+
+TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0x20, 0x44, 0x8E));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    menu_ = new QMenuBar(this);
+    layout->setMenuBar(menu_);
+    layout->addWidget(new Banner(this));
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    column_ = new ModuleColumn(this);
+    container_ = new TFrmContainer(this);
+    middle->addWidget(column_);
+    middle->addWidget(container_);
+    layout->addLayout(middle);
+
+    auto* status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    QPalette statusColours = status->palette();
+    statusColours.setColor(QPalette::Window, QColor(0xEE, 0xF2, 0xF8));
+    statusColours.setColor(QPalette::WindowText, QColor(0x10, 0x24, 0x4F));
+    status->setPalette(statusColours);
+    status->setAutoFillBackground(true);
+    // Panels that carry text are wide enough for their longest text, so the
+    // window never grows; the unused ones (4, 7, 8) take what is left.
+    const QFontMetrics metrics(status->font());
+    const QString longest[StatusPanelCount] = {QStringLiteral("当前用户: 系统管理员王"),
+                                               QStringLiteral("所在用户组: 系统管理员组"),
+                                               QStringLiteral("当前日期: 2026年12月31日"),
+                                               QString(),
+                                               QStringLiteral("当前主模块: 供应商管理"),
+                                               QStringLiteral("当前功能模块: 库存量分布统计图"),
+                                               QString(),
+                                               QString()};
+    for (int i = 0; i < StatusPanelCount; ++i) {
+        auto* panel = new QLabel(status);
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setFrameShadow(QFrame::Sunken);
+        if (longest[i].isEmpty()) {
+            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            status->addWidget(panel, PanelWidths[i]);
+        } else {
+            panel->setFixedWidth(
+                std::max(PanelWidths[i], metrics.horizontalAdvance(longest[i]) + 14));
+            status->addWidget(panel);
+        }
+        panels_.append(panel);
+    }
+    layout->addWidget(status);
+
+    // The module of the last run; anything outside 0-9 starts on module 0.
+    mainModule_ = ReadMainModuleId();
+    if (mainModule_ < 0 || mainModule_ >= Navigation::ModuleCount)
+        mainModule_ = 0;
+    SetMainFucBg(mainModule_);
+    column_->SetCurrent(mainModule_);
+
+    connect(column_, &ModuleColumn::moduleChosen, this, &TMainFrm::ModuleChosen);
+    connect(container_, &TFrmContainer::functionChosen, this, &TMainFrm::FunctionChosen);
+    BuildMenu();
+
+    setWindowTitle(CommonInfo::Instance().AppTitleText() + QLatin1Char(' ') +
+                   CommonInfo::Instance().VersionTextPlain());
+}
+
+void TMainFrm::BuildMenu() {
+    for (int group = 0; group < Navigation::MenuGroupCount; ++group) {
+        QMenu* menu = menu_->addMenu(Navigation::MenuGroupName(group));
+        for (const NavigationRow& row : Navigation::RowsOf(group)) {
+            QAction* item = menu->addAction(row.MenuCaption);
+            item->setData(QPoint(row.Module, row.Function));
+            connect(item, &QAction::triggered, this, [this, item] { MainMenuClick(item); });
+        }
+    }
+}
+
+void TMainFrm::SetStatus(int panel, const QString& text) {
+    if (panel >= 1 && panel <= panels_.size())
+        panels_[panel - 1]->setText(text);
+}
+
+QString TMainFrm::StatusText(int panel) const {
+    return panel >= 1 && panel <= panels_.size() ? panels_[panel - 1]->text() : QString();
+}
+
+void TMainFrm::SetMainFucBg(int module) {
+    container_->SetMainFucBg(module);
+}
+
+void TMainFrm::showEvent(QShowEvent* event) {
+    const LoginInfo& login = CommonInfo::Instance().Login();
+    const QDate today = QDate::currentDate();
+    SetStatus(1, QStringLiteral("当前用户: ") + login.UserName);
+    SetStatus(2, QStringLiteral("所在用户组: ") + login.AuthGroupName);
+    SetStatus(3, QStringLiteral("当前日期: %1年%2月%3日")
+                     .arg(today.year())
+                     .arg(today.month())
+                     .arg(today.day()));
+    SetStatus(5, QStringLiteral("当前主模块: ") + Navigation::ModuleName(mainModule_));
+    QDialog::showEvent(event);
+}
+
+void TMainFrm::ModuleChosen(int module) {
+    SetMainFucBg(module);
+    mainModule_ = module;
+    column_->SetCurrent(module);
+    SetStatus(5, QStringLiteral("当前主模块: ") + Navigation::ModuleName(module));
+    SetStatus(6, QString());
+}
+
+void TMainFrm::FunctionChosen(int module, int function) {
+    SetStatus(6, QStringLiteral("当前功能模块: ") + container_->Caption(function));
+    OpenModulForm(module, function);
+    SetStatus(6, QString());
+}
+
+void TMainFrm::MainMenuClick(QAction* item) {
+    const QPoint place = item->data().toPoint();
+    const int module = place.x();
+    const int function = place.y();
+    const NavigationRow* row = Navigation::Find(module, function);
+    SetStatus(5, QStringLiteral("当前主模块: ") + Navigation::ModuleName(module));
+    SetStatus(6, QStringLiteral("当前功能模块: ") + (row ? row->PanelCaption : QString()));
+    OpenModulForm(module, function);
+}
+
+void TMainFrm::OpenModulForm(int module, int function) {
+    if (const NavigationRow* row = Navigation::Find(module, function)) {
+        if (row->Flag >= 0 && !CommonInfo::Instance().Login().Has(row->Flag))
+            Dialogs::Warn(QStringLiteral("您所在的用户组没有权限访问该模块!"));
+        else
+            Dialogs::Guard([row] { AppForms::Instance().Open(row->FormClass, row->Argument); });
+    }
+    SetStatus(5, QStringLiteral("当前主模块: ") +
+                     Navigation::ModuleName(container_->SelectedModule()));
+    SetStatus(6, QString());
+}
+
+void TMainFrm::reject() {
+    close();
+}
+
+void TMainFrm::closeEvent(QCloseEvent* event) {
+    if (!Dialogs::Current().Question(QStringLiteral("确认退出"),
+                                     QStringLiteral("您确认要退出系统吗？"))) {
+        event->ignore();
+        return;
+    }
+    Dialogs::Guard([this] { WriteMainModuleId(mainModule_); });
+    event->accept();
+    QDialog::done(QDialog::Rejected);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class ModuleColumn;
+class TFrmContainer;
+
+// The window the user works in: banner, menu of eleven groups, the left
+// column of ten main modules, the function panel and an eight-panel status
+// bar. Menu and panel both end in OpenModulForm, which tests the row's
+// permission flag and opens the row's form (if that form exists yet).
+class TMainFrm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int StatusPanelCount = 8;
+
+    explicit TMainFrm(QWidget* parent = nullptr);
+
+    void OpenModulForm(int module, int function);
+    void SetMainFucBg(int module);
+    // The menu's handler: (module, function) from the item's place.
+    void MainMenuClick(QAction* item);
+
+    int MainModule() const { return mainModule_; }
+    // Text of status panel 1-8.
+    QString StatusText(int panel) const;
+    QMenuBar* Menu() const { return menu_; }
+    ModuleColumn* Column() const { return column_; }
+    TFrmContainer* Container() const { return container_; }
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    void SetStatus(int panel, const QString& text);
+    void ModuleChosen(int module);
+    void FunctionChosen(int module, int function);
+
+    int mainModule_ = 0;
+    QMenuBar* menu_;
+    ModuleColumn* column_;
+    TFrmContainer* container_;
+    QList<QLabel*> panels_;
+};

@@ -1,0 +1,136 @@
+#include "shell/Toolbar.h"
+
+#include "shell/Artwork.h"
+#include "shell/Dialogs.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int IconSize = 32;
+
+} // namespace
+
+ToolbarPicture::ToolbarPicture(const QString& picture, const QString& caption, QWidget* parent)
+    : QWidget(parent), picture_(picture), caption_(caption) {
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(caption);
+    setAccessibleName(caption);
+}
+
+void ToolbarPicture::SetLifted(bool lifted) {
+    if (lifted_ == lifted)
+        return;
+    lifted_ = lifted;
+    update();
+}
+
+QSize ToolbarPicture::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {std::max(IconSize + 16, metrics.horizontalAdvance(caption_) + 12),
+            IconSize + metrics.height() + 10};
+}
+
+void ToolbarPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int shift = lifted_ ? -1 : 0;
+    if (lifted_) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 60));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
+    }
+    const QRectF icon((width() - IconSize) / 2.0 + shift, 3 + shift, IconSize, IconSize);
+    Artwork::Paint(painter, picture_, icon);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(shift, IconSize + 4 + shift, width(), height() - IconSize - 4),
+                     Qt::AlignHCenter | Qt::AlignTop, caption_);
+}
+
+void ToolbarPicture::mouseMoveEvent(QMouseEvent*) {
+    if (!pressed_)
+        emit hovered(this);
+}
+
+void ToolbarPicture::enterEvent(QEnterEvent*) {
+    emit hovered(this);
+}
+
+void ToolbarPicture::leaveEvent(QEvent*) {
+    SetLifted(false);
+}
+
+void ToolbarPicture::mousePressEvent(QMouseEvent*) {
+    pressed_ = true;
+    SetLifted(false);
+}
+
+void ToolbarPicture::mouseReleaseEvent(QMouseEvent*) {
+    if (!pressed_)
+        return;
+    pressed_ = false;
+    emit released(this);
+}
+
+Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(4);
+    layout->addStretch(1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QString Toolbar::ArtName(Picture picture) {
+    static const char* names[] = {"tool_add",       "tool_change", "tool_delete", "tool_save",
+                                  "tool_saveclose", "tool_close",  "tool_query",  "tool_export",
+                                  "tool_print",     "tool_refresh"};
+    return QString::fromLatin1(names[picture]);
+}
+
+QWidget* Toolbar::AddPicture(Picture picture, const QString& caption) {
+    return AddPicture(ArtName(picture), caption);
+}
+
+QWidget* Toolbar::AddPicture(const QString& artName, const QString& caption) {
+    if (pictures_.size() >= MaxPictures)
+        return nullptr;
+    auto* picture = new ToolbarPicture(artName, caption, this);
+    auto* box = static_cast<QHBoxLayout*>(layout());
+    box->insertWidget(box->count() - 1, picture);
+    connect(picture, &ToolbarPicture::hovered, this, [this](ToolbarPicture* hovered) {
+        for (ToolbarPicture* p : pictures_)
+            p->SetLifted(p == hovered);
+    });
+    connect(picture, &ToolbarPicture::released, this, &Toolbar::PictureReleased);
+    pictures_.append(picture);
+    return picture;
+}
+
+void Toolbar::InitToolbar(std::function<void(QWidget*)> callback) {
+    callback_ = std::move(callback);
+}
+
+void Toolbar::PictureReleased(ToolbarPicture* picture) {
+    if (callback_)
+        Dialogs::Guard([&] { callback_(picture); });
+}
+
+void Toolbar::mouseMoveEvent(QMouseEvent* event) {
+    for (ToolbarPicture* p : pictures_)
+        p->SetLifted(false);
+    QWidget::mouseMoveEvent(event);
+}
+
+void Toolbar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0, QColor(0xF4, 0xF8, 0xFF));
+    fill.setColorAt(1, QColor(0xDC, 0xE8, 0xFA));
+    painter.fillRect(rect(), fill);
+    painter.setPen(QColor(0xA8, 0xBE, 0xE0));
+    painter.drawLine(0, height() - 1, width(), height() - 1);
+}

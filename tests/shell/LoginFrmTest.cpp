@@ -1,0 +1,147 @@
+#include "dao/PasswordHash.h"
+#include "dao/SysDao.h"
+#include "shell/AppForms.h"
+#include "shell/AppPaths.h"
+#include "shell/CommonInfo.h"
+#include "shell/FormCatalog.h"
+#include "shell/FormRegistry.h"
+#include "shell/TLoginFrm.h"
+#include "shell/TMyButton1.h"
+#include "support/DbTest.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+namespace {
+
+class LoginFrmTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        form = std::make_unique<TLoginFrm>();
+        form->show();
+        const QList<QLineEdit*> boxes = form->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        userName = boxes.at(0);
+        password = boxes.at(1);
+    }
+    void TearDown() override {
+        form.reset();
+        AppForms::Instance().Clear();
+        DbTest::TearDown();
+    }
+    void Try(const QString& name, const QString& pass) {
+        userName->setText(name);
+        password->setText(pass);
+        form->findChild<TMyButton1*>()->Click();
+    }
+    static QStringList Backups() {
+        return QDir(AppPaths::DefaultBakDir())
+            .entryList({QStringLiteral("Vendalo-*.data")}, QDir::Files);
+    }
+    static QString StoredPass() {
+        return Value(QStringLiteral("select LoginPass from LoginUser where Id = 1")).toString();
+    }
+
+    std::unique_ptr<TLoginFrm> form;
+    QLineEdit* userName = nullptr;
+    QLineEdit* password = nullptr;
+};
+
+TEST_F(LoginFrmTest, FailedTriesThenTheThirdRightOpensTheMainWindow) {
+    SysDao().SetLoginPassword(1, QStringLiteral("Secret7"));
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(userName->text(), QStringLiteral("Admin ")); // as the box starts
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(form->StatusVisible());
+
+    Try(userName->text(), QStringLiteral("Secret7"));
+    EXPECT_EQ(dialogs.Texts(), QStringList{"该用户名不存在!"});
+    EXPECT_EQ(form->StatusText(), QStringLiteral("验证失败!"));
+    EXPECT_TRUE(form->StatusVisible());
+    Try(QStringLiteral("Admin"), QStringLiteral("secret7"));
+    EXPECT_EQ(dialogs.Texts().last(), QStringLiteral("密码输入错误!"));
+    EXPECT_EQ(form->StatusText(), QStringLiteral("验证失败!"));
+    EXPECT_TRUE(dialogs.ModalForms().isEmpty());
+    EXPECT_TRUE(form->isVisible());
+
+    QSignalSpy done(form.get(), &QDialog::accepted);
+    dialogs.QueueModal([&](QDialog& main) {
+        EXPECT_FALSE(form->isVisible()); // hidden while the main window is up
+        EXPECT_TRUE(main.isVisible());
+    });
+    Try(QStringLiteral("Admin"), QStringLiteral("Secret7"));
+    EXPECT_EQ(dialogs.ModalForms(), QStringList{"TMainFrm"});
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(form->StatusText(), QStringLiteral("验证成功!  载入系统..."));
+    const LoginInfo& login = CommonInfo::Instance().Login();
+    EXPECT_EQ(login.UserName, QStringLiteral("Admin"));
+    EXPECT_TRUE(login.Has(27));
+
+    // CreatForms made every registered form, in the creation order.
+    QStringList expected;
+    for (const QString& name : FormCreationOrder())
+        if (FormRegistry::Program().Has(name))
+            expected << name;
+    EXPECT_EQ(AppForms::Instance().Names(), expected);
+}
+
+TEST_F(LoginFrmTest, AnAccountWithoutPasswordMustSetOneFirst) {
+    ScriptedDialogs dialogs;
+    // Cancelled: the user stays at the login window.
+    Try(QStringLiteral("Admin"), QString());
+    EXPECT_EQ(dialogs.ModalForms(), QStringList{"TSetPasswordFrm"});
+    EXPECT_EQ(StoredPass(), QString());
+    EXPECT_TRUE(form->isVisible());
+
+    dialogs.Clear();
+    dialogs.QueueModal([](QDialog& ask) {
+        const QList<QLineEdit*> boxes = ask.findChildren<QLineEdit*>();
+        auto* ok = ask.findChild<TMyButton1*>();
+        ok->Click(); // empty
+        boxes[0]->setText(QStringLiteral("0"));
+        ok->Click();
+        boxes[0]->setText(QStringLiteral("neu-Pass1"));
+        boxes[1]->setText(QStringLiteral("neu-pass1"));
+        ok->Click();
+        EXPECT_TRUE(ask.isVisible());
+        boxes[1]->setText(QStringLiteral("neu-Pass1"));
+        ok->Click();
+    });
+    Try(QStringLiteral("Admin"), QString());
+    EXPECT_EQ(dialogs.Texts(), (QStringList{"密码不能为空!", "密码不能为0!",
+                                            "两次输入的密码不一致!", "密码设置成功!"}));
+    EXPECT_EQ(dialogs.ModalForms(), (QStringList{"TSetPasswordFrm", "TMainFrm"}));
+    EXPECT_TRUE(StoredPass().startsWith(QStringLiteral("$argon2id$")));
+    EXPECT_TRUE(PasswordHash::Matches(StoredPass(), QStringLiteral("neu-Pass1")));
+}
+
+TEST_F(LoginFrmTest, PermissionThirtyCopiesTheDatabaseIntoTheBackupFolder) {
+    ScriptedDialogs dialogs;
+    SysDao dao;
+    const qint64 group = dao.InsertAuthGroup(QStringLiteral("无备份"), QStringLiteral("1, 2"));
+    EmployeeAuthInfo staff;
+    staff.EmployeeId = 9;
+    staff.EmployeeName = QStringLiteral("李娜");
+    staff.AuthGroupId = group;
+    staff.LoginName = QStringLiteral("li");
+    staff.LoginPass = QStringLiteral("pw");
+    dao.InsertEmployeeLogin(staff);
+
+    Try(QStringLiteral("li"), QStringLiteral("pw"));
+    EXPECT_EQ(dialogs.ModalForms(), QStringList{"TMainFrm"});
+    EXPECT_TRUE(Backups().isEmpty());
+    EXPECT_TRUE(CommonInfo::Instance().Login().Has(2));
+    EXPECT_FALSE(CommonInfo::Instance().Login().Has(30));
+
+    AppForms::Instance().Clear();
+    dao.SetLoginPassword(1, QStringLiteral("pw"));
+    Try(QStringLiteral("Admin"), QStringLiteral("pw"));
+    ASSERT_EQ(Backups().size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Vendalo-\\d{8}-\\d{6}\\.data$"))
+                    .match(Backups().first())
+                    .hasMatch());
+}
+
+} // namespace
