@@ -63,7 +63,8 @@ TLoginFrm::TLoginFrm(QWidget* parent) : QDialog(parent) {
     auto* panel = new QGridLayout;
     panel->setHorizontalSpacing(8);
     panel->setVerticalSpacing(10);
-    userName_ = new QLineEdit(QStringLiteral("Admin "), this);
+    // The delivered administrator's name, so a new shop can log in at once.
+    userName_ = new QLineEdit(QStringLiteral("Admin"), this);
     password_ = new QLineEdit(this);
     password_->setEchoMode(QLineEdit::Password);
     userName_->setMinimumWidth(180);

@@ -52,11 +52,11 @@ protected:
 TEST_F(LoginFrmTest, FailedTriesThenTheThirdRightOpensTheMainWindow) {
     SysDao().SetLoginPassword(1, QStringLiteral("Secret7"));
     ScriptedDialogs dialogs;
-    EXPECT_EQ(userName->text(), QStringLiteral("Admin ")); // as the box starts
+    EXPECT_EQ(userName->text(), QStringLiteral("Admin")); // the delivered administrator
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(form->StatusVisible());
 
-    Try(userName->text(), QStringLiteral("Secret7"));
+    Try(QStringLiteral("Admin "), QStringLiteral("Secret7")); // looked up as typed
     EXPECT_EQ(dialogs.Texts(), QStringList{"该用户名不存在!"});
     EXPECT_EQ(form->StatusText(), QStringLiteral("验证失败!"));
     EXPECT_TRUE(form->StatusVisible());
