@@ -1,4 +1,4 @@
-target_sources(vendalo_core PRIVATE
+vendalo_sources(vendalo_core
     BaseDao.cpp
     DatabaseFile.cpp
     DBMgr.cpp
@@ -8,7 +8,7 @@ target_sources(vendalo_core PRIVATE
     SqlDialect.cpp
     TextCipher.cpp
     Transaction.cpp)
-target_sources(vendalo_core PRIVATE
+vendalo_sources(vendalo_core
     BackupDao.cpp
     FinanceDao.cpp
     LedgerCheck.cpp

@@ -1,4 +1,4 @@
-target_sources(vendalo_core PRIVATE
+vendalo_sources(vendalo_core
     CatalogueCache.cpp
     PdtNode.cpp
     PdtNodeEditor.cpp
@@ -8,3 +8,6 @@ target_sources(vendalo_core PRIVATE
     ProductTreeModel.cpp
     StyleEditor.cpp
     StyleStrings.cpp)
+
+vendalo_sources(vendalo_ui
+    TPdtTreeFrm.cpp)

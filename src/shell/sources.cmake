@@ -1,11 +1,11 @@
-target_sources(vendalo_core PRIVATE
+vendalo_sources(vendalo_core
     AppPaths.cpp
     CommonInfo.cpp
     Navigation.cpp
     SettingsFile.cpp
     Startup.cpp)
 
-target_sources(vendalo_ui PRIVATE
+vendalo_sources(vendalo_ui
     AppForms.cpp
     AppStyle.cpp
     Artwork.cpp
@@ -25,14 +25,14 @@ target_sources(vendalo_ui PRIVATE
     Toolbar.cpp)
 
 # Input checks, key-filter rules, query presets and scope text.
-target_sources(vendalo_core PRIVATE
+vendalo_sources(vendalo_core
     InputChecks.cpp
     KeyFilter.cpp
     QueryPresets.cpp
     QueryScope.cpp)
 
 # Key-filter validator, query grid, total-row painter, grid export, flow layout.
-target_sources(vendalo_ui PRIVATE
+vendalo_sources(vendalo_ui
     DrawSumRow.cpp
     FlowLayout.cpp
     GridExport.cpp
@@ -40,5 +40,5 @@ target_sources(vendalo_ui PRIVATE
     QueryGrid.cpp
     QueryGridModel.cpp)
 
-target_sources(vendalo_core PRIVATE
+vendalo_sources(vendalo_core
     CommonInfoCatalogue.cpp)

@@ -1,0 +1,150 @@
+#include "catalogue/TPdtTreeFrm.h"
+
+#include "catalogue/ProductTree.h"
+#include "catalogue/ProductTreeFilter.h"
+#include "catalogue/ProductTreeModel.h"
+#include "shell/Artwork.h"
+#include "shell/CommonInfo.h"
+
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QSvgRenderer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon TreeIcon(const QString& name) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    Artwork::Paint(painter, name, QRectF(0, 0, 16, 16));
+    return QIcon(pixmap);
+}
+
+// Closed and open categories differ by picture; the view knows which is open.
+class TreeImageDelegate : public QStyledItemDelegate {
+public:
+    TreeImageDelegate(QTreeView* view)
+        : QStyledItemDelegate(view), view_(view), closed_(TreeIcon(QStringLiteral("tree_category"))),
+          open_(TreeIcon(QStringLiteral("tree_category_open"))),
+          product_(TreeIcon(QStringLiteral("tree_product"))) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        const bool category = index.data(ProductTreeModel::IsCategoryRole).toBool();
+        option->icon = !category ? product_ : view_->isExpanded(index) ? open_ : closed_;
+        option->decorationSize = QSize(16, 16);
+    }
+
+private:
+    QTreeView* view_;
+    QIcon closed_, open_, product_;
+};
+
+class TitleStrip : public QLabel {
+public:
+    explicit TitleStrip(QWidget* parent) : QLabel(QStringLiteral("  商品类别"), parent) {
+        setFixedHeight(26);
+        setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        Artwork::Paint(painter, QStringLiteral("tree_title"), QRectF(rect()));
+        painter.end();
+        QLabel::paintEvent(event);
+    }
+};
+
+} // namespace
+
+TPdtTreeFrm::TPdtTreeFrm(QWidget* parent)
+    : QWidget(parent), tree_(new ProductTree(this)), model_(new ProductTreeModel(tree_, this)),
+      proxy_(new ProductTreeFilter(this)), filter_(new QLineEdit(this)), view_(new QTreeView(this)) {
+    proxy_->setSourceModel(model_);
+    filter_->setPlaceholderText(QStringLiteral("输入名称或编码筛选"));
+    filter_->setClearButtonEnabled(true);
+    view_->setModel(proxy_);
+    view_->setHeaderHidden(true);
+    view_->setItemDelegate(new TreeImageDelegate(view_));
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setUniformRowHeights(true);
+    view_->header()->setStretchLastSection(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(new TitleStrip(this));
+    layout->addWidget(filter_);
+    layout->addWidget(view_, 1);
+    setMinimumWidth(200);
+
+    connect(filter_, &QLineEdit::textChanged, this, &TPdtTreeFrm::FilterChanged);
+    connect(view_, &QTreeView::clicked, this,
+            [this](const QModelIndex& index) { emit NodeChosen(NodeOf(index)); });
+    connect(view_, &QTreeView::activated, this,
+            [this](const QModelIndex& index) { emit NodeChosen(NodeOf(index)); });
+}
+
+TPdtTreeFrm::~TPdtTreeFrm() = default;
+
+void TPdtTreeFrm::InitTree() {
+    tree_->AssignFrom(CommonInfo::Instance().MasterTree());
+    tree_->SetTreeRevision(CommonInfo::Instance().MasterTree().TreeRevision());
+    SelectRoot();
+}
+
+bool TPdtTreeFrm::SyncTree() {
+    if (!tree_->SyncFrom(CommonInfo::Instance().MasterTree()))
+        return false;
+    SelectRoot();
+    return true;
+}
+
+void TPdtTreeFrm::SelectRoot() {
+    const QModelIndex root = ViewIndexOf(tree_->Root());
+    view_->setCurrentIndex(root);
+    view_->expand(root);
+}
+
+PdtNode* TPdtTreeFrm::NodeOf(const QModelIndex& viewIndex) const {
+    PdtNode* node = model_->NodeAt(proxy_->mapToSource(viewIndex));
+    return node ? node : tree_->Root();
+}
+
+QModelIndex TPdtTreeFrm::ViewIndexOf(const PdtNode* node) const {
+    return proxy_->mapFromSource(model_->IndexOf(node));
+}
+
+PdtNode* TPdtTreeFrm::SelectedNode() const { return NodeOf(view_->currentIndex()); }
+
+const PdtDefineInfo& TPdtTreeFrm::GetSelectedPdt() const { return SelectedNode()->Info(); }
+
+void TPdtTreeFrm::SelectNode(const PdtNode* node) {
+    const QModelIndex index = ViewIndexOf(node);
+    if (!index.isValid())
+        return;
+    view_->setCurrentIndex(index);
+    view_->scrollTo(index);
+}
+
+void TPdtTreeFrm::FilterChanged(const QString& text) {
+    const PdtNode* selected = SelectedNode();
+    proxy_->SetFilterText(text);
+    if (text.trimmed().isEmpty()) {
+        view_->collapseAll();
+        view_->expand(ViewIndexOf(tree_->Root()));
+    } else {
+        view_->expandAll();
+    }
+    SelectNode(selected);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+class PdtDefineInfo;
+class PdtNode;
+class ProductTree;
+class ProductTreeFilter;
+class ProductTreeModel;
+class QLineEdit;
+class QModelIndex;
+class QTreeView;
+
+// The product tree frame every product form embeds: a title strip, a filter
+// box that narrows the tree to nodes whose name or code contains the typed
+// text, and the form's own copy of the master product tree.
+//
+//     tree_ = new TPdtTreeFrm(this);
+//     tree_->InitTree();                         // at creation, after login
+//     connect(tree_, &TPdtTreeFrm::NodeChosen, this, &MyForm::ProductChosen);
+//     tree_->SyncTree();                         // in the form's showEvent
+//     const PdtDefineInfo& pdt = tree_->GetSelectedPdt();
+class TPdtTreeFrm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPdtTreeFrm(QWidget* parent = nullptr);
+    ~TPdtTreeFrm() override;
+
+    // Copies the master tree, selects the root and opens it one level.
+    void InitTree();
+    // Copies the master again when it changed since the last copy; true when it did.
+    bool SyncTree();
+
+    // The selected node's record; the root's when nothing is selected.
+    const PdtDefineInfo& GetSelectedPdt() const;
+    // The selected node; the root when nothing is selected.
+    PdtNode* SelectedNode() const;
+    void SelectNode(const PdtNode* node);
+
+    ProductTree& Tree() const { return *tree_; }
+    QTreeView* View() const { return view_; }
+    QLineEdit* FilterBox() const { return filter_; }
+
+signals:
+    // The user picked a node (click, or keys moving the selection).
+    void NodeChosen(PdtNode* node);
+
+private:
+    void SelectRoot();
+    void FilterChanged(const QString& text);
+    PdtNode* NodeOf(const QModelIndex& viewIndex) const;
+    QModelIndex ViewIndexOf(const PdtNode* node) const;
+
+    ProductTree* tree_;
+    ProductTreeModel* model_;
+    ProductTreeFilter* proxy_;
+    QLineEdit* filter_;
+    QTreeView* view_;
+};
