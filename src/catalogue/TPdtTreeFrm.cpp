@@ -30,7 +30,8 @@ QIcon TreeIcon(const QString& name) {
 class TreeImageDelegate : public QStyledItemDelegate {
 public:
     TreeImageDelegate(QTreeView* view)
-        : QStyledItemDelegate(view), view_(view), closed_(TreeIcon(QStringLiteral("tree_category"))),
+        : QStyledItemDelegate(view), view_(view),
+          closed_(TreeIcon(QStringLiteral("tree_category"))),
           open_(TreeIcon(QStringLiteral("tree_category_open"))),
           product_(TreeIcon(QStringLiteral("tree_product"))) {}
 
@@ -68,7 +69,8 @@ protected:
 
 TPdtTreeFrm::TPdtTreeFrm(QWidget* parent)
     : QWidget(parent), tree_(new ProductTree(this)), model_(new ProductTreeModel(tree_, this)),
-      proxy_(new ProductTreeFilter(this)), filter_(new QLineEdit(this)), view_(new QTreeView(this)) {
+      proxy_(new ProductTreeFilter(this)), filter_(new QLineEdit(this)),
+      view_(new QTreeView(this)) {
     proxy_->setSourceModel(model_);
     filter_->setPlaceholderText(QStringLiteral("输入名称或编码筛选"));
     filter_->setClearButtonEnabled(true);
@@ -125,9 +127,13 @@ QModelIndex TPdtTreeFrm::ViewIndexOf(const PdtNode* node) const {
     return proxy_->mapFromSource(model_->IndexOf(node));
 }
 
-PdtNode* TPdtTreeFrm::SelectedNode() const { return NodeOf(view_->currentIndex()); }
+PdtNode* TPdtTreeFrm::SelectedNode() const {
+    return NodeOf(view_->currentIndex());
+}
 
-const PdtDefineInfo& TPdtTreeFrm::GetSelectedPdt() const { return SelectedNode()->Info(); }
+const PdtDefineInfo& TPdtTreeFrm::GetSelectedPdt() const {
+    return SelectedNode()->Info();
+}
 
 void TPdtTreeFrm::SelectNode(const PdtNode* node) {
     const QModelIndex index = ViewIndexOf(node);

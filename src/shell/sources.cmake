@@ -9,6 +9,7 @@ vendalo_sources(vendalo_ui
     AppForms.cpp
     AppStyle.cpp
     Artwork.cpp
+    ComboFill.cpp
     Dialogs.cpp
     FormCatalog.cpp
     FormRegistry.cpp

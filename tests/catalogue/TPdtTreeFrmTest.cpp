@@ -1,6 +1,6 @@
+#include "catalogue/TPdtTreeFrm.h"
 #include "catalogue/PdtNode.h"
 #include "catalogue/ProductTree.h"
-#include "catalogue/TPdtTreeFrm.h"
 #include "shell/CommonInfo.h"
 #include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
@@ -25,7 +25,8 @@ protected:
     // Captions of the rows the view shows, depth-first, indented by level.
     QStringList Shown() const {
         QStringList rows;
-        const std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int depth) {
+        const std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent,
+                                                                      int depth) {
             QAbstractItemModel* model = frame.View()->model();
             for (int r = 0; r < model->rowCount(parent); ++r) {
                 const QModelIndex index = model->index(r, 0, parent);
