@@ -1,5 +1,5 @@
 # The program's sources, by subsystem. Each folder's sources.cmake names its
 # files with vendalo_sources(<vendalo_core|vendalo_ui> files...).
-foreach(subsystem dao shell catalogue admin)
+foreach(subsystem dao shell catalogue admin parties)
     include(${CMAKE_CURRENT_LIST_DIR}/${subsystem}/sources.cmake)
 endforeach()

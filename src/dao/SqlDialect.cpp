@@ -55,4 +55,19 @@ QString PrefixEnd(const QString& prefix) {
     return QString(QChar(0xFFFF));
 }
 
+QString Contains(const QString& column) {
+    return QStringLiteral("%1 like ? escape '\\'").arg(column);
+}
+
+QString ContainsValue(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return u'%' + escaped + u'%';
+}
+
 } // namespace SqlDialect

@@ -30,4 +30,10 @@ QVariantList PrefixRangeValues(const QString& prefix);
 // The least text greater than every text that starts with `prefix`.
 QString PrefixEnd(const QString& prefix);
 
+// Texts that contain a typed text anywhere, with the typed text taken
+// literally ("%" and "_" are no wildcards): "column like ? escape '\'";
+// value: ContainsValue(text).
+QString Contains(const QString& column);
+QString ContainsValue(const QString& text);
+
 } // namespace SqlDialect

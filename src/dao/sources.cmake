@@ -19,3 +19,6 @@ vendalo_sources(vendalo_core
     SecretBox.cpp
     Sodium.cpp
     SysDao.cpp)
+vendalo_sources(vendalo_core
+    ClientDao.cpp
+    SupplierDao.cpp)

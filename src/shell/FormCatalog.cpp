@@ -2,6 +2,10 @@
 
 #include "admin/TAuthEditFrm.h"
 #include "admin/TAuthNewFrm.h"
+#include "parties/TClientEditFrm.h"
+#include "parties/TClientInfoEditFrm.h"
+#include "parties/TSupplierEditFrm.h"
+#include "parties/TSupplierInfoEditFrm.h"
 #include "shell/FormRegistry.h"
 #include "shell/TDatabaseSettingFrm.h"
 #include "shell/TMainFrm.h"
@@ -11,6 +15,10 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TAuthEditFrm>();
     registry.Add<TAuthNewFrm>();
     registry.Add<TDatabaseSettingFrm>();
+    registry.Add<TClientEditFrm>();
+    registry.Add<TClientInfoEditFrm>();
+    registry.Add<TSupplierEditFrm>();
+    registry.Add<TSupplierInfoEditFrm>();
 }
 
 const QStringList& FormCreationOrder() {

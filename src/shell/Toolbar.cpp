@@ -37,6 +37,8 @@ QSize ToolbarPicture::sizeHint() const {
 void ToolbarPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.4);
     const int shift = lifted_ ? -1 : 0;
     if (lifted_) {
         painter.setPen(Qt::NoPen);
@@ -56,7 +58,8 @@ void ToolbarPicture::mouseMoveEvent(QMouseEvent*) {
 }
 
 void ToolbarPicture::enterEvent(QEnterEvent*) {
-    emit hovered(this);
+    if (isEnabled())
+        emit hovered(this);
 }
 
 void ToolbarPicture::leaveEvent(QEvent*) {
@@ -108,6 +111,12 @@ QWidget* Toolbar::AddPicture(const QString& artName, const QString& caption) {
     connect(picture, &ToolbarPicture::released, this, &Toolbar::PictureReleased);
     pictures_.append(picture);
     return picture;
+}
+
+void Toolbar::AddStretch() {
+    auto* box = static_cast<QHBoxLayout*>(layout());
+    box->insertStretch(box->count() - 1, 1);
+    box->setStretch(box->count() - 1, 0); // the trailing stretch gives way
 }
 
 void Toolbar::InitToolbar(std::function<void(QWidget*)> callback) {

@@ -47,7 +47,8 @@ private:
 //
 // A release over a picture runs the callback (through Dialogs::Guard); a
 // press puts the picture back at its home place; the pointer over the strip
-// outside the pictures puts every picture back. At most ten pictures.
+// outside the pictures puts every picture back. At most ten pictures. A
+// disabled picture is drawn faded, does not lift and reports nothing.
 class Toolbar : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +61,8 @@ public:
     QWidget* AddPicture(Picture picture, const QString& caption);
     // A picture of resources/art by name (e.g. "tool_save").
     QWidget* AddPicture(const QString& artName, const QString& caption);
+    // Pictures added after this stand at the far right.
+    void AddStretch();
     void InitToolbar(std::function<void(QWidget* picture)> callback);
 
     int Count() const { return static_cast<int>(pictures_.size()); }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "dao/BaseDao.h"
+#include "dao/ClientInfo.h"
+
+#include <QList>
+#include <QStringList>
+
+// The client register.
+class ClientDao : public BaseDao {
+public:
+    // Every client with only Id and ClientName filled, in Id order: the pick
+    // lists of the sales and return forms.
+    QList<ClientInfo> GetClientList();
+
+    // The client grid: 0 name, 1 source, 2 phone, 3 e-mail, 4 QQ, 5 MSN,
+    // 6 WangWang, 7 grade, 8 address, 9 remark, 10 Id; no total row. Filters:
+    // the name contains `nameText` trimmed (none when that is empty or the
+    // text is "0"); source and grade ids unless -1. A client whose source or
+    // grade has no Codes row is not listed.
+    static SqlStatement GetClientQrySql(const QString& nameText, qint64 clientType,
+                                        qint64 clientLevel);
+
+    // Texts are stored as given; Id is ignored by AddClient (LastInsertId()
+    // tells the new one) and is the key of UpdateClient.
+    void AddClient(const ClientInfo& info);
+    void UpdateClient(const ClientInfo& info);
+    void DeleteClient(qint64 id);
+
+    // Appends every client's e-mail text (empty ones included), in Id order.
+    void GetClientEMails(QStringList& list);
+};

@@ -1,0 +1,41 @@
+#include "parties/PartyChecks.h"
+
+#include "shell/InputChecks.h"
+
+namespace {
+
+bool IsMissingName(const QString& name) {
+    return name == QStringLiteral("0") || name.trimmed().isEmpty();
+}
+
+// A field that is filled in but fails its check. The text is checked as it
+// will be stored.
+bool IsBad(const QString& text, bool (*check)(const QString&)) {
+    return !text.trimmed().isEmpty() && !check(text);
+}
+
+} // namespace
+
+QString ClientInfoError(const ClientInfo& info) {
+    if (IsMissingName(info.ClientName))
+        return QStringLiteral("客户名称不能为空,请重新输入!");
+    if (IsBad(info.Phone, IsMobilePhone))
+        return QStringLiteral("手机号码格式有误,请重新输入!");
+    if (IsBad(info.EMail, IsEMailAddress))
+        return QStringLiteral("电子邮件格式有误,请重新输入!");
+    if (IsBad(info.MSN, IsEMailAddress))
+        return QStringLiteral("MSN格式有误,请重新输入!");
+    return {};
+}
+
+QString SupplierInfoError(const SupplierInfo& info) {
+    if (IsMissingName(info.SupplierName))
+        return QStringLiteral("供应商名称不能为空,请重新输入!");
+    if (IsBad(info.Phone, IsPhoneText))
+        return QStringLiteral("固定电话格式有误,请重新输入!");
+    if (IsBad(info.MobilePhone, IsMobilePhone))
+        return QStringLiteral("手机号格式有误,请重新输入!");
+    if (IsBad(info.EMail, IsEMailAddress))
+        return QStringLiteral("电子邮件格式有误,请重新输入!");
+    return {};
+}

@@ -1,0 +1,233 @@
+#include "parties/PartyEditFrm.h"
+
+#include "parties/PartyInfoEditFrm.h"
+#include "shell/ComboFill.h"
+#include "shell/Dialogs.h"
+#include "shell/GridExport.h"
+#include "shell/QueryGrid.h"
+#include "shell/QueryGridModel.h"
+#include "shell/TMyButton1.h"
+#include "shell/Toolbar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString MailLater = QStringLiteral("邮件发送功能将在以后的版本中提供");
+
+} // namespace
+
+PartyEditFrm::PartyEditFrm(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts) {
+    setWindowTitle(texts.Caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->setSpacing(6);
+
+    toolbar_ = new Toolbar(this);
+    add_ = toolbar_->AddPicture(Toolbar::Add, QStringLiteral("增加"));
+    change_ = toolbar_->AddPicture(Toolbar::Change, QStringLiteral("修改"));
+    delete_ = toolbar_->AddPicture(Toolbar::Delete, QStringLiteral("删除"));
+    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
+    mail_ = toolbar_->AddPicture(QStringLiteral("tool_mail"), QStringLiteral("发送邮件"));
+    mailAll_ = toolbar_->AddPicture(QStringLiteral("tool_mailall"), QStringLiteral("群发邮件"));
+    toolbar_->AddStretch();
+    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
+    // The mail form comes with a later version; until then the pictures only
+    // say so. They will hand SelectedEMails() and ListedEMails() to it.
+    for (QWidget* picture : {mail_, mailAll_}) {
+        picture->setEnabled(false);
+        picture->setToolTip(MailLater);
+    }
+    toolbar_->InitToolbar([this](QWidget* picture) { PictureClicked(picture); });
+    layout->addWidget(toolbar_);
+
+    auto* filters = new QHBoxLayout;
+    filters->setContentsMargins(10, 2, 10, 2);
+    filters->setSpacing(6);
+    auto* filterLabel = new QLabel(QStringLiteral("过滤器："), this);
+    filterLabel->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    filters->addWidget(filterLabel);
+    source_ = new QComboBox(this);
+    level_ = new QComboBox(this);
+    name_ = new QLineEdit(this);
+    name_->setMinimumWidth(160);
+    source_->setMinimumWidth(120);
+    level_->setMinimumWidth(80);
+    FillCodeCombo(source_, QStringLiteral("ComeFrom"), true);
+    FillCodeCombo(level_, texts.LevelCodeList, true);
+    for (auto [label, input] : {std::pair<QString, QWidget*>{texts.SourceLabel, source_},
+                                {texts.LevelLabel, level_},
+                                {texts.NameLabel, name_}}) {
+        auto* caption = new QLabel(label, this);
+        caption->setBuddy(input);
+        filters->addSpacing(8);
+        filters->addWidget(caption);
+        filters->addWidget(input);
+    }
+    auto* filter = new TMyButton1(0, this, QStringLiteral("过滤"), [this] { Refresh(); });
+    filters->addSpacing(8);
+    filters->addWidget(filter);
+    filters->addStretch(1);
+    layout->addLayout(filters);
+    connect(name_, &QLineEdit::returnPressed, this,
+            [this] { Dialogs::Guard([this] { Refresh(); }); });
+
+    grid_ = new QueryGrid(this);
+    grid_->SetGridTitles(texts.Titles, texts.Widths);
+    grid_->SetHiddenColumns({static_cast<int>(texts.Titles.size())});
+    grid_->installEventFilter(this);
+    connect(grid_, &QueryGrid::doubleClicked, this,
+            [this] { Dialogs::Guard([this] { ChangeClicked(); }); });
+    auto* gridBox = new QHBoxLayout;
+    gridBox->setContentsMargins(8, 0, 8, 0);
+    gridBox->addWidget(grid_);
+    layout->addLayout(gridBox, 1);
+
+    setTabOrder(source_, level_);
+    setTabOrder(level_, name_);
+    setTabOrder(name_, filter);
+    setTabOrder(filter, grid_);
+    int width = 40;
+    for (int column : texts.Widths)
+        width += column;
+    resize(std::min(width, 1280), 560);
+}
+
+void PartyEditFrm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        Dialogs::Guard([this] { Refresh(); });
+    QDialog::showEvent(event);
+}
+
+bool PartyEditFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                Dialogs::Guard([this] { ChangeClicked(); });
+                return true;
+            case Qt::Key_Delete:
+                Dialogs::Guard([this] { DeleteClicked(); });
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PartyEditFrm::PictureClicked(QWidget* picture) {
+    if (picture == add_)
+        AddClicked();
+    else if (picture == change_)
+        ChangeClicked();
+    else if (picture == delete_)
+        DeleteClicked();
+    else if (picture == export_)
+        ExportClicked();
+    else if (picture == close_)
+        close();
+}
+
+void PartyEditFrm::Refresh() {
+    const qint64 id = CurrentId();
+    grid_->Close();
+    grid_->Open(QrySql(name_->text(), ComboId(source_), ComboId(level_)));
+    if (!SelectId(id) && grid_->RowCount() > 0)
+        grid_->selectRow(0);
+}
+
+qint64 PartyEditFrm::CurrentId() const {
+    const QSqlRecord row = grid_->CurrentRecord();
+    return row.isEmpty() ? -1 : row.value(texts_.Titles.size()).toLongLong();
+}
+
+bool PartyEditFrm::SelectId(qint64 id) {
+    const QueryGridModel* model = grid_->GridModel();
+    const int idColumn = static_cast<int>(texts_.Titles.size());
+    for (int row = 0; id != -1 && row < model->rowCount(); ++row) {
+        if (model->record(row).value(idColumn).toLongLong() == id) {
+            grid_->selectRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PartyEditFrm::AddClicked() {
+    EditRow(false);
+}
+
+void PartyEditFrm::ChangeClicked() {
+    EditRow(true);
+}
+
+void PartyEditFrm::EditRow(bool change) {
+    const QSqlRecord row = change ? grid_->CurrentRecord() : QSqlRecord();
+    if (change && row.isEmpty())
+        return;
+    PartyInfoEditFrm* form = EditForm();
+    form->SetGridRow(row);
+    const int result = Dialogs::Current().ShowModal(form);
+    Refresh();
+    // A new row becomes the current one when the filters list it.
+    if (!change && result == QDialog::Accepted)
+        SelectId(form->SavedId());
+    grid_->setFocus();
+}
+
+void PartyEditFrm::DeleteClicked() {
+    const qint64 id = CurrentId();
+    if (id == -1)
+        return;
+    if (!Dialogs::Current().Question(QStringLiteral("确认删除"), texts_.DeleteQuestion))
+        return;
+    if (!CanDelete(id)) {
+        Dialogs::Warn(texts_.CannotDelete);
+        return;
+    }
+    Delete(id);
+    Refresh();
+}
+
+void PartyEditFrm::ExportClicked() {
+    ExportGrid();
+}
+
+// The export picture's whole dialogue: file choice, export, outcome.
+void PartyEditFrm::ExportGrid() {
+    const QString file = Dialogs::Current().SaveFile(
+        QStringLiteral("导出Excel文件"), texts_.ExportName, QStringLiteral("Excel文件 (*.xlsx)"));
+    if (file.isEmpty())
+        return;
+    const GridExportResult result = ExportGridToExcel(*grid_, file);
+    if (result.Status == GridExportResult::Outcome::Written)
+        Dialogs::Current().Information(QStringLiteral("DBGrid2Excel"),
+                                       QStringLiteral("导出Excel文件成功!"));
+    else if (result.Status == GridExportResult::Outcome::Failed)
+        Dialogs::Current().Error(QStringLiteral("DBGrid2Excel"), result.Error);
+}
+
+QStringList PartyEditFrm::SelectedEMails() const {
+    const QSqlRecord row = grid_->CurrentRecord();
+    if (row.isEmpty())
+        return {};
+    return {row.value(texts_.EMailColumn).toString()};
+}
+
+QStringList PartyEditFrm::ListedEMails() const {
+    QStringList list;
+    const QueryGridModel* model = grid_->GridModel();
+    for (int r = 0; r < model->rowCount(); ++r)
+        list << model->record(r).value(texts_.EMailColumn).toString();
+    return list;
+}

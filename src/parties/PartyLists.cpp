@@ -1,0 +1,54 @@
+#include "parties/PartyLists.h"
+
+#include "dao/ClientDao.h"
+#include "dao/SupplierDao.h"
+#include "parties/TClientEditFrm.h"
+#include "parties/TSupplierEditFrm.h"
+#include "shell/AppForms.h"
+#include "shell/ComboFill.h"
+#include "shell/CommonInfo.h"
+#include "shell/Dialogs.h"
+
+#include <QComboBox>
+
+namespace {
+
+constexpr int ClientListFlag = 18;
+constexpr int SupplierListFlag = 20;
+
+bool MayOpen(int flag) {
+    if (CommonInfo::Instance().Login().Has(flag))
+        return true;
+    Dialogs::Warn(QStringLiteral("您所在的用户组没有权限访问该模块!"));
+    return false;
+}
+
+} // namespace
+
+void FillClientCombo(QComboBox* combo) {
+    combo->clear();
+    for (const ClientInfo& client : ClientDao().GetClientList())
+        combo->addItem(client.ClientName, client.Id);
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
+void FillSupplierCombo(QComboBox* combo) {
+    combo->clear();
+    for (const SupplierInfo& supplier : SupplierDao().GetSupplierList())
+        combo->addItem(supplier.SupplierName, supplier.Id);
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
+void OpenClientList(QComboBox* combo) {
+    if (!MayOpen(ClientListFlag))
+        return;
+    Dialogs::Current().ShowModal(AppForms::Instance().Get<TClientEditFrm>());
+    FillClientCombo(combo);
+}
+
+void OpenSupplierList(QComboBox* combo) {
+    if (!MayOpen(SupplierListFlag))
+        return;
+    Dialogs::Current().ShowModal(AppForms::Instance().Get<TSupplierEditFrm>());
+    FillSupplierCombo(combo);
+}

@@ -1,0 +1,54 @@
+#include "parties/TClientInfoEditFrm.h"
+
+#include "dao/ClientDao.h"
+#include "parties/PartyChecks.h"
+
+namespace {
+
+// The lines in the order of the client grid's columns.
+enum { Name, Source, Phone, EMail, QQ, MSN, WangWang, Level, Addr, Rem };
+
+} // namespace
+
+TClientInfoEditFrm::TClientInfoEditFrm(QWidget* parent)
+    : PartyInfoEditFrm(
+          {
+              {QStringLiteral("VIP客户名称"), QStringLiteral("ClientName")},
+              {QStringLiteral("来源"), QStringLiteral("ClientType"), Kind::Codes, std::nullopt,
+               QStringLiteral("ComeFrom")},
+              {QStringLiteral("手机号"), QStringLiteral("Phone"), Kind::Text, KeyFilter::Digit},
+              {QStringLiteral("电子邮箱"), QStringLiteral("EMail"), Kind::Text, KeyFilter::EMail},
+              {QStringLiteral("QQ号"), QStringLiteral("QQ"), Kind::Text, KeyFilter::Digit},
+              {QStringLiteral("MSN号"), QStringLiteral("MSN"), Kind::Text, KeyFilter::EMail},
+              {QStringLiteral("旺旺号"), QStringLiteral("WangWang")},
+              {QStringLiteral("等级"), QStringLiteral("ClientLevel"), Kind::Codes, std::nullopt,
+               QStringLiteral("ClientLevel")},
+              {QStringLiteral("地址"), QStringLiteral("Addr")},
+              {QStringLiteral("备注"), QStringLiteral("Rem"), Kind::Memo},
+          },
+          {QStringLiteral("新增客户信息"), QStringLiteral("修改客户信息")}, parent) {}
+
+qint64 TClientInfoEditFrm::Store(QString& error) {
+    ClientInfo info;
+    info.Id = RowId();
+    info.ClientName = Text(Name);
+    info.ClientType = CodeId(Source);
+    info.Phone = Text(Phone);
+    info.EMail = Text(EMail);
+    info.QQ = Text(QQ);
+    info.MSN = Text(MSN);
+    info.WangWang = Text(WangWang);
+    info.ClientLevel = CodeId(Level);
+    info.Addr = Text(Addr);
+    info.Rem = Text(Rem);
+    error = ClientInfoError(info);
+    if (!error.isEmpty())
+        return -1;
+    ClientDao dao;
+    if (IsChangeMode()) {
+        dao.UpdateClient(info);
+        return info.Id;
+    }
+    dao.AddClient(info);
+    return dao.LastInsertId();
+}

@@ -1,0 +1,54 @@
+#include "parties/TSupplierInfoEditFrm.h"
+
+#include "dao/SupplierDao.h"
+#include "parties/PartyChecks.h"
+
+namespace {
+
+// The lines in the order of the supplier grid's columns.
+enum { Name, Addr, Source, Level, Phone, MobilePhone, EMail, QQ, WangWang, Rem };
+
+} // namespace
+
+TSupplierInfoEditFrm::TSupplierInfoEditFrm(QWidget* parent)
+    : PartyInfoEditFrm(
+          {
+              {QStringLiteral("供应商名称"), QStringLiteral("SupplierName")},
+              {QStringLiteral("地址"), QStringLiteral("Addr")},
+              {QStringLiteral("来源"), QStringLiteral("SupplierType"), Kind::Codes, std::nullopt,
+               QStringLiteral("ComeFrom")},
+              {QStringLiteral("等级"), QStringLiteral("SupplierLevel"), Kind::Codes, std::nullopt,
+               QStringLiteral("SupplierLevel")},
+              {QStringLiteral("固定电话"), QStringLiteral("Phone"), Kind::Text, KeyFilter::Phone},
+              {QStringLiteral("手机"), QStringLiteral("MobilePhone"), Kind::Text, KeyFilter::Digit},
+              {QStringLiteral("电子邮箱"), QStringLiteral("EMail"), Kind::Text, KeyFilter::EMail},
+              {QStringLiteral("QQ号"), QStringLiteral("QQ"), Kind::Text, KeyFilter::Digit},
+              {QStringLiteral("旺旺号"), QStringLiteral("WangWang")},
+              {QStringLiteral("备注"), QStringLiteral("Rem"), Kind::Memo},
+          },
+          {QStringLiteral("增加供应商"), QStringLiteral("修改供应商")}, parent) {}
+
+qint64 TSupplierInfoEditFrm::Store(QString& error) {
+    SupplierInfo info;
+    info.Id = RowId();
+    info.SupplierName = Text(Name);
+    info.Addr = Text(Addr);
+    info.SupplierType = CodeId(Source);
+    info.SupplierLevel = CodeId(Level);
+    info.Phone = Text(Phone);
+    info.MobilePhone = Text(MobilePhone);
+    info.EMail = Text(EMail);
+    info.QQ = Text(QQ);
+    info.WangWang = Text(WangWang);
+    info.Rem = Text(Rem);
+    error = SupplierInfoError(info);
+    if (!error.isEmpty())
+        return -1;
+    SupplierDao dao;
+    if (IsChangeMode()) {
+        dao.UpdateSupplier(info);
+        return info.Id;
+    }
+    dao.AddSupplier(info);
+    return dao.LastInsertId();
+}
