@@ -2,6 +2,9 @@
 
 #include "admin/TAuthEditFrm.h"
 #include "admin/TAuthNewFrm.h"
+#include "catalogue/TPdtCtrlFrm.h"
+#include "catalogue/TPdtEditFrm.h"
+#include "catalogue/TStyleEditFrm.h"
 #include "shell/FormRegistry.h"
 #include "shell/TDatabaseSettingFrm.h"
 #include "shell/TMainFrm.h"
@@ -11,6 +14,9 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TAuthEditFrm>();
     registry.Add<TAuthNewFrm>();
     registry.Add<TDatabaseSettingFrm>();
+    registry.Add<TPdtCtrlFrm>();
+    registry.Add<TStyleEditFrm>();
+    registry.Add<TPdtEditFrm>();
 }
 
 const QStringList& FormCreationOrder() {
