@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,6 +134,9 @@ TPdtCtrlFrm::TPdtCtrlFrm(QWidget* parent) : QDialog(parent) {
     tree_->InitTree();
     tree_->View()->setExpandsOnDoubleClick(false);
     connect(tree_, &TPdtTreeFrm::NodeChosen, this, &TPdtCtrlFrm::ShowDetails);
+    // Keys moving through the tree show the details too.
+    connect(tree_->View()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { ShowDetails(tree_->SelectedNode()); });
     connect(tree_->View(), &QTreeView::doubleClicked, this,
             [this] { Dialogs::Guard([this] { ChangeNode(); }); });
     resize(820, 560);

@@ -322,6 +322,9 @@ TEST_F(PdtCtrlFrmTest, RemovalAsksFirstAndRefusesNodesWithStockBelowThem) {
     EXPECT_EQ(Node("P0201"), nullptr);
     EXPECT_EQ(Frame().GetSelectedPdt().PdtCode, QStringLiteral("P02"));
     EXPECT_EQ(form->CodeBox()->text(), QStringLiteral("P02"));
+    // Keys move through the tree, and the details follow.
+    QTest::keyClick(Frame().View(), Qt::Key_Up);
+    EXPECT_EQ(form->NameBox()->text(), QStringLiteral("服装"));
     EXPECT_EQ(Count(QStringLiteral("ProductDefine")), 6); // not before saving
 
     form->close();
