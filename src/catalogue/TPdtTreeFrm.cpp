@@ -143,6 +143,16 @@ void TPdtTreeFrm::SelectNode(const PdtNode* node) {
     view_->scrollTo(index);
 }
 
+void TPdtTreeFrm::ShowNode(const PdtNode* node) {
+    if (!ViewIndexOf(node).isValid() && !filter_->text().isEmpty())
+        filter_->clear();
+    SelectNode(node);
+}
+
+void TPdtTreeFrm::ExpandAll() {
+    view_->expandAll();
+}
+
 void TPdtTreeFrm::FilterChanged(const QString& text) {
     const PdtNode* selected = SelectedNode();
     proxy_->SetFilterText(text);

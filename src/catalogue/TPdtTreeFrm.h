@@ -37,6 +37,12 @@ public:
     PdtNode* SelectedNode() const;
     void SelectNode(const PdtNode* node);
 
+    // For the tree editor: selects the node, clearing the filter first when
+    // the filter hides it.
+    void ShowNode(const PdtNode* node);
+    // Opens every category (after a move, so the user sees where the node went).
+    void ExpandAll();
+
     ProductTree& Tree() const { return *tree_; }
     QTreeView* View() const { return view_; }
     QLineEdit* FilterBox() const { return filter_; }

@@ -11,3 +11,8 @@ vendalo_sources(vendalo_core
 
 vendalo_sources(vendalo_ui
     TPdtTreeFrm.cpp)
+
+vendalo_sources(vendalo_ui
+    TPdtCtrlFrm.cpp
+    TPdtEditFrm.cpp
+    TStyleEditFrm.cpp)

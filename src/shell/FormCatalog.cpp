@@ -2,6 +2,9 @@
 
 #include "admin/TAuthEditFrm.h"
 #include "admin/TAuthNewFrm.h"
+#include "catalogue/TPdtCtrlFrm.h"
+#include "catalogue/TPdtEditFrm.h"
+#include "catalogue/TStyleEditFrm.h"
 #include "parties/TClientEditFrm.h"
 #include "parties/TClientInfoEditFrm.h"
 #include "parties/TSupplierEditFrm.h"
@@ -15,6 +18,9 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TAuthEditFrm>();
     registry.Add<TAuthNewFrm>();
     registry.Add<TDatabaseSettingFrm>();
+    registry.Add<TPdtCtrlFrm>();
+    registry.Add<TStyleEditFrm>();
+    registry.Add<TPdtEditFrm>();
     registry.Add<TClientEditFrm>();
     registry.Add<TClientInfoEditFrm>();
     registry.Add<TSupplierEditFrm>();

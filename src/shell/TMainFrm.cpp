@@ -1,5 +1,6 @@
 #include "shell/TMainFrm.h"
 
+#include "catalogue/TPdtCtrlFrm.h"
 #include "shell/AppForms.h"
 #include "shell/Artwork.h"
 #include "shell/CommonInfo.h"
@@ -198,6 +199,10 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
         return;
     }
     Dialogs::Guard([this] { WriteMainModuleId(mainModule_); });
+    // The tree editor stores changes it still holds.
+    if (auto* editor =
+            qobject_cast<TPdtCtrlFrm*>(AppForms::Instance().Find(QStringLiteral("TPdtCtrlFrm"))))
+        editor->SaveOnClose();
     event->accept();
     QDialog::done(QDialog::Rejected);
 }
