@@ -43,3 +43,10 @@ vendalo_sources(vendalo_ui
 
 vendalo_sources(vendalo_core
     CommonInfoCatalogue.cpp)
+
+# Query frames, the standard form layouts and the export picture's dialogs.
+vendalo_sources(vendalo_ui
+    ExportGrid.cpp
+    FormLayouts.cpp
+    TQryFrm.cpp
+    TQryFrm3.cpp)

@@ -1,0 +1,72 @@
+#include "shell/ExportGrid.h"
+
+#include "shell/Dialogs.h"
+#include "shell/QueryGrid.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QTableView>
+
+namespace {
+
+const QString BoxTitle = QStringLiteral("DBGrid2Excel");
+
+QString SuggestedPath(const QWidget* form) {
+    QString name = form ? form->windowTitle().trimmed() : QString();
+    if (name.isEmpty())
+        name = QStringLiteral("导出");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).filePath(name + QStringLiteral(".xlsx"));
+}
+
+} // namespace
+
+GridExportResult ExportGrid(QWidget* form, QTableView* grid) {
+    if (auto* queryGrid = qobject_cast<QueryGrid*>(grid); queryGrid && !queryGrid->IsOpen())
+        return {};
+    if (!grid->model() || grid->model()->columnCount() == 0)
+        return {};
+    const QString file = Dialogs::Current().SaveFile(
+        QStringLiteral("导出Excel文件"), SuggestedPath(form), QStringLiteral("Excel文件 (*.xlsx)"));
+    if (file.isEmpty())
+        return {GridExportResult::Outcome::Cancelled, {}, 0};
+
+    // Modal to the whole program: nothing may reopen the grid while it is read.
+    QProgressDialog progress(QStringLiteral("正在导出表格……"), QStringLiteral("取消"), 0,
+                             grid->model()->rowCount(), form);
+    progress.setWindowTitle(BoxTitle);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(400);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    bool packing = false;
+    const GridExportResult result = ExportGridToExcel(*grid, file, [&](int done, int total) {
+        if (done >= total && !packing) {
+            // The rows are written; packing the file cannot be stopped.
+            packing = true;
+            progress.setLabelText(QStringLiteral("正在保存文件……"));
+            progress.setCancelButton(nullptr);
+            progress.setRange(0, 0);
+        }
+        if (!packing)
+            progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    progress.close();
+
+    switch (result.Status) {
+    case GridExportResult::Outcome::Written:
+        Dialogs::Current().Information(BoxTitle, QStringLiteral("导出Excel文件成功!"));
+        break;
+    case GridExportResult::Outcome::Failed:
+        Dialogs::Current().Error(BoxTitle, result.Error);
+        break;
+    case GridExportResult::Outcome::NotOpen:
+    case GridExportResult::Outcome::Cancelled:
+        break;
+    }
+    return result;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/GridExport.h"
+
+class QTableView;
+class QWidget;
+
+// What every query form's export picture does: asks for the file (the save
+// dialog through Dialogs), writes the grid with ExportGridToExcel while a
+// progress dialog keeps the windows painting (and offers to stop), then says
+// "导出Excel文件成功!" or the error, both in a box titled "DBGrid2Excel".
+// A cancelled file dialog, a stopped export or a grid without an open query
+// write nothing and say nothing.
+//
+//     if (picture == export_) ExportGrid(this, grid_);
+GridExportResult ExportGrid(QWidget* form, QTableView* grid);
