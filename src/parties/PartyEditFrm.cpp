@@ -3,7 +3,7 @@
 #include "parties/PartyInfoEditFrm.h"
 #include "shell/ComboFill.h"
 #include "shell/Dialogs.h"
-#include "shell/GridExport.h"
+#include "shell/ExportGrid.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "shell/TMyButton1.h"
@@ -200,21 +200,7 @@ void PartyEditFrm::DeleteClicked() {
 }
 
 void PartyEditFrm::ExportClicked() {
-    ExportGrid();
-}
-
-// The export picture's whole dialogue: file choice, export, outcome.
-void PartyEditFrm::ExportGrid() {
-    const QString file = Dialogs::Current().SaveFile(
-        QStringLiteral("导出Excel文件"), texts_.ExportName, QStringLiteral("Excel文件 (*.xlsx)"));
-    if (file.isEmpty())
-        return;
-    const GridExportResult result = ExportGridToExcel(*grid_, file);
-    if (result.Status == GridExportResult::Outcome::Written)
-        Dialogs::Current().Information(QStringLiteral("DBGrid2Excel"),
-                                       QStringLiteral("导出Excel文件成功!"));
-    else if (result.Status == GridExportResult::Outcome::Failed)
-        Dialogs::Current().Error(QStringLiteral("DBGrid2Excel"), result.Error);
+    ExportGrid(this, grid_);
 }
 
 QStringList PartyEditFrm::SelectedEMails() const {

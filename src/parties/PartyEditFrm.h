@@ -51,7 +51,6 @@ protected:
         QString LevelCodeList;  // "ClientLevel"
         QString DeleteQuestion; // asked under the title "确认删除"
         QString CannotDelete;   // told when records name the row
-        QString ExportName;     // offered file name of an export
         QStringList Titles;     // the grid columns before the Id
         QList<int> Widths;
         int EMailColumn = -1;
@@ -71,7 +70,6 @@ protected:
 private:
     void PictureClicked(QWidget* picture);
     void EditRow(bool change);
-    void ExportGrid();
     qint64 CurrentId() const;
     bool SelectId(qint64 id);
 

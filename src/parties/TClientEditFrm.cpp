@@ -15,7 +15,6 @@ TClientEditFrm::TClientEditFrm(QWidget* parent)
               QStringLiteral("ClientLevel"),
               QStringLiteral("确认删除此VIP客户信息吗？"),
               QStringLiteral("此客户有账务往来信息,不能被删除;"),
-              QStringLiteral("客户信息.xlsx"),
               {QStringLiteral("VIP客户名称"), QStringLiteral("来源"), QStringLiteral("手机号"),
                QStringLiteral("电子邮箱"), QStringLiteral("QQ号"), QStringLiteral("MSN号"),
                QStringLiteral("旺旺号"), QStringLiteral("等级"), QStringLiteral("地址"),

@@ -15,7 +15,6 @@ TSupplierEditFrm::TSupplierEditFrm(QWidget* parent)
               QStringLiteral("SupplierLevel"),
               QStringLiteral("确认删除此供应商信息吗？"),
               QStringLiteral("此供应商有账务往来信息,不能被删除;"),
-              QStringLiteral("供应商信息.xlsx"),
               {QStringLiteral("供应商名称"), QStringLiteral("地址"), QStringLiteral("来源"),
                QStringLiteral("等级"), QStringLiteral("固定电话"), QStringLiteral("手机"),
                QStringLiteral("电子邮箱"), QStringLiteral("QQ号"), QStringLiteral("旺旺号"),

@@ -7,12 +7,15 @@
 #include "shell/StartupFlow.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vendalo"));
     QApplication::setApplicationName(QStringLiteral("Vendalo"));
     ApplyAppStyle(app);
+    // Dates and numbers in the shop's own form, whatever the desktop's language.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     // The run ends when the login window (or the database-locating form) says so.
     QApplication::setQuitOnLastWindowClosed(false);
 
