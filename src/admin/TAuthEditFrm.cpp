@@ -4,6 +4,7 @@
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
+#include "shell/FormLook.h"
 #include "shell/TMyButton1.h"
 #include "shell/Toolbar.h"
 
@@ -17,17 +18,7 @@
 
 namespace {
 
-const QColor SkyBlue(0xA6, 0xCA, 0xF0);
 const QColor InactiveArea(0xD7, 0xE4, 0xF2);
-
-QLabel* Header(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setStyleSheet(QStringLiteral("color: #20448E;"));
-    return label;
-}
 
 void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette colours = widget->palette();
@@ -61,7 +52,7 @@ TAuthEditFrm::TAuthEditFrm(QWidget* parent) : QDialog(parent) {
 
     // Left: the permissions.
     auto* left = new QVBoxLayout;
-    left->addWidget(Header(QStringLiteral("权限列表"), this));
+    left->addWidget(FormLook::Header(QStringLiteral("权限列表"), this));
     area_ = new QWidget;
     area_->setAutoFillBackground(true);
     auto* boxes = new QVBoxLayout(area_);
@@ -85,11 +76,11 @@ TAuthEditFrm::TAuthEditFrm(QWidget* parent) : QDialog(parent) {
 
     // Right: the groups and the operations.
     auto* right = new QVBoxLayout;
-    right->addWidget(Header(QStringLiteral("权限组列表"), this));
+    right->addWidget(FormLook::Header(QStringLiteral("权限组列表"), this));
     groups_ = new QListWidget(this);
     groups_->setMinimumWidth(200);
     right->addWidget(groups_, 1);
-    right->addWidget(Header(QStringLiteral("基本操作"), this));
+    right->addWidget(FormLook::Header(QStringLiteral("基本操作"), this));
     auto* add = new TMyButton1(0, this, QStringLiteral("新增自定义权限组"), [this] { NewGroup(); });
     auto* change =
         new TMyButton1(0, this, QStringLiteral("修改自定义权限组"), [this] { ChangeGroup(); });
@@ -153,7 +144,7 @@ void TAuthEditFrm::SetEditing(bool on) {
 }
 
 void TAuthEditFrm::SetNameBoxEditable(bool on) {
-    Paint(name_, QPalette::Base, on ? QColor(Qt::white) : SkyBlue);
+    Paint(name_, QPalette::Base, on ? QColor(Qt::white) : FormLook::SkyBlue());
     name_->setEnabled(on);
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/TPdtTreeFrm.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
+#include "shell/FormLook.h"
 #include "shell/TMyButton1.h"
 
 #include <QCheckBox>
@@ -20,8 +21,6 @@
 #include <iterator>
 
 namespace {
-
-const QColor SkyBlue(0xA6, 0xCA, 0xF0);
 
 QLabel* Caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -178,8 +177,9 @@ void TPdtEditFrm::AutoCodeToggled(bool on) {
     if (on && editor_)
         code_->setText(editor_->ProposedCode());
     QPalette colours = code_->palette();
-    colours.setColor(QPalette::Base, on ? SkyBlue : QColor(Qt::white));
-    colours.setColor(QPalette::Disabled, QPalette::Base, on ? SkyBlue : QColor(Qt::white));
+    colours.setColor(QPalette::Base, on ? FormLook::SkyBlue() : QColor(Qt::white));
+    colours.setColor(QPalette::Disabled, QPalette::Base,
+                     on ? FormLook::SkyBlue() : QColor(Qt::white));
     colours.setColor(QPalette::Disabled, QPalette::Text, QColor(0x1A, 0x3A, 0x6E));
     code_->setPalette(colours);
     code_->setEnabled(!on);

@@ -3,6 +3,7 @@
 #include "dao/PdtStyleDao.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
+#include "shell/FormLook.h"
 #include "shell/TMyButton1.h"
 
 #include <QGridLayout>
@@ -19,15 +20,6 @@
 #include <tuple>
 
 namespace {
-
-QLabel* Header(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setStyleSheet(QStringLiteral("color: #20448E;"));
-    return label;
-}
 
 // A name box and its button on one row; Enter in the box clicks the button.
 TMyButton1* BoxRow(QGridLayout* grid, int row, QLineEdit* box, const QString& caption,
@@ -56,7 +48,7 @@ TStyleEditFrm::TStyleEditFrm(QWidget* parent) : QDialog(parent) {
           std::tuple{1, QStringLiteral("各规格组包含的所有规格"), items_}}) {
         auto* column = new QVBoxLayout;
         column->setSpacing(4);
-        column->addWidget(Header(title, this));
+        column->addWidget(FormLook::Header(title, this));
         list->setMinimumSize(220, 170);
         column->addWidget(list, 1);
         grid->addLayout(column, row, 0);

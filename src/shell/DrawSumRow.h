@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/FormLook.h"
+
 #include <QColor>
 #include <QStyledItemDelegate>
 
@@ -11,7 +13,7 @@ class DrawSumRow : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    static QColor SumRowColor() { return QColor(0xA6, 0xCA, 0xF0); } // sky blue
+    static QColor SumRowColor() { return FormLook::SkyBlue(); }
 
     // The model column holding IsSum; -1 paints every row normally.
     void SetSumColumn(int column) { sumColumn_ = column; }

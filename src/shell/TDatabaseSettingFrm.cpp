@@ -2,6 +2,7 @@
 
 #include "shell/AppPaths.h"
 #include "shell/Dialogs.h"
+#include "shell/FormLook.h"
 #include "shell/SettingsFile.h"
 #include "shell/TMyButton1.h"
 
@@ -11,19 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* Header(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setStyleSheet(QStringLiteral("color: #20448E;"));
-    return label;
-}
-
-} // namespace
 
 TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("数据库设置"));
@@ -45,11 +33,11 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     auto* browseBak = new TMyButton1(0, this, QStringLiteral("浏览"), [this] { BrowseFolder(); });
     auto* defaultBak =
         new TMyButton1(0, this, QStringLiteral("默认路径"), [this] { DefaultFolder(); });
-    grid->addWidget(Header(QStringLiteral("数据库文件路径设置"), this), 0, 0, 1, 3);
+    grid->addWidget(FormLook::Header(QStringLiteral("数据库文件路径设置"), this), 0, 0, 1, 3);
     grid->addWidget(path_, 1, 0);
     grid->addWidget(browseDb, 1, 1);
     grid->addWidget(defaultDb, 1, 2);
-    grid->addWidget(Header(QStringLiteral("数据库备份路径设置"), this), 2, 0, 1, 3);
+    grid->addWidget(FormLook::Header(QStringLiteral("数据库备份路径设置"), this), 2, 0, 1, 3);
     grid->addWidget(folder_, 3, 0);
     grid->addWidget(browseBak, 3, 1);
     grid->addWidget(defaultBak, 3, 2);

@@ -12,6 +12,7 @@ vendalo_sources(vendalo_ui
     ComboFill.cpp
     Dialogs.cpp
     FormCatalog.cpp
+    FormLook.cpp
     FormRegistry.cpp
     ModuleColumn.cpp
     QtDialogs.cpp
