@@ -4,7 +4,6 @@
 #include "parties/PartyLists.h"
 #include "shell/ComboFill.h"
 #include "shell/CommonInfo.h"
-#include "shell/Dialogs.h"
 #include "shell/EntryPanel.h"
 #include "shell/EntryValues.h"
 #include "shell/TMyButton1.h"
