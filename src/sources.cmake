@@ -3,3 +3,6 @@
 foreach(subsystem dao shell catalogue admin parties)
     include(${CMAKE_CURRENT_LIST_DIR}/${subsystem}/sources.cmake)
 endforeach()
+
+# Sales, purchase and return entry forms.
+include(${CMAKE_CURRENT_LIST_DIR}/trading/sources.cmake)

@@ -25,25 +25,32 @@ QString NotNull(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// The value of the goods in cents. Taken to the cent before the other amounts,
+// as the entry forms show it: 1.5 units at 0.99 are worth 1.49, and 1.49
+// received leaves nothing open.
+double Goods(double count, double price) {
+    return RoundMoney(count * RoundMoney(price));
+}
+
 // The open amounts, from the cents the record stores; the balance moves by
 // exactly what the record shows.
 double PurchaseOpen(const PdtStockDao::Purchase& p) {
-    return RoundMoney(p.IncCount * RoundMoney(p.IncPrice) + RoundMoney(p.ExtraPay) -
+    return RoundMoney(Goods(p.IncCount, p.IncPrice) + RoundMoney(p.ExtraPay) -
                       RoundMoney(p.ActuallyPay));
 }
 
 double SupplierReturnOpen(const PdtStockDao::SupplierReturn& r) {
-    return RoundMoney(r.ReturnCount * RoundMoney(r.ReturnPrice) - RoundMoney(r.ExtraPay) -
+    return RoundMoney(Goods(r.ReturnCount, r.ReturnPrice) - RoundMoney(r.ExtraPay) -
                       RoundMoney(r.ActuallyIncome));
 }
 
 double SaleOpen(const PdtStockDao::Sale& s) {
-    return RoundMoney(s.PdtCount * RoundMoney(s.PdtPrice) - RoundMoney(s.ExtraPay) -
+    return RoundMoney(Goods(s.PdtCount, s.PdtPrice) - RoundMoney(s.ExtraPay) -
                       RoundMoney(s.ActuallyIncome));
 }
 
 double ClientReturnOpen(const PdtStockDao::ClientReturn& r) {
-    return RoundMoney(r.PdtCount * RoundMoney(r.PdtPrice) + RoundMoney(r.ExtraPay) -
+    return RoundMoney(Goods(r.PdtCount, r.PdtPrice) + RoundMoney(r.ExtraPay) -
                       RoundMoney(r.ActuallyPay));
 }
 

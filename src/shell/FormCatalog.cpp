@@ -12,6 +12,8 @@
 #include "shell/FormRegistry.h"
 #include "shell/TDatabaseSettingFrm.h"
 #include "shell/TMainFrm.h"
+#include "trading/TPdtBuyFrm.h"
+#include "trading/TPdtSellFrm.h"
 
 void RegisterForms(FormRegistry& registry) {
     registry.Add<TMainFrm>();
@@ -25,6 +27,8 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TClientInfoEditFrm>();
     registry.Add<TSupplierEditFrm>();
     registry.Add<TSupplierInfoEditFrm>();
+    registry.Add<TPdtSellFrm>();
+    registry.Add<TPdtBuyFrm>();
 }
 
 const QStringList& FormCreationOrder() {

@@ -119,6 +119,12 @@ void Toolbar::AddStretch() {
     box->setStretch(box->count() - 1, 0); // the trailing stretch gives way
 }
 
+void Toolbar::AddWidget(QWidget* widget) {
+    auto* box = static_cast<QHBoxLayout*>(layout());
+    widget->setParent(this);
+    box->insertWidget(box->count() - 1, widget);
+}
+
 void Toolbar::InitToolbar(std::function<void(QWidget*)> callback) {
     callback_ = std::move(callback);
 }

@@ -63,6 +63,8 @@ public:
     QWidget* AddPicture(const QString& artName, const QString& caption);
     // Pictures added after this stand at the far right.
     void AddStretch();
+    // Any widget (e.g. the hints of an entry form) after what was added so far.
+    void AddWidget(QWidget* widget);
     void InitToolbar(std::function<void(QWidget* picture)> callback);
 
     int Count() const { return static_cast<int>(pictures_.size()); }

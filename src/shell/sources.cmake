@@ -51,3 +51,13 @@ vendalo_sources(vendalo_ui
     FormLayouts.cpp
     TQryFrm.cpp
     TQryFrm3.cpp)
+
+# Numbers of the entry forms.
+vendalo_sources(vendalo_core
+    EntryValues.cpp)
+
+# The shared parts of the entry forms.
+vendalo_sources(vendalo_ui
+    EntryForm.cpp
+    EntryPanel.cpp
+    StockEntryForm.cpp)

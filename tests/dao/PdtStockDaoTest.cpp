@@ -503,6 +503,23 @@ TEST_F(PdtStockDaoTest, MoneyIsRoundedToCentsWhileCostPricesKeepFullPrecision) {
     EXPECT_EQ(Value("select ShouldIncome from PdtDecRecord").toDouble(), 0.0);
 }
 
+TEST_F(PdtStockDaoTest, AFullyPaidAmountOfFractionalUnitsLeavesNothingOpen) {
+    BuildShop();
+    // 1.5 units at 0.99 are worth 1.49 (1.485 to the cent); paying that settles them.
+    Dao().AddPdtIncRecord(Buy("P0101", "", 1.5, 0.99, 0, 1.49, Supplier1, D(4, 1)));
+    Dao().AddSupplierPdtReturn(SendBack("P0101", 1.5, 0.99, 0, 1.49, Supplier1, D(4, 2)));
+    Dao().AddPdtDecRecord(Sell("P0101", "", 1.5, 0.99, 0, 1.49, WalkIn, D(4, 3)));
+    Dao().AddClientPdtReturn(TakeBack("P0101", 1.5, 0.99, 0, 1.49, Client1, D(4, 4)));
+    EXPECT_EQ(Count("ShouldIncomeAmount"), 0);
+    EXPECT_EQ(Value("select ShouldPay from PdtIncRecord").toDouble(), 0.0);
+    EXPECT_EQ(Value("select ShouldIncome from SupplierPdtReturn").toDouble(), 0.0);
+    EXPECT_EQ(Value("select ShouldIncome from PdtDecRecord").toDouble(), 0.0);
+    EXPECT_EQ(Value("select ShouldPay from ClientPdtReturn").toDouble(), 0.0);
+    // A cent short is open.
+    Dao().AddPdtDecRecord(Sell("P0101", "", 1.5, 0.99, 0, 1.48, Client1, D(4, 5)));
+    EXPECT_EQ(Value("select ShouldIncomeAmount from ShouldIncomeAmount").toDouble(), 0.01);
+}
+
 TEST_F(PdtStockDaoTest, PostingsReuseTheirPreparedStatements) {
     BuildShop();
     const auto postEveryKind = [this](int round) {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "dao/PdtDefineInfo.h"
+#include "dao/PdtStockDao.h"
+#include "shell/EntryForm.h"
+
+class EntryPanel;
+class QComboBox;
+class QLineEdit;
+class TPdtTreeFrm;
+class TQryFrm;
+
+// An entry form that books one product variant: the product tree on the
+// left; on the right "商品基本信息" with the query frame (product and one
+// list per specification group, no "不限"), the "库存信息" panel
+// ("单前库存：", "当前成本："; the cost hidden without permission 29), the
+// form's own panels and "确定". Choosing a node or a specification shows the
+// variant's stock and clears the mark before the form's hook runs.
+//
+//     TPdtLossFrm::TPdtLossFrm(QWidget* parent) : StockEntryForm(caption, hints, parent) {
+//         auto* loss = new EntryPanel(QStringLiteral("库存损耗信息"), this);
+//         count_ = loss->AddAmount(QStringLiteral("损耗数量："));
+//         ...
+//         LayOut(loss, {MakeOperatorPanel(QStringLiteral("操作员:"),
+//         QStringLiteral("损耗日期:"))}); Watch({count_, remark_});
+//     }
+//     void TPdtLossFrm::Save() { ... if (!CheckProduct()) return; loss.PdtCode = PdtCode(); ... }
+class StockEntryForm : public EntryForm {
+    Q_OBJECT
+public:
+    TPdtTreeFrm* Tree() const { return tree_; }
+    TQryFrm* Qry() const { return qry_; }
+    QLineEdit* StockCountBox() const { return count_; }
+    QLineEdit* StockCostBox() const { return cost_; }
+
+protected:
+    StockEntryForm(const QString& caption, const QList<Hint>& hints, QWidget* parent);
+
+    // Lays the form out (LayoutEntryForm): `main` beside the column of
+    // `side` panels, under the stock panel; "确定" below them.
+    void LayOut(QWidget* main, const QList<QWidget*>& side);
+
+    // The form's hooks, run after the new choice's stock is shown.
+    virtual void ProductChosen() {}
+    virtual void StyleChanged() {}
+
+    // Shows the stock of the chosen variant; empties the boxes.
+    void ShowStock();
+    void ClearStock();
+    // The cost price as shown (two decimals at most); 0 when empty.
+    double ShownCost() const;
+
+    // The chosen tree record must be a product ("不能对商品类别进行操作!") with
+    // a value chosen in every specification list.
+    bool CheckProduct() const;
+    const PdtDefineInfo& Product() const;
+    QString StyleString() const;
+    QString StyleName() const;
+
+    PdtStockDao& Stock() { return stock_; }
+    EntryPanel* StockPanel() const { return stockPanel_; }
+
+    // Brings the tree up to date (a changed tree shows its new choice) and
+    // applies permission 29; forms call it from ResetEntry().
+    void ResetProduct();
+
+private:
+    void NodeChosen();
+
+    PdtStockDao stock_;
+    TPdtTreeFrm* tree_;
+    TQryFrm* qry_;
+    EntryPanel* stockPanel_;
+    QLineEdit* count_;
+    QLineEdit* cost_;
+};

@@ -1,0 +1,121 @@
+#include "trading/TPdtBuyFrm.h"
+
+#include "dao/Money.h"
+#include "parties/PartyLists.h"
+#include "shell/ComboFill.h"
+#include "shell/EntryPanel.h"
+#include "shell/EntryValues.h"
+#include "shell/TMyButton1.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+
+TPdtBuyFrm::TPdtBuyFrm(QWidget* parent)
+    : StockEntryForm(QStringLiteral("采购数据录入"),
+                     {{QStringLiteral("提示1："),
+                       QStringLiteral("额外费用为我方承担的运费部分和其他非采购费用总和。")},
+                      {QStringLiteral("提示2："),
+                       QStringLiteral("总采购额 = 采购数量 x 采购价格 + 额外费用。")},
+                      {QStringLiteral("提示3："), QStringLiteral("应付 = 总采购额 - 实付。")}},
+                     parent) {
+    auto* purchase = new EntryPanel(QStringLiteral("采购信息"), this);
+    count_ = purchase->AddAmount(QStringLiteral("采购数量："));
+    price_ = purchase->AddAmount(QStringLiteral("采购价格："));
+    extra_ = purchase->AddAmount(QStringLiteral("额外费用:"));
+    total_ = purchase->AddReadOnly(QStringLiteral("总采购额:"));
+    payable_ = purchase->AddReadOnly(QStringLiteral("应付:"));
+    paid_ = purchase->AddAmount(QStringLiteral("实付:"));
+    remark_ = purchase->AddMemo(QStringLiteral("备注："));
+    extra_->setText(QStringLiteral("0"));
+
+    auto* suppliers = new EntryPanel(QStringLiteral("客户信息"), this, 1);
+    supplier_ = suppliers->AddList(QStringLiteral("供应商:"));
+    FillSupplierCombo(supplier_);
+    editSuppliers_ = new TMyButton1(0, suppliers, QStringLiteral("供应商不在列表中?点此编辑"),
+                                    [this] { OpenSupplierList(supplier_); });
+    suppliers->AddRow(editSuppliers_, Qt::AlignHCenter);
+
+    LayOut(purchase,
+           {suppliers, MakeOperatorPanel(QStringLiteral("采购员:"), QStringLiteral("采购日期:"))});
+
+    for (QLineEdit* box : {count_, price_, extra_})
+        connect(box, &QLineEdit::textChanged, this, [this] { Compute(); });
+    connect(paid_, &QLineEdit::textChanged, this, [this] { PaidChanged(); });
+    Watch({count_, price_, extra_, paid_, remark_});
+}
+
+// The date stays as chosen: purchases are often entered for an earlier day in a row.
+void TPdtBuyFrm::ResetEntry() {
+    ClearPurchase(true);
+    ResetProduct();
+    FillSupplierCombo(supplier_);
+}
+
+void TPdtBuyFrm::ProductChosen() {
+    ClearPurchase(true);
+}
+
+void TPdtBuyFrm::StyleChanged() {
+    ClearPurchase(false);
+}
+
+void TPdtBuyFrm::ClearPurchase(bool withPrice) {
+    QScopedValueRollback quiet(clearing_, true);
+    if (withPrice)
+        price_->clear();
+    for (QLineEdit* box : {count_, total_, payable_, paid_})
+        box->clear();
+    remark_->clear();
+    extra_->setText(QStringLiteral("0"));
+}
+
+void TPdtBuyFrm::Compute() {
+    if (clearing_)
+        return;
+    const double total =
+        TradeAmount(AmountOr(count_->text()), AmountOr(price_->text()), AmountOr(extra_->text()));
+    total_->setText(GeneralText(total));
+    paid_->setText(GeneralText(total));
+    payable_->setText(GeneralText(0));
+}
+
+void TPdtBuyFrm::PaidChanged() {
+    if (clearing_)
+        return;
+    payable_->setText(GeneralText(RoundMoney(AmountOr(total_->text()) - AmountOr(paid_->text()))));
+}
+
+void TPdtBuyFrm::Save() {
+    if (!Filled(price_, QStringLiteral("采购价格不能为空!")) ||
+        !Filled(count_, QStringLiteral("采购数量不能为空!")) ||
+        !Filled(paid_, QStringLiteral("实付不能为空!")) ||
+        !Check(supplier_->currentIndex() >= 0, QStringLiteral("供应商不能为空!")) ||
+        !CheckProduct())
+        return;
+    const std::optional<double> count = Number(count_, QStringLiteral("采购数量"));
+    const std::optional<double> price =
+        count ? Number(price_, QStringLiteral("采购价格")) : std::nullopt;
+    const std::optional<double> extra =
+        price ? Number(extra_, QStringLiteral("额外费用")) : std::nullopt;
+    const std::optional<double> paid = extra ? Number(paid_, QStringLiteral("实付")) : std::nullopt;
+    if (!paid)
+        return;
+
+    PdtStockDao::Purchase purchase;
+    purchase.PdtCode = Product().PdtCode;
+    purchase.PdtStyleString = StyleString();
+    purchase.PdtStyleStringName = StyleName();
+    purchase.IncCount = *count;
+    purchase.IncPrice = *price;
+    purchase.ExtraPay = *extra;
+    purchase.ActuallyPay = *paid;
+    purchase.SupplierId = ComboId(supplier_);
+    purchase.OperatorId = ComboId(OperatorList());
+    purchase.IncDate = DateEdit()->date();
+    purchase.Rem = remark_->toPlainText();
+    if (Post([&] { Stock().AddPdtIncRecord(purchase); }, QStringLiteral("保存成功！")))
+        ShowStock();
+}

@@ -1,0 +1,169 @@
+#include "trading/TPdtSellFrm.h"
+
+#include "dao/Money.h"
+#include "parties/PartyLists.h"
+#include "shell/ComboFill.h"
+#include "shell/CommonInfo.h"
+#include "shell/EntryPanel.h"
+#include "shell/EntryValues.h"
+#include "shell/TMyButton1.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr int ProfitFlag = 28;
+
+} // namespace
+
+TPdtSellFrm::TPdtSellFrm(QWidget* parent)
+    : StockEntryForm(QStringLiteral("销售数据录入"),
+                     {{QStringLiteral("提示1："),
+                       QStringLiteral("额外费用为我方承担的运费部分和其他非销售费用总和。")},
+                      {QStringLiteral("提示2："),
+                       QStringLiteral("销售收入= 销售数量 x 销售价格 - 额外费用。")},
+                      {QStringLiteral("提示3："), QStringLiteral("应收 = 销售收入 - 实收。")}},
+                     parent) {
+    sale_ = new EntryPanel(QStringLiteral("销售信息"), this);
+    count_ = sale_->AddAmount(QStringLiteral("销售数量："));
+    price_ = sale_->AddAmount(QStringLiteral("销售价格："));
+    extra_ = sale_->AddAmount(QStringLiteral("额外费用:"));
+    income_ = sale_->AddReadOnly(QStringLiteral("销售收入:"));
+    profit_ = sale_->AddReadOnly(QStringLiteral("单件利润："));
+    receivable_ = sale_->AddReadOnly(QStringLiteral("应收:"));
+    received_ = sale_->AddAmount(QStringLiteral("实收:"));
+    remark_ = sale_->AddMemo(QStringLiteral("备注："));
+    extra_->setText(QStringLiteral("0"));
+
+    EntryPanel* clients = BuildClientPanel();
+    LayOut(sale_,
+           {clients, MakeOperatorPanel(QStringLiteral("销售员:"), QStringLiteral("销售日期:"))});
+
+    for (QLineEdit* box : {count_, price_, extra_})
+        connect(box, &QLineEdit::textChanged, this, [this] { Compute(); });
+    connect(received_, &QLineEdit::textChanged, this, [this] { ReceivedChanged(); });
+    Watch({count_, price_, extra_, received_, remark_});
+}
+
+EntryPanel* TPdtSellFrm::BuildClientPanel() {
+    auto* panel = new EntryPanel(QStringLiteral("客户信息"), this, 1);
+    auto* kind = new QWidget(panel);
+    auto* row = new QHBoxLayout(kind);
+    row->setContentsMargins(0, 0, 0, 0);
+    ordinary_ = new QRadioButton(QStringLiteral("普通客户"), kind);
+    vip_ = new QRadioButton(QStringLiteral("Vip客户"), kind);
+    client_ = new QComboBox(kind);
+    client_->setMinimumWidth(140);
+    row->addWidget(ordinary_);
+    row->addWidget(vip_);
+    row->addWidget(client_, 1);
+    panel->AddRow(kind);
+    ordinary_->setChecked(true);
+    client_->setEnabled(false);
+    connect(vip_, &QRadioButton::toggled, client_, &QComboBox::setEnabled);
+    FillClientCombo(client_);
+
+    // The source list takes typed text too; the save accepts only an entry's text.
+    source_ = panel->AddList(QStringLiteral("顾客来源:"));
+    source_->setEditable(true);
+    source_->setInsertPolicy(QComboBox::NoInsert);
+    FillCodeCombo(source_, QStringLiteral("ComeFrom"), false);
+
+    editClients_ = new TMyButton1(0, panel, QStringLiteral("若客户不在列表中，点此编辑"),
+                                  [this] { OpenClientList(client_); });
+    panel->AddRow(editClients_, Qt::AlignHCenter);
+    return panel;
+}
+
+void TPdtSellFrm::ResetEntry() {
+    ClearSale(true);
+    DateEdit()->setDate(QDate::currentDate());
+    ResetProduct();
+    sale_->SetFieldShown(profit_, CommonInfo::Instance().Login().Has(ProfitFlag));
+    FillClientCombo(client_);
+}
+
+void TPdtSellFrm::ProductChosen() {
+    ClearSale(true);
+}
+
+void TPdtSellFrm::StyleChanged() {
+    ClearSale(false);
+}
+
+void TPdtSellFrm::ClearSale(bool withPrice) {
+    QScopedValueRollback quiet(clearing_, true);
+    if (withPrice)
+        price_->clear();
+    for (QLineEdit* box : {count_, income_, receivable_, received_, profit_})
+        box->clear();
+    remark_->clear();
+    extra_->setText(QStringLiteral("0"));
+}
+
+void TPdtSellFrm::Compute() {
+    if (clearing_)
+        return;
+    const double price = AmountOr(price_->text());
+    const double income = TradeAmount(AmountOr(count_->text()), price, -AmountOr(extra_->text()));
+    income_->setText(GeneralText(income));
+    received_->setText(GeneralText(income));
+    receivable_->setText(GeneralText(0));
+    profit_->setText(ShortDecimalText(price - ShownCost()));
+}
+
+void TPdtSellFrm::ReceivedChanged() {
+    if (clearing_)
+        return;
+    receivable_->setText(
+        GeneralText(RoundMoney(AmountOr(income_->text()) - AmountOr(received_->text()))));
+}
+
+void TPdtSellFrm::Save() {
+    if (!Filled(price_, QStringLiteral("销售价格不能为空!")) ||
+        !Filled(count_, QStringLiteral("销售数量不能为空!")) ||
+        !Filled(received_, QStringLiteral("实收不能为空!")))
+        return;
+    if (!Check(
+            !vip_->isChecked() || client_->currentIndex() >= 0,
+            QStringLiteral("VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!")))
+        return;
+    const QString open = receivable_->text().trimmed();
+    if (!Check(!ordinary_->isChecked() || open.isEmpty() || open == QStringLiteral("0"),
+               QStringLiteral("应收金额不为0,此客户有账务往来,请把客户类型更改为vip用户,"
+                              "若用户不在列表中，请先添加用户!")))
+        return;
+    if (!CheckProduct())
+        return;
+    const int source = source_->findText(source_->currentText(), Qt::MatchExactly);
+    if (!Check(source >= 0, QStringLiteral("顾客来源不在列表中,请从列表中选择!")))
+        return;
+    const std::optional<double> count = Number(count_, QStringLiteral("销售数量"));
+    if (!count)
+        return;
+    const std::optional<double> price = Number(price_, QStringLiteral("销售价格"));
+    if (!price)
+        return;
+
+    PdtStockDao::Sale sale;
+    sale.PdtCode = Product().PdtCode;
+    sale.PdtStyleString = StyleString();
+    sale.PdtCount = *count;
+    sale.PdtPrice = *price;
+    sale.ExtraPay = AmountOr(extra_->text());
+    sale.ActuallyIncome = AmountOr(received_->text());
+    sale.SaleId = ComboId(OperatorList());
+    sale.DecDate = DateEdit()->date();
+    sale.ClientFromType =
+        static_cast<int>(source_->itemData(source, ComboFill::IdRole).toLongLong());
+    sale.ClientId = ordinary_->isChecked() ? -1 : ComboId(client_);
+    sale.Rem = remark_->toPlainText();
+    if (Post([&] { Stock().AddPdtDecRecord(sale); }, QStringLiteral("保存成功！")))
+        ShowStock();
+}

@@ -1,0 +1,100 @@
+#include "TradingFormsFixture.h"
+
+#include "catalogue/PdtNode.h"
+#include "catalogue/ProductTree.h"
+#include "catalogue/TPdtTreeFrm.h"
+#include "parties/TClientEditFrm.h"
+#include "parties/TSupplierEditFrm.h"
+#include "shell/AppForms.h"
+#include "shell/CommonInfo.h"
+#include "shell/TMyButton1.h"
+#include "trading/TPdtBuyFrm.h"
+#include "trading/TPdtSellFrm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+void TradingFormsFixture::SetUp() {
+    LedgerFixture::SetUp();
+    cat.Build();
+    const qint64 material = CatalogueFixture::AddGroup(QStringLiteral("材质"));
+    CatalogueFixture::Bind(QStringLiteral("P0201"), {QString(), QStringLiteral("材质"), material},
+                           1);
+    Zhang = AddClient(QStringLiteral("张三"));
+    OBrien = AddClient(QStringLiteral("O'Brien \"张三\" ; drop table ClientInfo"));
+    Hualian = AddSupplier(QStringLiteral("华联百货"));
+    Dongfang = AddSupplier(QStringLiteral("东方贸易"));
+    Grant(AllFlags());
+    CommonInfo::Instance().LoadMasterTree();
+    AppForms& forms = AppForms::Instance();
+    forms.Add(QStringLiteral("TClientEditFrm"), new TClientEditFrm);
+    forms.Add(QStringLiteral("TSupplierEditFrm"), new TSupplierEditFrm);
+    forms.Add(QStringLiteral("TPdtBuyFrm"), new TPdtBuyFrm);
+    forms.Add(QStringLiteral("TPdtSellFrm"), new TPdtSellFrm);
+}
+
+void TradingFormsFixture::TearDown() {
+    AppForms::Instance().Clear();
+    CommonInfo::Instance().SetLogin(LoginInfo());
+    CommonInfo::Instance().ClearSysUsers();
+    LedgerFixture::TearDown();
+}
+
+TPdtSellFrm& TradingFormsFixture::Sell() {
+    return *AppForms::Instance().Get<TPdtSellFrm>();
+}
+
+TPdtBuyFrm& TradingFormsFixture::Buy() {
+    return *AppForms::Instance().Get<TPdtBuyFrm>();
+}
+
+void TradingFormsFixture::Grant(const QString& flags) {
+    LoginInfo login;
+    login.UserId = Operator;
+    login.UserName = QStringLiteral("Admin");
+    login.SetPermissions(flags);
+    CommonInfo::Instance().SetLogin(login);
+}
+
+QString TradingFormsFixture::AllFlags() {
+    QStringList flags;
+    for (int i = 0; i < LoginInfo::FlagCount; ++i)
+        flags << QString::number(i);
+    return flags.join(QLatin1Char(','));
+}
+
+void TradingFormsFixture::Choose(StockEntryForm& form, const QString& code) {
+    const PdtNode* node = form.Tree()->Tree().FindCode(code);
+    ASSERT_NE(node, nullptr) << code.toStdString();
+    form.Tree()->SelectNode(node);
+    emit form.Tree()->NodeChosen(const_cast<PdtNode*>(node));
+}
+
+void TradingFormsFixture::Pick(QComboBox* list, const QString& text) {
+    const int index = list->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    list->setCurrentIndex(index);
+}
+
+void TradingFormsFixture::Type(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+void TradingFormsFixture::Confirm(StockEntryForm& form) {
+    form.ConfirmButton()->Click();
+}
+
+QStringList TradingFormsFixture::Shown() {
+    QStringList texts;
+    for (; seen_ < dialogs.Shown().size(); ++seen_)
+        if (dialogs.Shown()[seen_].kind != ScriptedDialogs::Kind::Modal)
+            texts << dialogs.Shown()[seen_].text;
+    return texts;
+}
+
+QString TradingFormsFixture::ShirtStyle(qint64 colour, qint64 size) const {
+    return QStringLiteral("%1:%2,%3:%4").arg(cat.Colour.Id).arg(colour).arg(cat.Size.Id).arg(size);
+}
