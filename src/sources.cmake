@@ -6,3 +6,6 @@ endforeach()
 
 # Sales, purchase and return entry forms.
 include(${CMAKE_CURRENT_LIST_DIR}/trading/sources.cmake)
+
+# Start-up, login, main window and navigation.
+include(${CMAKE_CURRENT_LIST_DIR}/app/sources.cmake)

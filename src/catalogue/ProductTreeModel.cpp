@@ -5,16 +5,15 @@
 ProductTreeModel::ProductTreeModel(ProductTree* tree, QObject* parent)
     : QAbstractItemModel(parent), tree_(tree) {
     connect(tree, &ProductTree::nodeAboutToBeInserted, this,
-            [this](PdtNode* parent, int row) { beginInsertRows(IndexOf(parent), row, row); });
+            [this](PdtNode* node, int row) { beginInsertRows(IndexOf(node), row, row); });
     connect(tree, &ProductTree::nodeInserted, this, [this] { endInsertRows(); });
     connect(tree, &ProductTree::nodeAboutToBeRemoved, this,
-            [this](PdtNode* parent, int row) { beginRemoveRows(IndexOf(parent), row, row); });
+            [this](PdtNode* node, int row) { beginRemoveRows(IndexOf(node), row, row); });
     connect(tree, &ProductTree::nodeRemoved, this, [this] { endRemoveRows(); });
-    connect(tree, &ProductTree::nodeAboutToBeMoved, this,
-            [this](PdtNode* parent, int from, int to) {
-                const QModelIndex parentIndex = IndexOf(parent);
-                beginMoveRows(parentIndex, from, from, parentIndex, to);
-            });
+    connect(tree, &ProductTree::nodeAboutToBeMoved, this, [this](PdtNode* node, int from, int to) {
+        const QModelIndex parentIndex = IndexOf(node);
+        beginMoveRows(parentIndex, from, from, parentIndex, to);
+    });
     connect(tree, &ProductTree::nodeMoved, this, [this] { endMoveRows(); });
     connect(tree, &ProductTree::nodeChanged, this, [this](PdtNode* node) {
         const QModelIndex index = IndexOf(node);

@@ -2,7 +2,6 @@
 
 #include "dao/PdtStyleDao.h"
 #include "dao/Transaction.h"
-#include "shell/CommonInfo.h"
 
 QString StyleEditor::CheckGroupName(const QString& name) {
     if (name.isEmpty())
@@ -26,7 +25,7 @@ QString StyleEditor::AddGroup(const QString& name) {
     if (!message.isEmpty())
         return message;
     PdtStyleDao().InsertStyle(QString(), trimmed);
-    CommonInfo::Instance().SetStylesStale();
+    StylesChanged();
     return {};
 }
 
@@ -36,7 +35,7 @@ QString StyleEditor::RenameGroup(qint64 groupId, const QString& name) {
     if (!message.isEmpty())
         return message;
     PdtStyleDao().UpdateStyle(groupId, QString(), trimmed);
-    CommonInfo::Instance().SetStylesStale();
+    StylesChanged();
     return {};
 }
 
@@ -50,7 +49,7 @@ QString StyleEditor::DeleteGroup(qint64 groupId) {
     dao.DeleteStyleItems(groupId);
     dao.DeleteStyle(groupId);
     transaction.Commit();
-    CommonInfo::Instance().SetStylesStale();
+    StylesChanged();
     return {};
 }
 

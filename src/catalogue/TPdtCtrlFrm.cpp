@@ -3,11 +3,11 @@
 #include "catalogue/PdtNode.h"
 #include "catalogue/ProductTree.h"
 #include "catalogue/TPdtEditFrm.h"
-#include "catalogue/TPdtTreeFrm.h"
 #include "shell/AppForms.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/TMyButton1.h"
+#include "shell/TPdtTreeFrm.h"
 #include "shell/Toolbar.h"
 
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "catalogue/TPdtEditFrm.h"
 
-#include "catalogue/TPdtTreeFrm.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/TMyButton1.h"
+#include "shell/TPdtTreeFrm.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

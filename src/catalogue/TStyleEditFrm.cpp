@@ -33,7 +33,8 @@ TMyButton1* BoxRow(QGridLayout* grid, int row, QLineEdit* box, const QString& ca
 
 } // namespace
 
-TStyleEditFrm::TStyleEditFrm(QWidget* parent) : QDialog(parent) {
+TStyleEditFrm::TStyleEditFrm(QWidget* parent)
+    : QDialog(parent), editor_([] { CommonInfo::Instance().SetStylesStale(); }) {
     setWindowTitle(QStringLiteral("规格编辑"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(14, 12, 14, 14);

@@ -6,11 +6,7 @@ vendalo_sources(vendalo_core
     ProductTree.cpp
     ProductTreeFilter.cpp
     ProductTreeModel.cpp
-    StyleEditor.cpp
-    StyleStrings.cpp)
-
-vendalo_sources(vendalo_ui
-    TPdtTreeFrm.cpp)
+    StyleEditor.cpp)
 
 vendalo_sources(vendalo_ui
     TPdtCtrlFrm.cpp

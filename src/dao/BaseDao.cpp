@@ -38,8 +38,7 @@ void CheckSameCount(const QStringList& fieldNames, const QVariantList& values) {
 
 } // namespace
 
-BaseDao::BaseDao()
-    : Connection(DBMgr::Instance().GetConnection()), Query(Connection) {}
+BaseDao::BaseDao() : Connection(DBMgr::Instance().GetConnection()), Query(Connection) {}
 
 void BaseDao::ExecSql(const QString& sql, const QVariantList& values) {
     QSqlQuery& query = DBMgr::Instance().Prepared(sql);
@@ -49,7 +48,9 @@ void BaseDao::ExecSql(const QString& sql, const QVariantList& values) {
     query.finish();
 }
 
-void BaseDao::ExecSql(const SqlStatement& statement) { ExecSql(statement.Text, statement.Values); }
+void BaseDao::ExecSql(const SqlStatement& statement) {
+    ExecSql(statement.Text, statement.Values);
+}
 
 void BaseDao::OpenSql(QSqlQuery& query, const SqlStatement& statement) {
     query.finish();

@@ -29,8 +29,7 @@ public:
     void InsertRecord(const QString& table, const QStringList& fieldNames,
                       const QVariantList& values);
     void UpdateRecord(const QString& table, const QStringList& fieldNames,
-                      const QVariantList& values, const QString& keyField,
-                      const QString& keyValue);
+                      const QVariantList& values, const QString& keyField, const QString& keyValue);
     void UpdateRecordById(const QString& table, const QStringList& fieldNames,
                           const QVariantList& values, const QString& keyField, qint64 keyValue);
     void DeleteRecord(const QString& table, const QString& keyField, qint64 id);

@@ -14,9 +14,13 @@ DBMgr& DBMgr::Instance() {
     return *instance_;
 }
 
-void DBMgr::Destroy() { instance_.reset(); }
+void DBMgr::Destroy() {
+    instance_.reset();
+}
 
-DBMgr::~DBMgr() { Close(); }
+DBMgr::~DBMgr() {
+    Close();
+}
 
 void DBMgr::Close() {
     prepared_.clear();

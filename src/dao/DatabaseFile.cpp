@@ -38,9 +38,9 @@ void BuildFile(const QString& path) {
     try {
         if (rc != SQLITE_OK)
             throw DbError(QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory"));
-        RunScript(db, QStringLiteral("BEGIN;\n") + ResourceText(QStringLiteral(":/sql/schema.sql")) +
-                          ResourceText(QStringLiteral(":/sql/seed.sql")) +
-                          QStringLiteral("\nCOMMIT;"));
+        RunScript(db,
+                  QStringLiteral("BEGIN;\n") + ResourceText(QStringLiteral(":/sql/schema.sql")) +
+                      ResourceText(QStringLiteral(":/sql/seed.sql")) + QStringLiteral("\nCOMMIT;"));
     } catch (...) {
         sqlite3_close(db);
         throw;
@@ -85,21 +85,34 @@ QString ApplyPragmas(QSqlDatabase& db) {
 } // namespace
 
 const QStringList& TableNames() {
-    static const QStringList names = {
-        QStringLiteral("ProductDefine"),     QStringLiteral("PdtStyle"),
-        QStringLiteral("StyleDefine"),       QStringLiteral("AllStyle"),
-        QStringLiteral("PdtStyleStringMap"), QStringLiteral("PdtCount"),
-        QStringLiteral("PdtCost"),           QStringLiteral("PdtIncRecord"),
-        QStringLiteral("SupplierPdtReturn"), QStringLiteral("PdtDecRecord"),
-        QStringLiteral("ClientPdtReturn"),   QStringLiteral("PdtLoss"),
-        QStringLiteral("PdtChange"),         QStringLiteral("ShouldIncomeAmount"),
-        QStringLiteral("ShouldIncomeHistory"), QStringLiteral("OtherIncome"),
-        QStringLiteral("MonthInc"),          QStringLiteral("ClientInfo"),
-        QStringLiteral("SupplierInfo"),      QStringLiteral("EmployeeInfo"),
-        QStringLiteral("EmployeeWork"),      QStringLiteral("WorkDays"),
-        QStringLiteral("AuthGroup"),         QStringLiteral("AdminUser"),
-        QStringLiteral("SysUser"),           QStringLiteral("LoginUser"),
-        QStringLiteral("Codes"),             QStringLiteral("SysSetting")};
+    static const QStringList names = {QStringLiteral("ProductDefine"),
+                                      QStringLiteral("PdtStyle"),
+                                      QStringLiteral("StyleDefine"),
+                                      QStringLiteral("AllStyle"),
+                                      QStringLiteral("PdtStyleStringMap"),
+                                      QStringLiteral("PdtCount"),
+                                      QStringLiteral("PdtCost"),
+                                      QStringLiteral("PdtIncRecord"),
+                                      QStringLiteral("SupplierPdtReturn"),
+                                      QStringLiteral("PdtDecRecord"),
+                                      QStringLiteral("ClientPdtReturn"),
+                                      QStringLiteral("PdtLoss"),
+                                      QStringLiteral("PdtChange"),
+                                      QStringLiteral("ShouldIncomeAmount"),
+                                      QStringLiteral("ShouldIncomeHistory"),
+                                      QStringLiteral("OtherIncome"),
+                                      QStringLiteral("MonthInc"),
+                                      QStringLiteral("ClientInfo"),
+                                      QStringLiteral("SupplierInfo"),
+                                      QStringLiteral("EmployeeInfo"),
+                                      QStringLiteral("EmployeeWork"),
+                                      QStringLiteral("WorkDays"),
+                                      QStringLiteral("AuthGroup"),
+                                      QStringLiteral("AdminUser"),
+                                      QStringLiteral("SysUser"),
+                                      QStringLiteral("LoginUser"),
+                                      QStringLiteral("Codes"),
+                                      QStringLiteral("SysSetting")};
     return names;
 }
 

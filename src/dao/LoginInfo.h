@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dao/Permission.h"
+
 #include <QString>
 
 #include <array>
@@ -21,6 +23,7 @@ struct LoginInfo {
 
     // A flag outside 0-30 is never granted.
     bool Has(int flag) const { return flag >= 0 && flag < FlagCount && Permissions[flag]; }
+    bool Has(Permission permission) const { return Has(static_cast<int>(permission)); }
 
     // Sets the flags listed in a permission string such as "0,3,16". Pieces
     // are trimmed, empty pieces and numbers outside 0-30 are ignored; a piece

@@ -13,7 +13,9 @@ double RoundMoney(double amount) {
     return static_cast<double>(cents) / 100.0;
 }
 
-bool IsZeroMoney(double amount) { return RoundMoney(amount) == 0.0; }
+bool IsZeroMoney(double amount) {
+    return RoundMoney(amount) == 0.0;
+}
 
 QString MoneyText(double amount) {
     const double rounded = RoundMoney(amount);

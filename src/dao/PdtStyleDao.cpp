@@ -1,7 +1,7 @@
 #include "dao/PdtStyleDao.h"
 
-#include "catalogue/StyleStrings.h"
 #include "dao/InList.h"
+#include "dao/StyleStrings.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "dao/SecretBox.h"
 
+#include "dao/AppPaths.h"
 #include "dao/Sodium.h"
-#include "shell/AppPaths.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -14,11 +14,17 @@ QString Day(const QString& column) {
     return QStringLiteral("cast(strftime('%d', %1) as integer)").arg(column);
 }
 
-QString DateText(const QDate& date) { return date.toString(Qt::ISODate); }
+QString DateText(const QDate& date) {
+    return date.toString(Qt::ISODate);
+}
 
-QDate DateFromText(const QString& text) { return QDate::fromString(text.left(10), Qt::ISODate); }
+QDate DateFromText(const QString& text) {
+    return QDate::fromString(text.left(10), Qt::ISODate);
+}
 
-QString TimeText(const QTime& time) { return time.toString(QStringLiteral("HH:mm:ss")); }
+QString TimeText(const QTime& time) {
+    return time.toString(QStringLiteral("HH:mm:ss"));
+}
 
 QTime TimeFromText(const QString& text) {
     QTime time = QTime::fromString(text, QStringLiteral("H:mm:ss"));
@@ -39,7 +45,9 @@ QString PrefixRange(const QString& column) {
     return QStringLiteral("%1 >= ? and %1 < ?").arg(column);
 }
 
-QVariantList PrefixRangeValues(const QString& prefix) { return {prefix, PrefixEnd(prefix)}; }
+QVariantList PrefixRangeValues(const QString& prefix) {
+    return {prefix, PrefixEnd(prefix)};
+}
 
 QString PrefixEnd(const QString& prefix) {
     QString end = prefix;

@@ -1,7 +1,6 @@
 #include "dao/TextCipher.h"
 
 #include "dao/DES.h"
-#include "shell/CommonInfo.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -57,24 +56,44 @@ QString DecodeText(const QString& digits, const Key& key) {
     return fromGbk.decode(plain);
 }
 
+const Key& AppKey() {
+    static const Key key = [] {
+        // Assembled byte by byte so the key never sits in the binary as one run.
+        Key k{};
+        k[3] = 0x13;
+        k[0] = 0x56;
+        k[6] = 0x2A;
+        k[1] = 0x65;
+        k[3] = 0x44;
+        k[5] = 0x4C;
+        k[2] = 0x6E;
+        k[7] = 0x21;
+        k[4] = 0x61;
+        k[6] = 0x6F;
+        return k;
+    }();
+    return key;
+}
+
 } // namespace TextCipher
 
 QString EncodeText(const QString& text) {
-    return TextCipher::EncodeText(text, CommonInfo::Instance().TextKey());
+    return TextCipher::EncodeText(text, TextCipher::AppKey());
 }
 
 QString DecodeText(const QString& digits) {
-    return TextCipher::DecodeText(digits, CommonInfo::Instance().TextKey());
+    return TextCipher::DecodeText(digits, TextCipher::AppKey());
 }
 
-QString EncodeInt(int n) { return EncodeText(QString::number(n)); }
+QString EncodeInt(int n) {
+    return EncodeText(QString::number(n));
+}
 
 int DecodeInt(const QString& digits) {
     const QString text = DecodeText(digits);
     bool ok = false;
     const int n = text.toInt(&ok);
     if (!ok)
-        throw std::invalid_argument(
-            QStringLiteral("'%1' 不是有效的整数").arg(text).toStdString());
+        throw std::invalid_argument(QStringLiteral("'%1' 不是有效的整数").arg(text).toStdString());
     return n;
 }

@@ -18,6 +18,9 @@ QByteArray FromDigitGroups(const QString& digits);
 QString EncodeText(const QString& text, const Key& key);
 QString DecodeText(const QString& digits, const Key& key);
 
+// The application's key.
+const Key& AppKey();
+
 } // namespace TextCipher
 
 // Under the application's TextKey.

@@ -8,7 +8,9 @@
 
 namespace {
 
-QString SavepointName(int level) { return QStringLiteral("vendalo_sp%1").arg(level); }
+QString SavepointName(int level) {
+    return QStringLiteral("vendalo_sp%1").arg(level);
+}
 
 } // namespace
 
@@ -39,7 +41,8 @@ void Transaction::Commit() {
         return;
     DBMgr& mgr = DBMgr::Instance();
     mgr.FinishAll();
-    Run(level_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + SavepointName(level_));
+    Run(level_ == 0 ? QStringLiteral("COMMIT")
+                    : QStringLiteral("RELEASE ") + SavepointName(level_));
     open_ = false;
     --mgr.TransactionDepth();
 }

@@ -1,4 +1,5 @@
 vendalo_sources(vendalo_core
+    AppPaths.cpp
     BaseDao.cpp
     DatabaseFile.cpp
     DBMgr.cpp
@@ -6,6 +7,7 @@ vendalo_sources(vendalo_core
     DES.cpp
     Money.cpp
     SqlDialect.cpp
+    StyleStrings.cpp
     TextCipher.cpp
     Transaction.cpp)
 vendalo_sources(vendalo_core

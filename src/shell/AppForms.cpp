@@ -1,7 +1,6 @@
 #include "shell/AppForms.h"
 
 #include "shell/Dialogs.h"
-#include "shell/FormCatalog.h"
 
 #include <QDialog>
 
@@ -12,7 +11,7 @@ AppForms& AppForms::Instance() {
 
 void AppForms::CreateAll(const FormRegistry& registry) {
     QWidget* parent = nullptr;
-    for (const QString& name : FormCreationOrder()) {
+    for (const QString& name : registry.CreationOrder()) {
         const FormRegistry::Entry* entry = registry.Find(name);
         if (!entry || Find(name))
             continue;

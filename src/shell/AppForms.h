@@ -22,7 +22,7 @@ class AppForms {
 public:
     static AppForms& Instance();
 
-    // CreatForms: creates, in FormCreationOrder(), every form the registry
+    // CreatForms: creates, in the registry's creation order, every form it
     // has. The first one (the main window) is the parent of the others.
     void CreateAll(const FormRegistry& registry = FormRegistry::Program());
     // Takes ownership of a form created elsewhere (tests).

@@ -10,25 +10,16 @@ CommonInfo& CommonInfo::Instance() {
     return *instance_;
 }
 
-void CommonInfo::Destroy() { instance_.reset(); }
-
-CommonInfo::CommonInfo() {
-    // Assembled byte by byte so the key never sits in the binary as one run.
-    textKey_[3] = 0x13;
-    textKey_[0] = 0x56;
-    textKey_[6] = 0x2A;
-    textKey_[1] = 0x65;
-    textKey_[3] = 0x44;
-    textKey_[5] = 0x4C;
-    textKey_[2] = 0x6E;
-    textKey_[7] = 0x21;
-    textKey_[4] = 0x61;
-    textKey_[6] = 0x6F;
+void CommonInfo::Destroy() {
+    instance_.reset();
 }
+
+CommonInfo::CommonInfo() = default;
 
 QString CommonInfo::AppTitle() {
     // "Vendalo网店管理系统"
-    return QStringLiteral("178250238380354133280204172334227219249352274177153204316193203261292367");
+    return QStringLiteral(
+        "178250238380354133280204172334227219249352274177153204316193203261292367");
 }
 
 QString CommonInfo::VersionText() {
@@ -36,13 +27,16 @@ QString CommonInfo::VersionText() {
     return QStringLiteral("286201320276202291246288176227342170360374236378");
 }
 
-QString CommonInfo::AppTitleText() const { return DecodeText(AppTitle()); }
+QString CommonInfo::AppTitleText() const {
+    return DecodeText(AppTitle());
+}
 
-QString CommonInfo::VersionTextPlain() const { return DecodeText(VersionText()); }
+QString CommonInfo::VersionTextPlain() const {
+    return DecodeText(VersionText());
+}
 
 const QList<SysUserInfo>& CommonInfo::SysUsers() {
     if (!sysUsers_)
         sysUsers_ = SysDao().GetSysUsers();
     return *sysUsers_;
 }
-

@@ -22,7 +22,7 @@ public:
     static CommonInfo& Instance();
     static void Destroy();
 
-    const TextCipher::Key& TextKey() const { return textKey_; }
+    const TextCipher::Key& TextKey() const { return TextCipher::AppKey(); }
 
     // Enciphered digit-group constants and their display texts.
     static QString AppTitle();
@@ -48,7 +48,6 @@ public:
 private:
     CommonInfo();
 
-    TextCipher::Key textKey_{};
     LoginInfo login_;
     std::optional<QList<SysUserInfo>> sysUsers_;
     CatalogueCache& Catalogue();

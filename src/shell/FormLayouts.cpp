@@ -1,8 +1,8 @@
 #include "shell/FormLayouts.h"
 
 #include "catalogue/PdtNode.h"
-#include "catalogue/TPdtTreeFrm.h"
 #include "shell/Dialogs.h"
+#include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm3.h"
 
 #include <QBoxLayout>

@@ -1,16 +1,5 @@
 #include "shell/FormRegistry.h"
 
-#include "shell/FormCatalog.h"
-
-FormRegistry& FormRegistry::Program() {
-    static FormRegistry registry = [] {
-        FormRegistry r;
-        RegisterForms(r);
-        return r;
-    }();
-    return registry;
-}
-
 void FormRegistry::Add(const QString& className, Factory create, Opener open) {
     entries_.insert(className, {std::move(create), std::move(open)});
 }

@@ -33,7 +33,8 @@ public:
         Opener Open; // empty: Dialogs::Current().ShowModal(form)
     };
 
-    // The program's registry, filled by RegisterForms() on first use.
+    // The program's registry, filled on first use by the application layer
+    // (defined with RegisterForms() in FormCatalog.cpp).
     static FormRegistry& Program();
 
     void Add(const QString& className, Factory create, Opener open = {});
@@ -53,6 +54,11 @@ public:
     const Entry* Find(const QString& className) const;
     QStringList Names() const { return entries_.keys(); }
 
+    // The order in which AppForms::CreateAll creates the registered forms.
+    void SetCreationOrder(const QStringList& order) { order_ = order; }
+    const QStringList& CreationOrder() const { return order_; }
+
 private:
     QHash<QString, Entry> entries_;
+    QStringList order_;
 };

@@ -1,6 +1,6 @@
 #include "shell/SettingsFile.h"
 
-#include "shell/AppPaths.h"
+#include "dao/AppPaths.h"
 
 #include <QSettings>
 

@@ -1,9 +1,9 @@
 #include "shell/Startup.h"
 
+#include "dao/AppPaths.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/DbError.h"
-#include "shell/AppPaths.h"
 #include "shell/SettingsFile.h"
 
 #include <QDir>

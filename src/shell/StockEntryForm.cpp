@@ -1,13 +1,13 @@
 #include "shell/StockEntryForm.h"
 
 #include "catalogue/PdtNode.h"
-#include "catalogue/TPdtTreeFrm.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/EntryPanel.h"
 #include "shell/EntryValues.h"
 #include "shell/FormLayouts.h"
 #include "shell/TMyButton1.h"
+#include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
 #include "shell/Toolbar.h"
 

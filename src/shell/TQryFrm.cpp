@@ -1,7 +1,7 @@
 #include "shell/TQryFrm.h"
 
-#include "catalogue/StyleStrings.h"
 #include "dao/PdtStyleDao.h"
+#include "dao/StyleStrings.h"
 #include "shell/Dialogs.h"
 #include "shell/FlowLayout.h"
 #include "shell/KeyFilterValidator.h"

@@ -1,7 +1,5 @@
 vendalo_sources(vendalo_core
-    AppPaths.cpp
     CommonInfo.cpp
-    Navigation.cpp
     SettingsFile.cpp
     Startup.cpp)
 
@@ -11,20 +9,15 @@ vendalo_sources(vendalo_ui
     Artwork.cpp
     ComboFill.cpp
     Dialogs.cpp
-    FormCatalog.cpp
     FormLook.cpp
     FormRegistry.cpp
-    ModuleColumn.cpp
     QtDialogs.cpp
-    StartupFlow.cpp
-    TDatabaseSettingFrm.cpp
-    TFindDatabaseFrm.cpp
-    TFrmContainer.cpp
-    TLoginFrm.cpp
-    TMainFrm.cpp
     TMyButton1.cpp
-    TSetPasswordFrm.cpp
     Toolbar.cpp)
+
+# The product tree frame every product form embeds.
+vendalo_sources(vendalo_ui
+    TPdtTreeFrm.cpp)
 
 # Input checks, key-filter rules, query presets and scope text.
 vendalo_sources(vendalo_core

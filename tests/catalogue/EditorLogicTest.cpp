@@ -243,7 +243,7 @@ TEST_F(EditorLogicTest, SavingHandsTheTreeToTheMasterOnlyWhenItWorked) {
 }
 
 TEST_F(EditorLogicTest, TheGroupEditorChecksNamesAndKeepsBoundGroups) {
-    StyleEditor editor;
+    StyleEditor editor([] { CommonInfo::Instance().SetStylesStale(); });
     const StyleListPtr before = CommonInfo::Instance().GetAllStyles();
     EXPECT_EQ(CommonInfo::Instance().GetAllStyles(), before); // cached
 

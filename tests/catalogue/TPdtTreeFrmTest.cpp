@@ -1,4 +1,4 @@
-#include "catalogue/TPdtTreeFrm.h"
+#include "shell/TPdtTreeFrm.h"
 #include "catalogue/PdtNode.h"
 #include "catalogue/ProductTree.h"
 #include "shell/CommonInfo.h"

@@ -1,5 +1,5 @@
-#include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
+#include "dao/DBMgr.h"
 #include "dao/DbError.h"
 #include "support/DbTest.h"
 #include "support/TestHome.h"
@@ -16,7 +16,8 @@ QString Sqlite3(const QString& path, const QString& sql) {
     QProcess tool;
     tool.start(QStringLiteral("sqlite3"), {path, sql});
     if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
-        return QStringLiteral("<sqlite3 failed: %1>").arg(QString::fromUtf8(tool.readAllStandardError()));
+        return QStringLiteral("<sqlite3 failed: %1>")
+            .arg(QString::fromUtf8(tool.readAllStandardError()));
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
@@ -33,18 +34,20 @@ TEST_F(NewDatabase, TheSqliteToolListsEveryTable) {
     QStringList sorted = listed;
     sorted.sort();
     EXPECT_EQ(sorted, expected);
-    EXPECT_EQ(Sqlite3(dbPath, QStringLiteral("select count(*) from MonthInc")), QStringLiteral("12"));
-    EXPECT_EQ(Sqlite3(dbPath, QStringLiteral("select LoginName from LoginUser")), QStringLiteral("Admin"));
+    EXPECT_EQ(Sqlite3(dbPath, QStringLiteral("select count(*) from MonthInc")),
+              QStringLiteral("12"));
+    EXPECT_EQ(Sqlite3(dbPath, QStringLiteral("select LoginName from LoginUser")),
+              QStringLiteral("Admin"));
 }
 
 TEST_F(NewDatabase, HoldsTheFixedRows) {
     EXPECT_EQ(Value(QStringLiteral("select group_concat(Id) from MonthInc")).toString(),
               QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"));
 
-    const char* settings[] = {"PdtRootDir",  "PdtCreateFlg",   "PdtRootDirType", "SalaryAddType",
-                              "SalaryAddRate", "SalaryAddAmount", "WorkTime",       "OffWorkTime",
-                              "MailAddr",    "MailUserName",   "MailPass",       "SendServerAddr",
-                              "SendServerPort"};
+    const char* settings[] = {
+        "PdtRootDir",      "PdtCreateFlg",   "PdtRootDirType", "SalaryAddType", "SalaryAddRate",
+        "SalaryAddAmount", "WorkTime",       "OffWorkTime",    "MailAddr",      "MailUserName",
+        "MailPass",        "SendServerAddr", "SendServerPort"};
     EXPECT_EQ(Count(QStringLiteral("SysSetting")), std::size(settings));
     for (const char* key : settings)
         EXPECT_EQ(Value(QStringLiteral("select count(*) from SysSetting where SettingType='%1'")
@@ -52,7 +55,8 @@ TEST_F(NewDatabase, HoldsTheFixedRows) {
                       .toInt(),
                   1)
             << key;
-    EXPECT_EQ(Value(QStringLiteral("select SettingValue from SysSetting where SettingType='OffWorkTime'")),
+    EXPECT_EQ(Value(QStringLiteral(
+                  "select SettingValue from SysSetting where SettingType='OffWorkTime'")),
               QStringLiteral("18:00:00"));
 
     // Code ids that statements name, each in its list.
@@ -67,25 +71,40 @@ TEST_F(NewDatabase, HoldsTheFixedRows) {
         {37, QStringLiteral("WorkState")},     {38, QStringLiteral("WorkState")},
     };
     for (const auto& [id, list] : named)
-        EXPECT_EQ(Value(QStringLiteral("select Code from Codes where Id=%1").arg(id)).toString(), list) << id;
-    EXPECT_EQ(Value(QStringLiteral("select ShortName from Codes where Id=25")), QStringLiteral("ByPdtCount"));
-    EXPECT_EQ(Value(QStringLiteral("select ShortName from Codes where Id=26")), QStringLiteral("BySellAmount"));
-    EXPECT_EQ(Value(QStringLiteral("select count(*) from Codes where Code='AuthType'")).toInt(), 31);
+        EXPECT_EQ(Value(QStringLiteral("select Code from Codes where Id=%1").arg(id)).toString(),
+                  list)
+            << id;
+    EXPECT_EQ(Value(QStringLiteral("select ShortName from Codes where Id=25")),
+              QStringLiteral("ByPdtCount"));
+    EXPECT_EQ(Value(QStringLiteral("select ShortName from Codes where Id=26")),
+              QStringLiteral("BySellAmount"));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from Codes where Code='AuthType'")).toInt(),
+              31);
     for (const char* list : {"ComeFrom", "ClientLevel", "SupplierLevel", "EmployeeType"})
-        EXPECT_GE(Value(QStringLiteral("select count(*) from Codes where Code='%1'").arg(QLatin1String(list)))
+        EXPECT_GE(Value(QStringLiteral("select count(*) from Codes where Code='%1'")
+                            .arg(QLatin1String(list)))
                       .toInt(),
                   3)
             << list;
 
     // The administrator: group 1 with every permission, never offered to staff.
     EXPECT_EQ(Value(QStringLiteral("select AuthGroupId from AuthGroup where Id=1")).toInt(), 71);
-    EXPECT_EQ(Value(QStringLiteral("select AuthString from AuthGroup where Id=1")).toString().split(',').size(), 31);
-    EXPECT_GE(Value(QStringLiteral("select count(*) from AuthGroup where Id <> 1 and AuthGroupId <> 71")).toInt(), 1);
-    EXPECT_EQ(Value(QStringLiteral("select b.AuthGroupId from LoginUser a join SysUser b on a.UserId = b.Id "
-                                   "join AdminUser c on b.UserIdInGroup = c.Id where a.LoginName = 'Admin'"))
+    EXPECT_EQ(Value(QStringLiteral("select AuthString from AuthGroup where Id=1"))
+                  .toString()
+                  .split(',')
+                  .size(),
+              31);
+    EXPECT_GE(
+        Value(QStringLiteral("select count(*) from AuthGroup where Id <> 1 and AuthGroupId <> 71"))
+            .toInt(),
+        1);
+    EXPECT_EQ(Value(QStringLiteral(
+                        "select b.AuthGroupId from LoginUser a join SysUser b on a.UserId = b.Id "
+                        "join AdminUser c on b.UserIdInGroup = c.Id where a.LoginName = 'Admin'"))
                   .toInt(),
               1);
-    EXPECT_EQ(Value(QStringLiteral("select LoginPass from LoginUser where LoginName='Admin'")), QString());
+    EXPECT_EQ(Value(QStringLiteral("select LoginPass from LoginUser where LoginName='Admin'")),
+              QString());
 }
 
 QByteArray Digest(const QString& path) {
@@ -111,7 +130,8 @@ TEST(OpenDatabase, RefusesForeignFilesWithoutTouchingThem) {
 
     for (const QString& path : {text, foreign, wrongVersion}) {
         const QByteArray before = Digest(path);
-        EXPECT_THROW(DatabaseFile::Open(path, QStringLiteral("probe")), DbError) << path.toStdString();
+        EXPECT_THROW(DatabaseFile::Open(path, QStringLiteral("probe")), DbError)
+            << path.toStdString();
         EXPECT_EQ(Digest(path), before);
         EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
         EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("probe")));

@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "insert into ShouldIncomeHistory(ShouldIncomeYear, ShouldIncomeMonth, ClientId, "
                   "SupplierId, ShouldIncomeAmount, ShouldIncomeType) values(2026, 4, 1, -1, 3, 42)",
                   {Kind::Snapshot}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(LedgerCheckTest, DifferencesCarryTheirPartyAndAmounts) {
     BuildShop();

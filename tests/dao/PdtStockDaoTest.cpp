@@ -406,7 +406,7 @@ TEST_P(PostingCase, WritesExactlyTheExpectedRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ledger, PostingCase, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 void Exec(const QString& sql) {
     QSqlQuery query(DBMgr::Instance().GetConnection());
@@ -462,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Injection{"SnapshotInsert", "before insert on ShouldIncomeHistory", true},
                       Injection{"RecordInsert", "before insert on PdtIncRecord", false},
                       Injection{"NameInsert", "before insert on PdtStyleStringMap", false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 using PdtStockDaoTest = LedgerFixture;
 

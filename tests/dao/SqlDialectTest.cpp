@@ -1,5 +1,5 @@
-#include "dao/BaseDao.h"
 #include "dao/SqlDialect.h"
+#include "dao/BaseDao.h"
 #include "support/DbTest.h"
 
 namespace {
@@ -10,9 +10,17 @@ TEST_F(SqlDialectTest, YearMonthAndDayOfStoredDates) {
     BaseDao dao;
     const QString date = SqlDialect::DateText(QDate(2026, 3, 9));
     EXPECT_EQ(date, QStringLiteral("2026-03-09"));
-    EXPECT_EQ(dao.Scalar({QStringLiteral("select ") + SqlDialect::Year(QStringLiteral("?")), {date}}).toInt(), 2026);
-    EXPECT_EQ(dao.Scalar({QStringLiteral("select ") + SqlDialect::Month(QStringLiteral("?")), {date}}).toInt(), 3);
-    EXPECT_EQ(dao.Scalar({QStringLiteral("select ") + SqlDialect::Day(QStringLiteral("?")), {date}}).toInt(), 9);
+    EXPECT_EQ(
+        dao.Scalar({QStringLiteral("select ") + SqlDialect::Year(QStringLiteral("?")), {date}})
+            .toInt(),
+        2026);
+    EXPECT_EQ(
+        dao.Scalar({QStringLiteral("select ") + SqlDialect::Month(QStringLiteral("?")), {date}})
+            .toInt(),
+        3);
+    EXPECT_EQ(dao.Scalar({QStringLiteral("select ") + SqlDialect::Day(QStringLiteral("?")), {date}})
+                  .toInt(),
+              9);
 }
 
 TEST_F(SqlDialectTest, RangesSelectWholeDaysAndCodePrefixes) {
@@ -29,7 +37,8 @@ TEST_F(SqlDialectTest, RangesSelectWholeDaysAndCodePrefixes) {
         dao.InsertRecord(QStringLiteral("PdtLoss"), fields, {row.first, row.second});
 
     const auto count = [&](const QString& where, const QVariantList& values) {
-        return dao.Scalar({QStringLiteral("select count(*) from PdtLoss where ") + where, values}).toInt();
+        return dao.Scalar({QStringLiteral("select count(*) from PdtLoss where ") + where, values})
+            .toInt();
     };
     EXPECT_EQ(count(SqlDialect::DateRange(QStringLiteral("LossDate")),
                     SqlDialect::DateRangeValues(QDate(2026, 3, 1), QDate(2026, 3, 31))),
@@ -55,7 +64,8 @@ TEST(SqlDialect, PrefixEndAndTimes) {
 namespace {
 
 TEST(SqlStatement, FragmentsKeepTheirValuesInStep) {
-    const SqlStatement where = SqlStatement(" where a = ?", {1}) + SqlStatement(" and b = ?", {QStringLiteral("x")});
+    const SqlStatement where =
+        SqlStatement(" where a = ?", {1}) + SqlStatement(" and b = ?", {QStringLiteral("x")});
     const SqlStatement whole = "select * from t" + where;
     EXPECT_EQ(whole.Text, QStringLiteral("select * from t where a = ? and b = ?"));
     EXPECT_EQ(whole.Values, (QVariantList{1, QStringLiteral("x")}));

@@ -1,11 +1,11 @@
 #include "dao/SysDao.h"
+#include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/DbError.h"
 #include "dao/PasswordHash.h"
 #include "dao/SecretBox.h"
-#include "shell/AppPaths.h"
 #include "shell/SettingsFile.h"
 #include "support/DbTest.h"
 
@@ -308,8 +308,9 @@ TEST_F(SysDaoTest, MailPasswordIsSealedUnderTheInstallationKey) {
     ASSERT_TRUE(db.open(QIODevice::ReadOnly));
     EXPECT_FALSE(db.readAll().contains("M@il-Secret"));
     QFile wal(dbPath + QStringLiteral("-wal"));
-    if (wal.open(QIODevice::ReadOnly))
+    if (wal.open(QIODevice::ReadOnly)) {
         EXPECT_FALSE(wal.readAll().contains("M@il-Secret"));
+    }
     QFile ini(AppPaths::IniFile());
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_FALSE(ini.readAll().contains("M@il-Secret"));

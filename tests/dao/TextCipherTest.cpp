@@ -15,11 +15,11 @@ protected:
 TEST_F(TextCipherTest, RoundTripKeepsEveryText) {
     const QString texts[] = {
         QStringLiteral("a"),
-        QStringLiteral("password"),         // exactly one block
-        QStringLiteral("Admin123!"),        // one byte into a second block
-        QStringLiteral("网店管理"),          // two bytes a character
+        QStringLiteral("password"),  // exactly one block
+        QStringLiteral("Admin123!"), // one byte into a second block
+        QStringLiteral("网店管理"),  // two bytes a character
         QStringLiteral("混合 Mixed 文本 42"),
-        QStringLiteral("trailing   "),      // blanks are kept, only zero bytes go
+        QStringLiteral("trailing   "), // blanks are kept, only zero bytes go
         QStringLiteral("O'Brien \"x\"; --"),
     };
     for (const QString& text : texts) {
@@ -32,7 +32,7 @@ TEST_F(TextCipherTest, RoundTripKeepsEveryText) {
 TEST_F(TextCipherTest, LengthFollowsTheGbkBytesRoundedToBlocks) {
     EXPECT_EQ(EncodeText(QStringLiteral("12345678")).size(), 24);
     EXPECT_EQ(EncodeText(QStringLiteral("123456789")).size(), 48);
-    EXPECT_EQ(EncodeText(QStringLiteral("一二三四")).size(), 24);  // 8 GBK bytes
+    EXPECT_EQ(EncodeText(QStringLiteral("一二三四")).size(), 24);   // 8 GBK bytes
     EXPECT_EQ(EncodeText(QStringLiteral("一二三四五")).size(), 48); // 10 GBK bytes
     EXPECT_EQ(EncodeText(QString()), QString());
     EXPECT_EQ(DecodeText(QString()), QString());

@@ -1,5 +1,5 @@
-#include "dao/BaseDao.h"
 #include "dao/Transaction.h"
+#include "dao/BaseDao.h"
 #include "support/DbTest.h"
 
 #include <stdexcept>
@@ -42,7 +42,8 @@ TEST_F(TransactionTest, CommitKeepsTheWrites) {
         AddAdmin(QStringLiteral("a"));
         transaction.Commit();
     }
-    EXPECT_EQ(Value(QStringLiteral("select count(*) from AdminUser where UserName = 'a'")).toInt(), 1);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from AdminUser where UserName = 'a'")).toInt(),
+              1);
 }
 
 TEST_F(TransactionTest, AnInnerFailureUndoesOnlyTheInnerPart) {
@@ -57,8 +58,12 @@ TEST_F(TransactionTest, AnInnerFailureUndoesOnlyTheInnerPart) {
         }
         outer.Commit();
     }
-    EXPECT_EQ(Value(QStringLiteral("select count(*) from AdminUser where UserName = 'outer'")).toInt(), 1);
-    EXPECT_EQ(Value(QStringLiteral("select count(*) from AdminUser where UserName = 'inner'")).toInt(), 0);
+    EXPECT_EQ(
+        Value(QStringLiteral("select count(*) from AdminUser where UserName = 'outer'")).toInt(),
+        1);
+    EXPECT_EQ(
+        Value(QStringLiteral("select count(*) from AdminUser where UserName = 'inner'")).toInt(),
+        0);
     // The connection is back to autocommit: a later guard begins normally.
     Transaction again;
     again.Commit();

@@ -1,10 +1,10 @@
 #include "PartyFormsFixture.h"
 
+#include "app/Navigation.h"
 #include "dao/BaseDao.h"
 #include "parties/PartyEditFrm.h"
 #include "parties/PartyInfoEditFrm.h"
 #include "shell/AppForms.h"
-#include "shell/Navigation.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "shell/TMyButton1.h"

@@ -14,13 +14,13 @@ namespace {
 // A frame like the query frame's specification area: groups of a label and an
 // 80-pixel list wrapping in a flow, and a row below it.
 struct Frame {
-    explicit Frame(int groups, int width) {
+    explicit Frame(int groupCount, int width) {
         auto* outer = new QVBoxLayout(&host);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->setSpacing(2);
         area = new QWidget;
         auto* flow = new FlowLayout(area);
-        for (int i = 0; i < groups; ++i) {
+        for (int i = 0; i < groupCount; ++i) {
             auto* group = new QWidget;
             auto* row = new QHBoxLayout(group);
             row->setContentsMargins(0, 0, 0, 0);
@@ -30,7 +30,7 @@ struct Frame {
             list->setFixedWidth(80);
             row->addWidget(list);
             flow->addWidget(group);
-            this->groups << group;
+            groups << group;
         }
         below = new QLabel(QStringLiteral("时间段起始："));
         outer->addWidget(area);

@@ -2,12 +2,12 @@
 
 #include "catalogue/PdtNode.h"
 #include "catalogue/ProductTree.h"
-#include "catalogue/TPdtTreeFrm.h"
 #include "dao/BaseDao.h"
 #include "shell/CommonInfo.h"
 #include "shell/FormLayouts.h"
 #include "shell/QueryGrid.h"
 #include "shell/TMyButton1.h"
+#include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
 #include "shell/TQryFrm3.h"
 #include "shell/Toolbar.h"

@@ -204,7 +204,7 @@ TEST_F(QryFrmTest, QueryButtonRunsTheHandlerAndAFullClearRemovesIt) {
 
 // The frame in a host of a fixed width, as a form's layout holds it.
 struct Host {
-    explicit Host(TQryFrm& frame, int width) : frame(frame) {
+    explicit Host(TQryFrm& qryFrame, int width) : frame(qryFrame) {
         auto* column = new QVBoxLayout(&widget);
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(&frame);

@@ -10,7 +10,6 @@
 
 #include "catalogue/PdtNode.h"
 #include "catalogue/ProductTree.h"
-#include "catalogue/TPdtTreeFrm.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
@@ -21,6 +20,7 @@
 #include "shell/FormLayouts.h"
 #include "shell/QtDialogs.h"
 #include "shell/QueryGrid.h"
+#include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
 #include "shell/TQryFrm3.h"
 #include "shell/Toolbar.h"

@@ -43,8 +43,9 @@ TEST_F(QueryGridTest, ShowsEveryRowWithTheTotalLastAndTheColumnsAsDressed) {
     for (int column = 0; column < 4; ++column) {
         EXPECT_EQ(grid.model()->headerData(column, Qt::Horizontal).toString(),
                   GridTestData::Titles[column]);
-        if (column > 0)
+        if (column > 0) {
             EXPECT_EQ(header->sectionSize(column), GridTestData::Widths[column]);
+        }
     }
     EXPECT_TRUE(grid.isColumnHidden(0)); // key column
     EXPECT_TRUE(grid.isColumnHidden(4)); // IsSum

@@ -1,11 +1,11 @@
 #include "QueryHostFrm.h"
 
-#include "catalogue/TPdtTreeFrm.h"
 #include "dao/PdtStyleDao.h"
 #include "dao/SqlDialect.h"
 #include "shell/ExportGrid.h"
 #include "shell/FormLayouts.h"
 #include "shell/QueryGrid.h"
+#include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
 #include "shell/Toolbar.h"
 

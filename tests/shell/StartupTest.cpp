@@ -1,8 +1,8 @@
+#include "shell/Startup.h"
+#include "dao/AppPaths.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
-#include "shell/AppPaths.h"
 #include "shell/SettingsFile.h"
-#include "shell/Startup.h"
 #include "support/TestHome.h"
 
 #include <QDir>
@@ -33,20 +33,27 @@ struct StartCase {
     bool defaultFileAfter; // whether a file is at the default database place afterwards
 };
 
-void WriteDefaultDatabase(const TestHome&) { DatabaseFile::Create(AppPaths::DefaultDataPath()); }
+void WriteDefaultDatabase(const TestHome&) {
+    DatabaseFile::Create(AppPaths::DefaultDataPath());
+}
 
 TEST(Startup, CasesAndTheSettingsFileAfterEach) {
     const StartCase cases[] = {
-        {"first start, nothing there: a new database at the default place",
-         [](const TestHome&) {}, true, true, QStringLiteral("Data/Vendalo.data"), QStringLiteral("Bak/"), true},
-        {"first start with a database at the default place",
-         WriteDefaultDatabase, true, false, QStringLiteral("Data/Vendalo.data"), QStringLiteral("Bak/"), true},
+        {"first start, nothing there: a new database at the default place", [](const TestHome&) {},
+         true, true, QStringLiteral("Data/Vendalo.data"), QStringLiteral("Bak/"), true},
+        {"first start with a database at the default place", WriteDefaultDatabase, true, false,
+         QStringLiteral("Data/Vendalo.data"), QStringLiteral("Bak/"), true},
         {"DataPath names a missing file: the default is not tried",
          [](const TestHome& home) {
              WriteDefaultDatabase(home);
-             WriteDbPaths(home.Path() + QStringLiteral("gone/Shop.data"), home.Path() + QStringLiteral("Bak/"));
+             WriteDbPaths(home.Path() + QStringLiteral("gone/Shop.data"),
+                          home.Path() + QStringLiteral("Bak/"));
          },
-         false, false, {}, {}, true},
+         false,
+         false,
+         {},
+         {},
+         true},
         {"custom backup folder is written back unchanged",
          [](const TestHome& home) {
              DatabaseFile::Create(home.Path() + QStringLiteral("Elsewhere/Shop.data"));
@@ -55,7 +62,12 @@ TEST(Startup, CasesAndTheSettingsFileAfterEach) {
          },
          true, false, QStringLiteral("Elsewhere/Shop.data"), QStringLiteral("MyBackups/"), false},
         {"empty DataPath, later start, default missing: nothing is created",
-         [](const TestHome&) { WriteMainModuleId(3); }, false, false, {}, {}, false},
+         [](const TestHome&) { WriteMainModuleId(3); },
+         false,
+         false,
+         {},
+         {},
+         false},
         {"DataPath names a file that is not a Vendalo database",
          [](const TestHome& home) {
              QDir().mkpath(home.Path() + QStringLiteral("Data"));
@@ -65,7 +77,11 @@ TEST(Startup, CasesAndTheSettingsFileAfterEach) {
              f.close();
              WriteDbPaths(home.Path() + QStringLiteral("Data/Vendalo.data"), QString());
          },
-         false, false, {}, {}, true},
+         false,
+         false,
+         {},
+         {},
+         true},
     };
 
     for (const StartCase& c : cases) {

@@ -1,8 +1,8 @@
 #include "support/DbTest.h"
 
+#include "dao/AppPaths.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
-#include "shell/AppPaths.h"
 #include "shell/CommonInfo.h"
 
 #include <QSqlQuery>

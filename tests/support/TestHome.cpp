@@ -14,4 +14,6 @@ TestHome::~TestHome() {
         qunsetenv("VENDALO_HOME");
 }
 
-QString TestHome::Path() const { return dir_.path() + QLatin1Char('/'); }
+QString TestHome::Path() const {
+    return dir_.path() + QLatin1Char('/');
+}

@@ -1,10 +1,10 @@
 #include "TradingFormsFixture.h"
 
-#include "catalogue/TPdtTreeFrm.h"
 #include "dao/BaseDao.h"
 #include "shell/ComboFill.h"
 #include "shell/EntryForm.h"
 #include "shell/TMyButton1.h"
+#include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
 #include "trading/TPdtSellFrm.h"
 

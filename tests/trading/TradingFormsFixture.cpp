@@ -2,12 +2,12 @@
 
 #include "catalogue/PdtNode.h"
 #include "catalogue/ProductTree.h"
-#include "catalogue/TPdtTreeFrm.h"
 #include "parties/TClientEditFrm.h"
 #include "parties/TSupplierEditFrm.h"
 #include "shell/AppForms.h"
 #include "shell/CommonInfo.h"
 #include "shell/TMyButton1.h"
+#include "shell/TPdtTreeFrm.h"
 #include "trading/TPdtBuyFrm.h"
 #include "trading/TPdtSellFrm.h"
 

@@ -1,4 +1,4 @@
-#include "shell/AppPaths.h"
+#include "dao/AppPaths.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -14,10 +14,16 @@ QString BaseDir() {
     return dir + QLatin1Char('/');
 }
 
-QString IniFile() { return BaseDir() + QStringLiteral("Vendalo.ini"); }
+QString IniFile() {
+    return BaseDir() + QStringLiteral("Vendalo.ini");
+}
 
-QString DefaultDataPath() { return BaseDir() + QStringLiteral("Data/Vendalo.data"); }
+QString DefaultDataPath() {
+    return BaseDir() + QStringLiteral("Data/Vendalo.data");
+}
 
-QString DefaultBakDir() { return BaseDir() + QStringLiteral("Bak/"); }
+QString DefaultBakDir() {
+    return BaseDir() + QStringLiteral("Bak/");
+}
 
 } // namespace AppPaths

@@ -1,16 +1,16 @@
-#include "shell/TLoginFrm.h"
+#include "app/TLoginFrm.h"
 
+#include "app/TSetPasswordFrm.h"
+#include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/DbError.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
-#include "shell/AppPaths.h"
 #include "shell/Artwork.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/SettingsFile.h"
 #include "shell/TMyButton1.h"
-#include "shell/TSetPasswordFrm.h"
 
 #include <QDateTime>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "catalogue/StyleStrings.h"
+#include "dao/StyleStrings.h"
 
 namespace StyleStrings {
 

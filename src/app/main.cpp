@@ -1,10 +1,10 @@
+#include "app/StartupFlow.h"
 #include "dao/DBMgr.h"
 #include "shell/AppForms.h"
 #include "shell/AppStyle.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/Startup.h"
-#include "shell/StartupFlow.h"
 
 #include <QApplication>
 #include <QLocale>

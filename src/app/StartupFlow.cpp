@@ -1,7 +1,7 @@
-#include "shell/StartupFlow.h"
+#include "app/StartupFlow.h"
 
-#include "shell/TFindDatabaseFrm.h"
-#include "shell/TLoginFrm.h"
+#include "app/TFindDatabaseFrm.h"
+#include "app/TLoginFrm.h"
 
 StartupFlow::StartupFlow(bool databaseOpened) : login_(std::make_unique<TLoginFrm>()) {
     if (!databaseOpened)

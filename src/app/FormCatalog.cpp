@@ -1,7 +1,9 @@
-#include "shell/FormCatalog.h"
+#include "app/FormCatalog.h"
 
 #include "admin/TAuthEditFrm.h"
 #include "admin/TAuthNewFrm.h"
+#include "app/TDatabaseSettingFrm.h"
+#include "app/TMainFrm.h"
 #include "catalogue/TPdtCtrlFrm.h"
 #include "catalogue/TPdtEditFrm.h"
 #include "catalogue/TStyleEditFrm.h"
@@ -10,10 +12,18 @@
 #include "parties/TSupplierEditFrm.h"
 #include "parties/TSupplierInfoEditFrm.h"
 #include "shell/FormRegistry.h"
-#include "shell/TDatabaseSettingFrm.h"
-#include "shell/TMainFrm.h"
 #include "trading/TPdtBuyFrm.h"
 #include "trading/TPdtSellFrm.h"
+
+FormRegistry& FormRegistry::Program() {
+    static FormRegistry registry = [] {
+        FormRegistry r;
+        RegisterForms(r);
+        r.SetCreationOrder(FormCreationOrder());
+        return r;
+    }();
+    return registry;
+}
 
 void RegisterForms(FormRegistry& registry) {
     registry.Add<TMainFrm>();

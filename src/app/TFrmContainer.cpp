@@ -1,7 +1,7 @@
-#include "shell/TFrmContainer.h"
+#include "app/TFrmContainer.h"
 
+#include "app/Navigation.h"
 #include "shell/Artwork.h"
-#include "shell/Navigation.h"
 
 #include <QMouseEvent>
 #include <QPainter>

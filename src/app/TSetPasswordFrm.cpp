@@ -1,4 +1,4 @@
-#include "shell/TSetPasswordFrm.h"
+#include "app/TSetPasswordFrm.h"
 
 #include "shell/Dialogs.h"
 #include "shell/TMyButton1.h"

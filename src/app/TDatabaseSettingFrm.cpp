@@ -1,6 +1,6 @@
-#include "shell/TDatabaseSettingFrm.h"
+#include "app/TDatabaseSettingFrm.h"
 
-#include "shell/AppPaths.h"
+#include "dao/AppPaths.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/SettingsFile.h"

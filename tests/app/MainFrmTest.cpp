@@ -1,12 +1,12 @@
+#include "app/FormCatalog.h"
+#include "app/ModuleColumn.h"
+#include "app/Navigation.h"
+#include "app/TFrmContainer.h"
+#include "app/TMainFrm.h"
 #include "shell/AppForms.h"
 #include "shell/CommonInfo.h"
-#include "shell/FormCatalog.h"
 #include "shell/FormRegistry.h"
-#include "shell/ModuleColumn.h"
-#include "shell/Navigation.h"
 #include "shell/SettingsFile.h"
-#include "shell/TFrmContainer.h"
-#include "shell/TMainFrm.h"
 #include "support/DbTest.h"
 #include "support/ScriptedDialogs.h"
 
@@ -20,6 +20,7 @@
 namespace {
 
 const QString NoAuth = QStringLiteral("您所在的用户组没有权限访问该模块!");
+const QString NotFinished = QStringLiteral("该功能尚未完成");
 
 TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
     struct Expected {
@@ -241,12 +242,23 @@ TEST_F(MainFrmTest, MenuAndPanelReachTheSameRow) {
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST_F(MainFrmTest, ARowWhoseFormDoesNotExistShowsNothing) {
+TEST_F(MainFrmTest, EveryRowOpensARealFormOrSaysItIsNotFinished) {
     ScriptedDialogs dialogs;
     LogIn({}, true);
-    TMainFrm main;
-    main.OpenModulForm(1, 0); // no sales form yet
-    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    AppForms::Instance().CreateAll();
+    auto* main = AppForms::Instance().Get<TMainFrm>();
+    for (const NavigationRow& row : Navigation::Rows()) {
+        SCOPED_TRACE(row.MenuCaption.toStdString());
+        dialogs.Clear();
+        main->OpenModulForm(row.Module, row.Function);
+        if (FormRegistry::Program().Has(row.FormClass)) {
+            EXPECT_FALSE(dialogs.ModalForms().isEmpty());
+            EXPECT_FALSE(dialogs.Texts().contains(NotFinished));
+        } else {
+            EXPECT_EQ(dialogs.Texts(), QStringList{NotFinished});
+            EXPECT_TRUE(dialogs.ModalForms().isEmpty());
+        }
+    }
 }
 
 TEST_F(MainFrmTest, StatusPanelsFollowTheNavigation) {

@@ -1,14 +1,14 @@
-#include "shell/TMainFrm.h"
+#include "app/TMainFrm.h"
 
+#include "app/ModuleColumn.h"
+#include "app/Navigation.h"
+#include "app/TFrmContainer.h"
 #include "catalogue/TPdtCtrlFrm.h"
 #include "shell/AppForms.h"
 #include "shell/Artwork.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
-#include "shell/ModuleColumn.h"
-#include "shell/Navigation.h"
 #include "shell/SettingsFile.h"
-#include "shell/TFrmContainer.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -181,7 +181,10 @@ void TMainFrm::OpenModulForm(int module, int function) {
         if (row->Flag >= 0 && !CommonInfo::Instance().Login().Has(row->Flag))
             Dialogs::Warn(QStringLiteral("您所在的用户组没有权限访问该模块!"));
         else
-            Dialogs::Guard([row] { AppForms::Instance().Open(row->FormClass, row->Argument); });
+            Dialogs::Guard([row] {
+                if (!AppForms::Instance().Open(row->FormClass, row->Argument))
+                    Dialogs::Info(QStringLiteral("该功能尚未完成"));
+            });
     }
     SetStatus(5, QStringLiteral("当前主模块: ") +
                      Navigation::ModuleName(container_->SelectedModule()));
