@@ -54,3 +54,7 @@ vendalo_sources(vendalo_ui
     EntryForm.cpp
     EntryPanel.cpp
     StockEntryForm.cpp)
+
+# The shared year drop-down.
+vendalo_sources(vendalo_ui
+    YearList.cpp)
