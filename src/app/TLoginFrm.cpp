@@ -144,7 +144,7 @@ void TLoginFrm::Login() {
         return;
     }
     SetStatus(QStringLiteral("验证成功!  载入系统..."));
-    if (info.Has(30))
+    if (info.Has(Permission::LoginBackup))
         BackupAtLogin();
     CommonInfo& common = CommonInfo::Instance();
     common.LoadMasterTree();

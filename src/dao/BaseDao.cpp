@@ -113,6 +113,28 @@ void BaseDao::DeleteRecord(const QString& table, const QString& keyField, qint64
     ExecSql(QStringLiteral("delete from %1 where %2= ?;").arg(table, keyField), {id});
 }
 
+void BaseDao::Split(const ColumnValues& row, QStringList& fieldNames, QVariantList& values) {
+    for (const ColumnValue& column : row) {
+        fieldNames << column.Column;
+        values << column.Value;
+    }
+}
+
+void BaseDao::InsertRecord(const QString& table, const ColumnValues& row) {
+    QStringList fieldNames;
+    QVariantList values;
+    Split(row, fieldNames, values);
+    InsertRecord(table, fieldNames, values);
+}
+
+void BaseDao::UpdateRecordById(const QString& table, const ColumnValues& row,
+                               const QString& keyField, qint64 keyValue) {
+    QStringList fieldNames;
+    QVariantList values;
+    Split(row, fieldNames, values);
+    UpdateRecordById(table, fieldNames, values, keyField, keyValue);
+}
+
 QString BaseDao::SumOrZero(const QString& expression) {
     return QStringLiteral("coalesce(sum(%1), 0)").arg(expression);
 }

@@ -7,6 +7,13 @@
 #include <QStringList>
 #include <QVariant>
 
+// One column of a written row: the column's name (from code) and its value.
+struct ColumnValue {
+    QString Column;
+    QVariant Value;
+};
+using ColumnValues = QList<ColumnValue>;
+
 // Base of every data-access class: runs statements on the shared connection.
 // Every value is a bound parameter; table and field names come from code only.
 // Failing statements throw DbError.
@@ -34,6 +41,12 @@ public:
                           const QVariantList& values, const QString& keyField, qint64 keyValue);
     void DeleteRecord(const QString& table, const QString& keyField, qint64 id);
 
+    // The same writes with each value beside its column, so no two columns of
+    // one type can change places unnoticed.
+    void InsertRecord(const QString& table, const ColumnValues& row);
+    void UpdateRecordById(const QString& table, const ColumnValues& row, const QString& keyField,
+                          qint64 keyValue);
+
     // An SQL sum that yields 0 instead of null when no rows match.
     static QString SumOrZero(const QString& expression);
 
@@ -45,6 +58,7 @@ protected:
     QSqlQuery Query;
 
 private:
+    static void Split(const ColumnValues& row, QStringList& fieldNames, QVariantList& values);
     static QString UpdateText(const QString& table, const QStringList& fieldNames,
                               const QVariantList& values, const QString& keyField);
 

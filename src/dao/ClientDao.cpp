@@ -1,71 +1,60 @@
 #include "dao/ClientDao.h"
 
-#include "dao/SqlDialect.h"
-
 namespace {
 
-const QString Table = QStringLiteral("ClientInfo");
+const PartyTable Table{QStringLiteral("ClientInfo"),
+                       QStringLiteral("ClientName"),
+                       QStringLiteral("ClientType"),
+                       QStringLiteral("ClientLevel"),
+                       QStringLiteral("a.ClientName, b.FullName, a.Phone, a.EMail, a.QQ, a.MSN, "
+                                      "a.WangWang, c.FullName, a.Addr, a.Rem, a.Id"),
+                       true};
 
-const QStringList Fields = {QStringLiteral("ClientName"), QStringLiteral("ClientType"),
-                            QStringLiteral("Phone"),      QStringLiteral("EMail"),
-                            QStringLiteral("QQ"),         QStringLiteral("MSN"),
-                            QStringLiteral("WangWang"),   QStringLiteral("ClientLevel"),
-                            QStringLiteral("Addr"),       QStringLiteral("Rem")};
-
-QVariantList Values(const ClientInfo& info) {
-    return {info.ClientName, info.ClientType, info.Phone,       info.EMail, info.QQ,
-            info.MSN,        info.WangWang,   info.ClientLevel, info.Addr,  info.Rem};
+ColumnValues Row(const ClientInfo& info) {
+    return {{QStringLiteral("ClientName"), info.ClientName},
+            {QStringLiteral("ClientType"), info.ClientType},
+            {QStringLiteral("Phone"), info.Phone},
+            {QStringLiteral("EMail"), info.EMail},
+            {QStringLiteral("QQ"), info.QQ},
+            {QStringLiteral("MSN"), info.MSN},
+            {QStringLiteral("WangWang"), info.WangWang},
+            {QStringLiteral("ClientLevel"), info.ClientLevel},
+            {QStringLiteral("Addr"), info.Addr},
+            {QStringLiteral("Rem"), info.Rem}};
 }
 
 } // namespace
 
+ClientDao::ClientDao() : PartyRegister(Table) {}
+
 QList<ClientInfo> ClientDao::GetClientList() {
     QList<ClientInfo> list;
-    QSqlQuery& query = OpenSql("select Id, ClientName from ClientInfo order by Id;");
-    while (query.next()) {
+    for (const auto& [id, name] : IdsAndNames()) {
         ClientInfo info;
-        info.Id = query.value(0).toLongLong();
-        info.ClientName = query.value(1).toString();
+        info.Id = id;
+        info.ClientName = name;
         list.append(info);
     }
-    query.finish();
     return list;
 }
 
 SqlStatement ClientDao::GetClientQrySql(const QString& nameText, qint64 clientType,
                                         qint64 clientLevel) {
-    SqlStatement sql("select a.ClientName, b.FullName, a.Phone, a.EMail, a.QQ, a.MSN, "
-                     "a.WangWang, c.FullName, a.Addr, a.Rem, a.Id "
-                     "from ClientInfo a, Codes b, Codes c "
-                     "where a.ClientType = b.Id and a.ClientLevel = c.Id");
-    const QString name = nameText.trimmed();
-    if (nameText != QStringLiteral("0") && !name.isEmpty())
-        sql += {QStringLiteral(" and ") + SqlDialect::Contains(QStringLiteral("a.ClientName")),
-                {SqlDialect::ContainsValue(name)}};
-    if (clientType != -1)
-        sql += {QStringLiteral(" and a.ClientType = ?"), {clientType}};
-    if (clientLevel != -1)
-        sql += {QStringLiteral(" and a.ClientLevel = ?"), {clientLevel}};
-    // Listed in the order the clients were registered.
-    sql += " order by a.Id;";
-    return sql;
+    return GridSql(Table, nameText, clientType, clientLevel);
 }
 
 void ClientDao::AddClient(const ClientInfo& info) {
-    InsertRecord(Table, Fields, Values(info));
+    Add(Row(info));
 }
 
 void ClientDao::UpdateClient(const ClientInfo& info) {
-    UpdateRecordById(Table, Fields, Values(info), QStringLiteral("Id"), info.Id);
+    Update(info.Id, Row(info));
 }
 
 void ClientDao::DeleteClient(qint64 id) {
-    DeleteRecord(Table, QStringLiteral("Id"), id);
+    Delete(id);
 }
 
 void ClientDao::GetClientEMails(QStringList& list) {
-    QSqlQuery& query = OpenSql("select EMail from ClientInfo order by Id;");
-    while (query.next())
-        list.append(query.value(0).toString());
-    query.finish();
+    list += EMails();
 }

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "dao/BaseDao.h"
 #include "dao/ClientInfo.h"
+#include "dao/PartyRegister.h"
 
 #include <QList>
 #include <QStringList>
 
 // The client register.
-class ClientDao : public BaseDao {
+class ClientDao : public PartyRegister {
 public:
+    ClientDao();
+
     // Every client with only Id and ClientName filled, in Id order: the pick
     // lists of the sales and return forms.
     QList<ClientInfo> GetClientList();

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "dao/BaseDao.h"
+#include "dao/PartyRegister.h"
 #include "dao/SupplierInfo.h"
 
 #include <QList>
 #include <QStringList>
 
 // The supplier register.
-class SupplierDao : public BaseDao {
+class SupplierDao : public PartyRegister {
 public:
+    SupplierDao();
+
     // Every supplier with only Id and SupplierName filled, in Id order: the
     // pick lists of the purchase and return forms.
     QList<SupplierInfo> GetSupplierList();

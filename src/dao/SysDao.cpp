@@ -234,17 +234,17 @@ QList<AuthGroupInfo> SysDao::GetAuthGroupsForCombo() {
 }
 
 qint64 SysDao::InsertAuthGroup(const QString& name, const QString& authString) {
-    InsertRecord(QStringLiteral("AuthGroup"),
-                 {QStringLiteral("AuthGroupName"), QStringLiteral("AuthString"),
-                  QStringLiteral("AuthGroupId")},
-                 {Text(name), Text(authString), -1});
+    InsertRecord(QStringLiteral("AuthGroup"), {{QStringLiteral("AuthGroupName"), Text(name)},
+                                               {QStringLiteral("AuthString"), Text(authString)},
+                                               {QStringLiteral("AuthGroupId"), -1}});
     return LastInsertId();
 }
 
 void SysDao::UpdateAuthGroup(qint64 id, const QString& name, const QString& authString) {
     UpdateRecordById(QStringLiteral("AuthGroup"),
-                     {QStringLiteral("AuthGroupName"), QStringLiteral("AuthString")},
-                     {Text(name), Text(authString)}, QStringLiteral("Id"), id);
+                     {{QStringLiteral("AuthGroupName"), Text(name)},
+                      {QStringLiteral("AuthString"), Text(authString)}},
+                     QStringLiteral("Id"), id);
 }
 
 void SysDao::DeleteAuthGroup(qint64 id) {
@@ -276,15 +276,14 @@ void SysDao::InsertAdmin(AdminInfo& info) {
     Transaction transaction;
     InsertRecord(QStringLiteral("AdminUser"), {QStringLiteral("UserName")}, {Text(info.UserName)});
     const qint64 adminId = LastInsertId();
-    InsertRecord(QStringLiteral("SysUser"),
-                 {QStringLiteral("UserName"), QStringLiteral("UserIdInGroup"),
-                  QStringLiteral("AuthGroupId")},
-                 {Text(info.UserName), adminId, AdminGroup});
+    InsertRecord(QStringLiteral("SysUser"), {{QStringLiteral("UserName"), Text(info.UserName)},
+                                             {QStringLiteral("UserIdInGroup"), adminId},
+                                             {QStringLiteral("AuthGroupId"), AdminGroup}});
     const qint64 sysUserId = LastInsertId();
-    InsertRecord(
-        QStringLiteral("LoginUser"),
-        {QStringLiteral("LoginName"), QStringLiteral("LoginPass"), QStringLiteral("UserId")},
-        {Text(info.LoginName), Text(PasswordHash::Store(info.LoginPass)), sysUserId});
+    InsertRecord(QStringLiteral("LoginUser"),
+                 {{QStringLiteral("LoginName"), Text(info.LoginName)},
+                  {QStringLiteral("LoginPass"), Text(PasswordHash::Store(info.LoginPass))},
+                  {QStringLiteral("UserId"), sysUserId}});
     const qint64 loginUserId = LastInsertId();
     transaction.Commit();
     info.AdminId = adminId;
@@ -335,15 +334,14 @@ bool SysDao::IsLoginNameUsed(const QString& loginName) {
 
 void SysDao::InsertEmployeeLogin(EmployeeAuthInfo& info) {
     Transaction transaction;
-    InsertRecord(QStringLiteral("SysUser"),
-                 {QStringLiteral("UserName"), QStringLiteral("UserIdInGroup"),
-                  QStringLiteral("AuthGroupId")},
-                 {Text(info.EmployeeName), info.EmployeeId, info.AuthGroupId});
+    InsertRecord(QStringLiteral("SysUser"), {{QStringLiteral("UserName"), Text(info.EmployeeName)},
+                                             {QStringLiteral("UserIdInGroup"), info.EmployeeId},
+                                             {QStringLiteral("AuthGroupId"), info.AuthGroupId}});
     const qint64 sysUserId = LastInsertId();
-    InsertRecord(
-        QStringLiteral("LoginUser"),
-        {QStringLiteral("LoginName"), QStringLiteral("LoginPass"), QStringLiteral("UserId")},
-        {Text(info.LoginName), Text(PasswordHash::Store(info.LoginPass)), sysUserId});
+    InsertRecord(QStringLiteral("LoginUser"),
+                 {{QStringLiteral("LoginName"), Text(info.LoginName)},
+                  {QStringLiteral("LoginPass"), Text(PasswordHash::Store(info.LoginPass))},
+                  {QStringLiteral("UserId"), sysUserId}});
     const qint64 loginUserId = LastInsertId();
     transaction.Commit();
     info.SysUserId = sysUserId;
@@ -388,7 +386,7 @@ void SysDao::SetWorkDays(int year, int month, int days) {
     Transaction transaction;
     const QVariant id = Scalar({QStringLiteral("select Id from WorkDays where YY = ?"), {year}});
     if (!id.isValid())
-        InsertRecord(QStringLiteral("WorkDays"), {QStringLiteral("YY"), column}, {year, days});
+        InsertRecord(QStringLiteral("WorkDays"), {{QStringLiteral("YY"), year}, {column, days}});
     else
         UpdateRecordById(QStringLiteral("WorkDays"), {column}, {days}, QStringLiteral("Id"),
                          id.toLongLong());

@@ -19,6 +19,10 @@
 
 namespace {
 
+// Columns of the register grids, read by name.
+const QString IdField = QStringLiteral("Id");
+const QString EMailField = QStringLiteral("EMail");
+
 const QString MailLater = QStringLiteral("邮件发送功能将在以后的版本中提供");
 
 } // namespace
@@ -148,14 +152,13 @@ void PartyEditFrm::Refresh() {
 
 qint64 PartyEditFrm::CurrentId() const {
     const QSqlRecord row = grid_->CurrentRecord();
-    return row.isEmpty() ? -1 : row.value(texts_.Titles.size()).toLongLong();
+    return row.isEmpty() ? -1 : row.value(IdField).toLongLong();
 }
 
 bool PartyEditFrm::SelectId(qint64 id) {
     const QueryGridModel* model = grid_->GridModel();
-    const int idColumn = static_cast<int>(texts_.Titles.size());
     for (int row = 0; id != -1 && row < model->rowCount(); ++row) {
-        if (model->record(row).value(idColumn).toLongLong() == id) {
+        if (model->record(row).value(IdField).toLongLong() == id) {
             grid_->selectRow(row);
             return true;
         }
@@ -207,13 +210,13 @@ QStringList PartyEditFrm::SelectedEMails() const {
     const QSqlRecord row = grid_->CurrentRecord();
     if (row.isEmpty())
         return {};
-    return {row.value(texts_.EMailColumn).toString()};
+    return {row.value(EMailField).toString()};
 }
 
 QStringList PartyEditFrm::ListedEMails() const {
     QStringList list;
     const QueryGridModel* model = grid_->GridModel();
     for (int r = 0; r < model->rowCount(); ++r)
-        list << model->record(r).value(texts_.EMailColumn).toString();
+        list << model->record(r).value(EMailField).toString();
     return list;
 }

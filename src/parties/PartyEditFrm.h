@@ -53,7 +53,6 @@ protected:
         QString CannotDelete;   // told when records name the row
         QStringList Titles;     // the grid columns before the Id
         QList<int> Widths;
-        int EMailColumn = -1;
     };
 
     PartyEditFrm(const Texts& texts, QWidget* parent);

@@ -13,10 +13,7 @@
 
 namespace {
 
-constexpr int ClientListFlag = 18;
-constexpr int SupplierListFlag = 20;
-
-bool MayOpen(int flag) {
+bool MayOpen(Permission flag) {
     if (CommonInfo::Instance().Login().Has(flag))
         return true;
     Dialogs::Warn(QStringLiteral("您所在的用户组没有权限访问该模块!"));
@@ -40,14 +37,14 @@ void FillSupplierCombo(QComboBox* combo) {
 }
 
 void OpenClientList(QComboBox* combo) {
-    if (!MayOpen(ClientListFlag))
+    if (!MayOpen(Permission::ClientRecords))
         return;
     Dialogs::Current().ShowModal(AppForms::Instance().Get<TClientEditFrm>());
     FillClientCombo(combo);
 }
 
 void OpenSupplierList(QComboBox* combo) {
-    if (!MayOpen(SupplierListFlag))
+    if (!MayOpen(Permission::SupplierRecords))
         return;
     Dialogs::Current().ShowModal(AppForms::Instance().Get<TSupplierEditFrm>());
     FillSupplierCombo(combo);

@@ -15,12 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-constexpr int CostFlag = 29;
-
-} // namespace
-
 StockEntryForm::StockEntryForm(const QString& caption, const QList<Hint>& hints, QWidget* parent)
     : EntryForm(caption, hints, parent), tree_(new TPdtTreeFrm(this)), qry_(new TQryFrm(this)) {
     stockPanel_ = new EntryPanel(QStringLiteral("库存信息"), this);
@@ -70,7 +64,7 @@ void StockEntryForm::NodeChosen() {
 void StockEntryForm::ResetProduct() {
     if (tree_->SyncTree())
         qry_->SetQryProduct(&tree_->GetSelectedPdt(), false);
-    stockPanel_->SetFieldShown(cost_, CommonInfo::Instance().Login().Has(CostFlag));
+    stockPanel_->SetFieldShown(cost_, CommonInfo::Instance().Login().Has(Permission::ShowCost));
     ShowStock();
 }
 

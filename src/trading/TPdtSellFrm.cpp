@@ -16,12 +16,6 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
-namespace {
-
-constexpr int ProfitFlag = 28;
-
-} // namespace
-
 TPdtSellFrm::TPdtSellFrm(QWidget* parent)
     : StockEntryForm(QStringLiteral("销售数据录入"),
                      {{QStringLiteral("提示1："),
@@ -85,7 +79,7 @@ void TPdtSellFrm::ResetEntry() {
     ClearSale(true);
     DateEdit()->setDate(QDate::currentDate());
     ResetProduct();
-    sale_->SetFieldShown(profit_, CommonInfo::Instance().Login().Has(ProfitFlag));
+    sale_->SetFieldShown(profit_, CommonInfo::Instance().Login().Has(Permission::ShowProfit));
     FillClientCombo(client_);
 }
 
