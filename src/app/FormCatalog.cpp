@@ -12,8 +12,14 @@
 #include "parties/TSupplierEditFrm.h"
 #include "parties/TSupplierInfoEditFrm.h"
 #include "shell/FormRegistry.h"
+#include "trading/TClientReturnQryFrm.h"
+#include "trading/TPdtBuyDetailFrm.h"
 #include "trading/TPdtBuyFrm.h"
+#include "trading/TPdtBuyReturnFrm.h"
+#include "trading/TPdtSellDetailFrm.h"
 #include "trading/TPdtSellFrm.h"
+#include "trading/TPdtSellReturnFrm.h"
+#include "trading/TSupplierReturnQryFrm.h"
 
 FormRegistry& FormRegistry::Program() {
     static FormRegistry registry = [] {
@@ -39,6 +45,12 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TSupplierInfoEditFrm>();
     registry.Add<TPdtSellFrm>();
     registry.Add<TPdtBuyFrm>();
+    registry.Add<TPdtSellReturnFrm>();
+    registry.Add<TPdtBuyReturnFrm>();
+    registry.Add<TPdtSellDetailFrm>();
+    registry.Add<TPdtBuyDetailFrm>();
+    registry.Add<TClientReturnQryFrm>();
+    registry.Add<TSupplierReturnQryFrm>();
 }
 
 const QStringList& FormCreationOrder() {

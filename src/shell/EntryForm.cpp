@@ -17,10 +17,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
-namespace {
-
-// The form's hints beside the toolbar's pictures, one line each.
-QWidget* HintBox(const QList<EntryForm::Hint>& hints) {
+QWidget* EntryForm::HintBox(const QList<Hint>& hints) {
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(16, 0, 0, 0);
@@ -36,8 +33,6 @@ QWidget* HintBox(const QList<EntryForm::Hint>& hints) {
     }
     return box;
 }
-
-} // namespace
 
 EntryForm::EntryForm(const QString& caption, const QList<Hint>& hints, QWidget* parent)
     : QDialog(parent), toolbar_(new Toolbar(this)) {
@@ -109,6 +104,13 @@ std::optional<double> EntryForm::Number(const QLineEdit* box, const QString& nam
     const std::optional<double> value = ParseAmount(box->text());
     if (!value)
         Dialogs::Current().Error(Dialogs::DefaultTitle(), name + QStringLiteral("不是有效的数字!"));
+    return value;
+}
+
+std::optional<double> EntryForm::PositiveNumber(const QLineEdit* box, const QString& name) {
+    const std::optional<double> value = Number(box, name);
+    if (value && !Check(*value > 0, name + QStringLiteral("必须大于0!")))
+        return std::nullopt;
     return value;
 }
 

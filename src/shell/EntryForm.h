@@ -58,6 +58,8 @@ public:
 
     // The message of a failed booking; the database's own text goes to the details.
     static const QString& WriteDeniedText();
+    // The hints beside a toolbar's pictures, one line each (query forms too).
+    static QWidget* HintBox(const QList<Hint>& hints);
 
 protected:
     EntryForm(const QString& caption, const QList<Hint>& hints, QWidget* parent);
@@ -85,6 +87,8 @@ protected:
     // The number in the box; when it holds none, shows "<name>不是有效的数字!"
     // as an error and answers none.
     static std::optional<double> Number(const QLineEdit* box, const QString& name);
+    // As Number, and a number not above 0 shows "<name>必须大于0!" and answers none.
+    static std::optional<double> PositiveNumber(const QLineEdit* box, const QString& name);
     // Books: on success sets the mark and shows `success`; a database error
     // shows WriteDeniedText() with the error's own text as details and
     // leaves the mark clear. Answers whether it booked.

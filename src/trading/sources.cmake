@@ -1,4 +1,12 @@
-# Sales, purchase and return entry forms.
+# Sales, purchase and return entry forms; the trade-record queries.
 vendalo_sources(vendalo_ui
     TPdtBuyFrm.cpp
     TPdtSellFrm.cpp)
+vendalo_sources(vendalo_ui
+    TClientReturnQryFrm.cpp
+    TPdtBuyDetailFrm.cpp
+    TPdtBuyReturnFrm.cpp
+    TPdtSellDetailFrm.cpp
+    TPdtSellReturnFrm.cpp
+    TSupplierReturnQryFrm.cpp
+    TradeQryForm.cpp)

@@ -9,7 +9,9 @@
 #include "shell/TMyButton1.h"
 #include "shell/TPdtTreeFrm.h"
 #include "trading/TPdtBuyFrm.h"
+#include "trading/TPdtBuyReturnFrm.h"
 #include "trading/TPdtSellFrm.h"
+#include "trading/TPdtSellReturnFrm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,6 +34,8 @@ void TradingFormsFixture::SetUp() {
     forms.Add(QStringLiteral("TSupplierEditFrm"), new TSupplierEditFrm);
     forms.Add(QStringLiteral("TPdtBuyFrm"), new TPdtBuyFrm);
     forms.Add(QStringLiteral("TPdtSellFrm"), new TPdtSellFrm);
+    forms.Add(QStringLiteral("TPdtSellReturnFrm"), new TPdtSellReturnFrm);
+    forms.Add(QStringLiteral("TPdtBuyReturnFrm"), new TPdtBuyReturnFrm);
 }
 
 void TradingFormsFixture::TearDown() {
@@ -47,6 +51,14 @@ TPdtSellFrm& TradingFormsFixture::Sell() {
 
 TPdtBuyFrm& TradingFormsFixture::Buy() {
     return *AppForms::Instance().Get<TPdtBuyFrm>();
+}
+
+TPdtSellReturnFrm& TradingFormsFixture::SellReturn() {
+    return *AppForms::Instance().Get<TPdtSellReturnFrm>();
+}
+
+TPdtBuyReturnFrm& TradingFormsFixture::BuyReturn() {
+    return *AppForms::Instance().Get<TPdtBuyReturnFrm>();
 }
 
 void TradingFormsFixture::Grant(const QString& flags) {

@@ -13,9 +13,11 @@ class QLineEdit;
 class QWidget;
 class StockEntryForm;
 class TPdtBuyFrm;
+class TPdtBuyReturnFrm;
 class TPdtSellFrm;
+class TPdtSellReturnFrm;
 
-// The sales and purchase forms, created as after login by a user holding
+// The sales, purchase and return forms, created as after login by a user holding
 // every permission, over the catalogue of CatalogueFixture (跑鞋 P0201 also
 // bound to a group 材质 without values), two clients and two suppliers, with
 // the scripted dialogs installed.
@@ -28,6 +30,8 @@ protected:
 
     TPdtSellFrm& Sell();
     TPdtBuyFrm& Buy();
+    TPdtSellReturnFrm& SellReturn();
+    TPdtBuyReturnFrm& BuyReturn();
 
     // Logs in the seeded administrator with these permission flags ("0,18,28").
     static void Grant(const QString& flags);

@@ -1,0 +1,141 @@
+// The trade-record listings of FinanceDao: purchases, returns to suppliers,
+// sales and client returns of a product choice and a date range.
+
+#include "dao/FinanceDao.h"
+
+#include "dao/PdtStyleDao.h"
+#include "dao/SqlDialect.h"
+
+namespace {
+
+// What sets one listing apart from the others.
+struct Shape {
+    QString Table;
+    QString DateColumn;
+    QString Columns; // the detail columns after date, code, name and specification
+    QString Joins;   // the partner's and the operator's names
+    QString Totals;  // the total row's columns after the four label columns
+};
+
+QString Sums(const QStringList& expressions) {
+    QStringList sums;
+    for (const QString& expression : expressions)
+        sums << BaseDao::SumOrZero(expression);
+    return sums.join(QStringLiteral(", "));
+}
+
+// The detail rows by date (and booking order within a day), then the total
+// row. Both parts carry the same condition; the date or the (code, date)
+// index serves it.
+SqlStatement Listing(const Shape& shape, const PdtDefineInfo& record, const QStringList& chosenIds,
+                     const QDate& start, const QDate& end) {
+    const QString date = QStringLiteral("a.") + shape.DateColumn;
+    const SqlStatement condition =
+        FinanceDao::GetTradeQryCondition(date, record, chosenIds, start, end);
+    const QString detail =
+        QStringLiteral("select * from (select %1, a.PdtCode, b.Pdt_Name, c.PdtStyleStringName, "
+                       "%2, '0' as IsSum from %3 a "
+                       "left join ProductDefine b on a.PdtCode = b.PdtCode "
+                       "left join PdtStyleStringMap c on a.PdtStyleString = c.PdtStyleString "
+                       "%4 where ")
+            .arg(date, shape.Columns, shape.Table, shape.Joins);
+    const QString total =
+        QStringLiteral(" union all select '合计', '', '', '', %1, '1' as IsSum from %2 a where ")
+            .arg(shape.Totals, shape.Table);
+    return SqlStatement(detail) + condition +
+           SqlStatement(QStringLiteral(" order by %1, a.Id)").arg(date)) + SqlStatement(total) +
+           condition;
+}
+
+const QString SupplierJoins = QStringLiteral("left join SupplierInfo d on a.SupplierId = d.Id "
+                                             "left join SysUser e on a.OperatorId = e.Id");
+const QString ClientJoins = QStringLiteral("left join ClientInfo d on a.ClientId = d.Id "
+                                           "left join SysUser e on a.SaleId = e.Id "
+                                           "left join Codes f on a.ClientFromType = f.Id");
+
+// Sales and client returns differ only in their table, date and amount columns.
+Shape ClientShape(const QString& table, const QString& dateColumn, const QString& paid,
+                  const QString& open) {
+    return {table, dateColumn,
+            QStringLiteral("a.PdtCount, a.PdtPrice, a.PdtCount * a.PdtPrice, a.ExtraPay, "
+                           "a.PdtProfit, a.%1, a.%2, d.ClientName, f.FullName, e.UserName, a.Rem")
+                .arg(paid, open),
+            ClientJoins,
+            Sums({QStringLiteral("a.PdtCount")}) + QStringLiteral(", '', ") +
+                Sums({QStringLiteral("a.PdtCount * a.PdtPrice"), QStringLiteral("a.ExtraPay"),
+                      QStringLiteral("a.PdtProfit"), QStringLiteral("a.") + paid,
+                      QStringLiteral("a.") + open}) +
+                QStringLiteral(", '', '', '', ''")};
+}
+
+} // namespace
+
+SqlStatement FinanceDao::GetTradeQryCondition(const QString& dateColumn,
+                                              const PdtDefineInfo& record,
+                                              const QStringList& chosenIds, const QDate& start,
+                                              const QDate& end) {
+    return SqlStatement(SqlDialect::DateRange(dateColumn) + QStringLiteral(" and"),
+                        SqlDialect::DateRangeValues(start, end)) +
+           PdtStyleDao::GetPdtCondition(record, chosenIds);
+}
+
+SqlStatement FinanceDao::GetPdtIncRecordQrySql(const PdtDefineInfo& record,
+                                               const QStringList& chosenIds, const QDate& start,
+                                               const QDate& end) {
+    const Shape shape{
+        QStringLiteral("PdtIncRecord"), QStringLiteral("IncDate"),
+        QStringLiteral("a.IncCount, a.IncPrice, a.ExtraPay, a.IncCount * a.IncPrice + a.ExtraPay, "
+                       "a.ActuallyPay, a.ShouldPay, d.SupplierName, e.UserName, a.Rem"),
+        SupplierJoins,
+        Sums({QStringLiteral("a.IncCount")}) + QStringLiteral(", '', ") +
+            Sums({QStringLiteral("a.ExtraPay"),
+                  QStringLiteral("a.IncCount * a.IncPrice + a.ExtraPay"),
+                  QStringLiteral("a.ActuallyPay"), QStringLiteral("a.ShouldPay")}) +
+            QStringLiteral(", '', '', ''")};
+    return Listing(shape, record, chosenIds, start, end);
+}
+
+SqlStatement FinanceDao::GetSupplierReturnQrySql(const PdtDefineInfo& record,
+                                                 const QStringList& chosenIds, const QDate& start,
+                                                 const QDate& end) {
+    const Shape shape{
+        QStringLiteral("SupplierPdtReturn"), QStringLiteral("ReturnDate"),
+        QStringLiteral("a.ReturnCount, a.ReturnPrice, a.ExtraPay, a.Profit, a.ActuallyIncome, "
+                       "a.ShouldIncome, d.SupplierName, e.UserName, a.Rem"),
+        SupplierJoins,
+        Sums({QStringLiteral("a.ReturnCount")}) + QStringLiteral(", '', ") +
+            Sums({QStringLiteral("a.ExtraPay"), QStringLiteral("a.Profit"),
+                  QStringLiteral("a.ActuallyIncome"), QStringLiteral("a.ShouldIncome")}) +
+            QStringLiteral(", '', '', ''")};
+    return Listing(shape, record, chosenIds, start, end);
+}
+
+SqlStatement FinanceDao::GetPdtDecRecordQrySql(const PdtDefineInfo& record,
+                                               const QStringList& chosenIds, const QDate& start,
+                                               const QDate& end) {
+    return Listing(ClientShape(QStringLiteral("PdtDecRecord"), QStringLiteral("DecDate"),
+                               QStringLiteral("ActuallyIncome"), QStringLiteral("ShouldIncome")),
+                   record, chosenIds, start, end);
+}
+
+SqlStatement FinanceDao::GetClientReturnQrySql(const PdtDefineInfo& record,
+                                               const QStringList& chosenIds, const QDate& start,
+                                               const QDate& end) {
+    return Listing(ClientShape(QStringLiteral("ClientPdtReturn"), QStringLiteral("ReturnDate"),
+                               QStringLiteral("ActuallyPay"), QStringLiteral("ShouldPay")),
+                   record, chosenIds, start, end);
+}
+
+double FinanceDao::SoldToClient(qint64 clientId, const QString& pdtCode,
+                                const QString& styleString) {
+    // "+ClientId" keeps the planner on the (code, date) index: walk-in sales
+    // (ClientId -1) are most of the table.
+    static const QString sql =
+        QStringLiteral("select coalesce(sum(PdtCount), 0) from PdtDecRecord "
+                       "where PdtCode = ? and PdtStyleString = ? and +ClientId = ?");
+    return Scalar(SqlStatement(sql,
+                               {pdtCode.isNull() ? QStringLiteral("") : pdtCode,
+                                styleString.isNull() ? QStringLiteral("") : styleString, clientId}),
+                  0.0)
+        .toDouble();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "trading/TradeQryForm.h"
+
+// The client returns ("客户退货查询"); the loss column needs permission 28.
+class TClientReturnQryFrm : public TradeQryForm {
+    Q_OBJECT
+public:
+    explicit TClientReturnQryFrm(QWidget* parent = nullptr);
+};

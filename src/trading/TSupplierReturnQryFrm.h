@@ -1,0 +1,10 @@
+#pragma once
+
+#include "trading/TradeQryForm.h"
+
+// The returns to suppliers ("供应商退货查询"); the profit column needs permission 28.
+class TSupplierReturnQryFrm : public TradeQryForm {
+    Q_OBJECT
+public:
+    explicit TSupplierReturnQryFrm(QWidget* parent = nullptr);
+};
