@@ -165,7 +165,9 @@ void PdtStockDao::NameVariant(const QString& pdtStyleString) {
         QStringLiteral("select count(*) from PdtStyleStringMap where PdtStyleString = ?");
     if (pdtStyleString.isEmpty() || Scalar(SqlStatement(known, {pdtStyleString})).toInt() > 0)
         return;
-    SetPdtStyleStringName(pdtStyleString, StyleNameOf(pdtStyleString));
+    const QString name = StyleNameOf(pdtStyleString);
+    if (!name.isEmpty())
+        SetPdtStyleStringName(pdtStyleString, name);
 }
 
 // "3:12,5:20" names the values 12 and 20: their names joined as the entry

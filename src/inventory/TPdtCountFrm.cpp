@@ -1,6 +1,7 @@
 #include "inventory/TPdtCountFrm.h"
 
 #include "catalogue/ProductTree.h"
+#include "inventory/StockCountPainter.h"
 #include "inventory/TPdtCountEditFrm.h"
 #include "shell/AppForms.h"
 #include "shell/CommonInfo.h"
@@ -20,21 +21,6 @@
 namespace {
 
 using Dao = PdtCountQryDao;
-
-// The count cell of a stock row below zero in red; the total row as every
-// grid paints it.
-class CountPainter : public DrawSumRow {
-public:
-    using DrawSumRow::DrawSumRow;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        DrawSumRow::initStyleOption(option, index);
-        const QVariant count = index.data(QueryGridModel::NumberRole);
-        if (!IsSumRow(index) && count.isValid() && count.toDouble() < 0)
-            option->palette.setColor(QPalette::Text, Qt::red);
-    }
-};
 
 } // namespace
 
@@ -65,7 +51,7 @@ TPdtCountFrm::TPdtCountFrm(QWidget* parent) : QDialog(parent) {
                          {100, 100, 300, 60, 70, 80, 200});
     for (int column : {Dao::Count, Dao::Price, Dao::Value})
         grid_->SetDisplayFormat(column, QStringLiteral("0.00"));
-    grid_->setItemDelegateForColumn(Dao::Count, new CountPainter(grid_));
+    grid_->setItemDelegateForColumn(Dao::Count, new StockCountPainter(grid_));
     QHeaderView* titles = grid_->horizontalHeader();
     titles->setSectionsClickable(true);
     titles->setSortIndicatorShown(false);

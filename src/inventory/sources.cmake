@@ -1,5 +1,6 @@
 # Current stock with correction, stock losses, transfers in and out.
 vendalo_sources(vendalo_ui
+    StockCountPainter.cpp
     StockMoveForm.cpp
     StockMoveQryFrm.cpp
     TPdtCountEditFrm.cpp
