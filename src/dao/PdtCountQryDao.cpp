@@ -9,16 +9,20 @@ QString Text(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-// The order of the union: detail rows first (IsSum '0'), in the chosen
+// The order of a sorted listing: detail rows first (IsSum '0') in the chosen
 // column's order, ties by code and specification; then the total row.
+// Unsorted, the rows come as the stock index holds them (by code and
+// specification) and the total row after them, with no sort before the
+// first row: a category of many products shows its first screen at once.
 QString OrderBy(const PdtCountQryDao::Sort& sort) {
+    if (sort.Column < PdtCountQryDao::Code || sort.Column > PdtCountQryDao::Rem)
+        return {};
     // Result columns by position, counted from 1.
     const auto position = [](int column) { return QString::number(column + 1); };
-    QString order = QStringLiteral(" order by ") + position(PdtCountQryDao::IsSum);
-    if (sort.Column >= PdtCountQryDao::Code && sort.Column <= PdtCountQryDao::Rem)
-        order += QStringLiteral(", ") + position(sort.Column) +
-                 (sort.Descending ? QStringLiteral(" desc") : QString());
-    return order + QStringLiteral(", ") + position(PdtCountQryDao::Code) + QStringLiteral(", ") +
+    return QStringLiteral(" order by ") + position(PdtCountQryDao::IsSum) + QStringLiteral(", ") +
+           position(sort.Column) +
+           (sort.Descending ? QStringLiteral(" desc, ") : QStringLiteral(", ")) +
+           position(PdtCountQryDao::Code) + QStringLiteral(", ") +
            position(PdtCountQryDao::StyleString);
 }
 
