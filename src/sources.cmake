@@ -4,6 +4,9 @@ foreach(subsystem dao shell catalogue admin parties)
     include(${CMAKE_CURRENT_LIST_DIR}/${subsystem}/sources.cmake)
 endforeach()
 
+# Current stock, losses and transfers.
+include(${CMAKE_CURRENT_LIST_DIR}/inventory/sources.cmake)
+
 # Sales, purchase and return entry forms.
 include(${CMAKE_CURRENT_LIST_DIR}/trading/sources.cmake)
 

@@ -7,6 +7,14 @@
 #include "catalogue/TPdtCtrlFrm.h"
 #include "catalogue/TPdtEditFrm.h"
 #include "catalogue/TStyleEditFrm.h"
+#include "inventory/TPdtCountEditFrm.h"
+#include "inventory/TPdtCountFrm.h"
+#include "inventory/TPdtExportFrm.h"
+#include "inventory/TPdtExportQryFrm.h"
+#include "inventory/TPdtImportFrm.h"
+#include "inventory/TPdtImportQryFrm.h"
+#include "inventory/TPdtLossFrm.h"
+#include "inventory/TPdtLossQryFrm.h"
 #include "parties/TClientEditFrm.h"
 #include "parties/TClientInfoEditFrm.h"
 #include "parties/TSupplierEditFrm.h"
@@ -51,6 +59,14 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TPdtBuyDetailFrm>();
     registry.Add<TClientReturnQryFrm>();
     registry.Add<TSupplierReturnQryFrm>();
+    registry.Add<TPdtCountFrm>();
+    registry.Add<TPdtCountEditFrm>();
+    registry.Add<TPdtLossFrm>();
+    registry.Add<TPdtLossQryFrm>();
+    registry.Add<TPdtImportFrm>();
+    registry.Add<TPdtImportQryFrm>();
+    registry.Add<TPdtExportFrm>();
+    registry.Add<TPdtExportQryFrm>();
 }
 
 const QStringList& FormCreationOrder() {

@@ -2,6 +2,7 @@
 
 #include "dao/Money.h"
 #include "dao/SqlDialect.h"
+#include "dao/StyleStrings.h"
 #include "dao/Transaction.h"
 
 #include <cmath>
@@ -54,18 +55,21 @@ double ClientReturnOpen(const PdtStockDao::ClientReturn& r) {
                       RoundMoney(r.ActuallyPay));
 }
 
-// Listing of an inventory record table: detail rows joined to product, variant
-// name and operator, then one total row over every record of the range.
+// Listing of an inventory record table: detail rows with product, variant
+// name and operator, then one total row over every record of the range. The
+// joins are outer: a record whose variant was never named, or whose product or
+// operator is gone, is still listed, as the total counts it.
 SqlStatement InventoryListing(const QString& table, const QString& dateColumn, const QString& sign,
                               const QString& condition, const QDate& from, const QDate& to) {
     const QVariantList range = SqlDialect::DateRangeValues(from, to);
     const QString count = sign + QStringLiteral("a.PdtCount");
     const QString detail =
-        QStringLiteral("select a.PdtCode, b.Pdt_Name, c.PdtStyleStringName, %1, a.PdtPrice, "
-                       "%1 * a.PdtPrice, d.UserName, a.Rem, '0' as IsSum "
-                       "from %2 a, ProductDefine b, PdtStyleStringMap c, SysUser d "
-                       "where a.PdtCode = b.PdtCode and a.PdtStyleString = c.PdtStyleString "
-                       "and a.OperatorId = d.Id and %3%4")
+        QStringLiteral("select a.PdtCode, coalesce(b.Pdt_Name, ''), "
+                       "coalesce(c.PdtStyleStringName, ''), %1, a.PdtPrice, %1 * a.PdtPrice, "
+                       "coalesce(d.UserName, ''), a.Rem, '0' as IsSum from %2 a "
+                       "left join ProductDefine b on b.PdtCode = a.PdtCode "
+                       "left join PdtStyleStringMap c on c.PdtStyleString = a.PdtStyleString "
+                       "left join SysUser d on d.Id = a.OperatorId where %3%4")
             .arg(count, table, SqlDialect::DateRange(QStringLiteral("a.") + dateColumn), condition);
     const QString total =
         QStringLiteral(" union all select '合计', '', '', %1, '', %2, '', '', '1' as IsSum "
@@ -154,6 +158,34 @@ void PdtStockDao::SetPdtStyleStringName(const QString& pdtStyleString, const QSt
     InsertRecord(QStringLiteral("PdtStyleStringMap"),
                  {QStringLiteral("PdtStyleString"), QStringLiteral("PdtStyleStringName")},
                  {NotNull(pdtStyleString), NotNull(name)});
+}
+
+void PdtStockDao::NameVariant(const QString& pdtStyleString) {
+    static const QString known =
+        QStringLiteral("select count(*) from PdtStyleStringMap where PdtStyleString = ?");
+    if (pdtStyleString.isEmpty() || Scalar(SqlStatement(known, {pdtStyleString})).toInt() > 0)
+        return;
+    const QString name = StyleNameOf(pdtStyleString);
+    if (!name.isEmpty())
+        SetPdtStyleStringName(pdtStyleString, name);
+}
+
+// "3:12,5:20" names the values 12 and 20: their names joined as the entry
+// forms join them ("红 XL"); a value that is gone adds nothing.
+QString PdtStockDao::StyleNameOf(const QString& pdtStyleString) {
+    static const QString item = QStringLiteral("select ItemName from AllStyle where Id = ?");
+    QStringList ids;
+    QStringList names;
+    for (const QString& pair : pdtStyleString.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = pair.section(QLatin1Char(':'), 1).toLongLong(&ok);
+        const QVariant name = ok ? Scalar(SqlStatement(item, {id})) : QVariant();
+        if (name.isValid()) {
+            ids << QString::number(id);
+            names << name.toString();
+        }
+    }
+    return StyleStrings::PdtStyleStringName(ids, names);
 }
 
 void PdtStockDao::AddShouldIncomeAmount(int year, int month, qint64 clientId, qint64 supplierId,
@@ -295,6 +327,7 @@ void PdtStockDao::AddSupplierPdtReturn(const SupplierReturn& r) {
         AddShouldIncomeAmount(date.year(), date.month(), -1, r.SupplierId, owed,
                               SupplierReturnReceivable);
     InsertSupplierPdtReturn(r, profit);
+    NameVariant(r.PdtStyleString);
     transaction.Commit();
 }
 
@@ -309,6 +342,7 @@ void PdtStockDao::AddPdtDecRecord(const Sale& s) {
     if (!IsZeroMoney(owed))
         AddShouldIncomeAmount(date.year(), date.month(), s.ClientId, -1, owed, SaleReceivable);
     InsertPdtDecRecord(s, profit);
+    NameVariant(s.PdtStyleString);
     transaction.Commit();
 }
 
@@ -325,6 +359,7 @@ void PdtStockDao::AddClientPdtReturn(const ClientReturn& r) {
         AddShouldIncomeAmount(date.year(), date.month(), r.ClientId, -1, -owed,
                               ClientReturnPayable);
     InsertClientPdtReturn(r, profit);
+    NameVariant(r.PdtStyleString);
     transaction.Commit();
 }
 
@@ -334,6 +369,7 @@ void PdtStockDao::AddPdtLoss(const Loss& l) {
     const StockPosition stock = GetPdtCount(l.PdtCode, l.PdtStyleString);
     SetStock(l.PdtCode, l.PdtStyleString, stock, stock.Count - l.PdtCount, stock.Price, date);
     InsertPdtLoss(l);
+    NameVariant(l.PdtStyleString);
     transaction.Commit();
 }
 

@@ -172,6 +172,11 @@ protected:
     void InsertPdtChange(const Transfer& transfer);
 
 private:
+    // Postings that carry no variant name (sales, returns, losses) name a
+    // variant nobody has named yet from its values, so listings show it.
+    void NameVariant(const QString& pdtStyleString);
+    QString StyleNameOf(const QString& pdtStyleString);
+
     // Replaces the stock row and moves the month's value by the change of the
     // row's value, so the month row follows the stock whatever the prices.
     void SetStock(const QString& pdtCode, const QString& pdtStyleString,

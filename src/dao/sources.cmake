@@ -17,6 +17,7 @@ vendalo_sources(vendalo_core
     LedgerCheck.cpp
     LoginInfo.cpp
     PasswordHash.cpp
+    PdtCountQryDao.cpp
     PdtStockDao.cpp
     PdtStyleDao.cpp
     SecretBox.cpp

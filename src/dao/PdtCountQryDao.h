@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dao/BaseDao.h"
+#include "dao/PdtDefineInfo.h"
+#include "dao/SqlStatement.h"
+
+#include <QStringList>
+
+// The current stock of the products chosen in the tree: one row per stock
+// row, then the total row.
+class PdtCountQryDao : public BaseDao {
+public:
+    // Grid columns: code, product name, variant name, count, average cost,
+    // value (count × cost), remark, IsSum, then the hidden stock row Id and
+    // specification string.
+    enum Column { Code, Name, StyleName, Count, Price, Value, Rem, IsSum, Id, StyleString };
+
+    // A column of the grid (Code to Rem) to sort the stock rows by; the total
+    // row stays last. Unsorted: by code and specification string.
+    struct Sort {
+        int Column = -1;
+        bool Descending = false;
+    };
+
+    // Every stock row of the record (a category: every product below it; a
+    // product: the rows matching the chosen values, "-1" for any). Rows with
+    // no or negative stock are listed; a variant that was never named is
+    // listed with an empty name. The total row carries the sum of counts and
+    // of values; its average cost is empty (a sum of prices means nothing).
+    static SqlStatement GetPdtCountQrySql(const PdtDefineInfo& record, const QStringList& chosenIds,
+                                          const Sort& sort);
+    static SqlStatement GetPdtCountQrySql(const PdtDefineInfo& record,
+                                          const QStringList& chosenIds) {
+        return GetPdtCountQrySql(record, chosenIds, Sort());
+    }
+
+    // Another stock row than `id` holds the pair.
+    bool IsPairInStock(const QString& pdtCode, const QString& pdtStyleString, qint64 id);
+};
