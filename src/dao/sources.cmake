@@ -24,3 +24,8 @@ vendalo_sources(vendalo_core
 vendalo_sources(vendalo_core
     ClientDao.cpp
     SupplierDao.cpp)
+vendalo_sources(vendalo_core
+    Commission.cpp
+    EmployeeDao.cpp
+    ServerClock.cpp
+    WorkState.cpp)
