@@ -19,9 +19,9 @@ const QStringList Fields = {
     QStringLiteral("Phone"),        QStringLiteral("Salary"),       QStringLiteral("Rem")};
 
 QVariantList Values(const EmployeeInfo& info) {
-    return {info.EmployeeName, info.EmployeeType, info.EMail,
-            info.MSN,          info.QQ,           info.WangWang,
-            info.Phone,        RoundMoney(info.Salary), info.Rem};
+    return {info.EmployeeName, info.EmployeeType, info.EMail, info.MSN,
+            info.QQ,           info.WangWang,     info.Phone, RoundMoney(info.Salary),
+            info.Rem};
 }
 
 QVariantList MonthRange(int year, int month) {
@@ -77,8 +77,7 @@ SqlStatement EmployeeDao::GetEmployeeQrySql() {
 }
 
 void EmployeeDao::InsertEmployee(const EmployeeInfo& info) {
-    InsertRecord(Table, QStringList(Fields) << QStringLiteral("DeleteFlg"),
-                 Values(info) << 0);
+    InsertRecord(Table, QStringList(Fields) << QStringLiteral("DeleteFlg"), Values(info) << 0);
 }
 
 void EmployeeDao::UpdateEmployee(const EmployeeInfo& info) {
@@ -106,10 +105,10 @@ bool EmployeeDao::HasEmployeeRecords(qint64 id) {
 }
 
 EmployeeDao::WorkDay EmployeeDao::ReadWorkDay(qint64 employeeId, const QDate& date) {
-    QSqlQuery& query = OpenSql(
-        {QStringLiteral("select Id, WorkTime, OffWorkTime, WorkState from EmployeeWork "
-                        "where EmployeeId = ? and WorkDate = ?"),
-         {employeeId, SqlDialect::DateText(date)}});
+    QSqlQuery& query =
+        OpenSql({QStringLiteral("select Id, WorkTime, OffWorkTime, WorkState from EmployeeWork "
+                                "where EmployeeId = ? and WorkDate = ?"),
+                 {employeeId, SqlDialect::DateText(date)}});
     WorkDay day;
     if (query.next()) {
         day.Id = query.value(0).toLongLong();
@@ -171,10 +170,10 @@ void EmployeeDao::SetWorkState(qint64 employeeId, const QDate& date, int state) 
     Transaction transaction;
     const WorkDay day = ReadWorkDay(employeeId, date);
     if (day.Id == -1)
-        InsertRecord(WorkTable,
-                     {QStringLiteral("EmployeeId"), QStringLiteral("WorkDate"),
-                      QStringLiteral("WorkState")},
-                     {employeeId, SqlDialect::DateText(date), state});
+        InsertRecord(
+            WorkTable,
+            {QStringLiteral("EmployeeId"), QStringLiteral("WorkDate"), QStringLiteral("WorkState")},
+            {employeeId, SqlDialect::DateText(date), state});
     else
         UpdateRecordById(WorkTable, {QStringLiteral("WorkState")}, {state}, QStringLiteral("Id"),
                          day.Id);
@@ -267,7 +266,8 @@ SqlStatement EmployeeDao::GetEmployeeSellDetailSql(qint64 sysUserId, int year, i
     const QString sales =
         QStringLiteral("select a.PdtCode, coalesce(b.Pdt_Name, '') as PdtName, "
                        "coalesce(c.PdtStyleStringName, '') as StyleName, a.PdtCount, "
-                       "a.PdtCount * a.PdtPrice as SellAmount, 0 as IsSum, a.DecDate as DecDate, a.Id as RecordId "
+                       "a.PdtCount * a.PdtPrice as SellAmount, 0 as IsSum, a.DecDate as DecDate, "
+                       "a.Id as RecordId "
                        "from PdtDecRecord a left join ProductDefine b on a.PdtCode = b.PdtCode "
                        "left join PdtStyleStringMap c on a.PdtStyleString = c.PdtStyleString "
                        "where a.SaleId = ? and %1")

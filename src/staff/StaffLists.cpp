@@ -32,8 +32,8 @@ bool IsAdministrator() {
 }
 
 void FillEmployeeChoice(QComboBox* combo) {
-    FillChoice(combo, EmployeeDao().GetEmployeeList(),
-               CommonInfo::Instance().Login().UserIdInGroup, [](const EmployeeInfo& row) {
+    FillChoice(combo, EmployeeDao().GetEmployeeList(), CommonInfo::Instance().Login().UserIdInGroup,
+               [](const EmployeeInfo& row) {
                    return std::pair<qint64, QString>{row.Id, row.EmployeeName};
                });
 }

@@ -46,12 +46,11 @@ TEmployeeEditFrm::TEmployeeEditFrm(QWidget* parent) : QDialog(parent) {
 
     grid_ = new QueryGrid(this);
     const QList<int> widths = {100, 80, 120, 120, 90, 90, 100, 70, 150};
-    grid_->SetGridTitles({QStringLiteral("客服名称:"), QStringLiteral("客服类型:"),
-                          QStringLiteral("电子邮箱:"), QStringLiteral("MSN号:"),
-                          QStringLiteral("QQ号:"), QStringLiteral("旺旺号:"),
-                          QStringLiteral("手机号:"), QStringLiteral("底薪:"),
-                          QStringLiteral("备注:")},
-                         widths);
+    grid_->SetGridTitles(
+        {QStringLiteral("客服名称:"), QStringLiteral("客服类型:"), QStringLiteral("电子邮箱:"),
+         QStringLiteral("MSN号:"), QStringLiteral("QQ号:"), QStringLiteral("旺旺号:"),
+         QStringLiteral("手机号:"), QStringLiteral("底薪:"), QStringLiteral("备注:")},
+        widths);
     grid_->SetHiddenColumns({IdColumn});
     grid_->SetDisplayFormat(7, QStringLiteral("0.00"));
     grid_->installEventFilter(this);

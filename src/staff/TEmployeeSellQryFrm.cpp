@@ -116,6 +116,6 @@ void TEmployeeSellQryFrm::DetailClicked() {
         Dialogs::Warn(QStringLiteral("请先选择要查看明细的月份!"));
         return;
     }
-    AppForms::Instance().Get<TEmployeeSellDetailQryFrm>()->ShowDetail(
-        ComboId(salesman_), SelectedYear(year_), month);
+    AppForms::Instance().Get<TEmployeeSellDetailQryFrm>()->ShowDetail(ComboId(salesman_),
+                                                                      SelectedYear(year_), month);
 }

@@ -44,8 +44,8 @@ TWorktimeSettingFrm::TWorktimeSettingFrm(QWidget* parent) : QDialog(parent) {
     auto* hoursRow = new QHBoxLayout(hours);
     start_ = new QLineEdit(QStringLiteral("09:00"), hours);
     end_ = new QLineEdit(QStringLiteral("18:00"), hours);
-    for (auto [label, box] : {std::pair<const char*, QLineEdit*>{"工作时间开始：", start_},
-                              {"工作时间结束：", end_}}) {
+    for (auto [label, box] :
+         {std::pair<const char*, QLineEdit*>{"工作时间开始：", start_}, {"工作时间结束：", end_}}) {
         box->setMaximumWidth(90);
         hoursRow->addWidget(new QLabel(QString::fromUtf8(label), hours));
         hoursRow->addWidget(box);

@@ -81,18 +81,18 @@ TEST_F(EmployeeDaoTest, DeletingRemovesTheStaffLoginOnly) {
     ASSERT_EQ(Value(QStringLiteral("select UserIdInGroup from SysUser where Id = 1")).toLongLong(),
               wang);
     EmployeeDao().DeleteEmployee(wang);
-    EXPECT_EQ(Value(QStringLiteral("select count(*) from SysUser where Id = %1").arg(wangUser))
-                  .toInt(),
-              0);
-    EXPECT_EQ(Value(QStringLiteral("select count(*) from LoginUser where UserId = %1")
-                        .arg(wangUser))
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        Value(QStringLiteral("select count(*) from SysUser where Id = %1").arg(wangUser)).toInt(),
+        0);
+    EXPECT_EQ(
+        Value(QStringLiteral("select count(*) from LoginUser where UserId = %1").arg(wangUser))
+            .toInt(),
+        0);
     EXPECT_EQ(Count(QStringLiteral("SysUser")), 2); // Admin and li
     EXPECT_EQ(Count(QStringLiteral("LoginUser")), 2);
-    EXPECT_EQ(Value(QStringLiteral("select DeleteFlg from EmployeeInfo where Id = %1").arg(wang))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        Value(QStringLiteral("select DeleteFlg from EmployeeInfo where Id = %1").arg(wang)).toInt(),
+        1);
 }
 
 TEST_F(EmployeeDaoTest, FailedDeleteLeavesEverything) {

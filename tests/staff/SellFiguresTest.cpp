@@ -126,10 +126,10 @@ TEST_F(SellFiguresTest, DetailListsEverySaleEvenWithoutNames) {
     sale.SaleId = wang;
     sale.DecDate = QDate(2024, 3, 6);
     Dao().AddPdtDecRecord(sale);
-    EXPECT_EQ(Rows(EmployeeDao::GetEmployeeSellDetailSql(wang, 2024, 3), 6),
-              (QStringList{QStringLiteral("P0101|||3|31.5|0"),
-                           QStringLiteral("P0102|水壶|红|2|16|0"),
-                           QStringLiteral("P0101|||2|40|0"), QStringLiteral("合计|||7|87.5|1")}));
+    EXPECT_EQ(
+        Rows(EmployeeDao::GetEmployeeSellDetailSql(wang, 2024, 3), 6),
+        (QStringList{QStringLiteral("P0101|||3|31.5|0"), QStringLiteral("P0102|水壶|红|2|16|0"),
+                     QStringLiteral("P0101|||2|40|0"), QStringLiteral("合计|||7|87.5|1")}));
 }
 
 } // namespace

@@ -16,8 +16,7 @@ protected:
     // Registers an employee; returns its Id.
     static qint64 NewEmployee(const QString& name, qint64 type = PreSale, double salary = 0);
     // Gives an employee a staff login in `group`; returns its SysUser Id.
-    static qint64 NewLogin(qint64 employeeId, const QString& loginName,
-                           qint64 group = SalesGroup);
+    static qint64 NewLogin(qint64 employeeId, const QString& loginName, qint64 group = SalesGroup);
     // Books a sale of P0101 (stocked first) by a salesperson.
     void Sale(qint64 sysUserId, const QDate& date, double count, double price);
     // Books a client return of P0101 by a salesperson.
