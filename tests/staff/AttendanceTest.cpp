@@ -211,6 +211,17 @@ TEST_F(WorkClockTest, MonthOutsideTheYearIsRefused) {
     EXPECT_THROW(EmployeeDao::GetWorkTimeQrySql(1, 2024, 0), std::invalid_argument);
 }
 
+TEST_F(WorkClockTest, PlannedWorkingDaysTellUnsetFromZero) {
+    SysDao dao;
+    dao.SetWorkDays(2024, 2, 0);
+    dao.SetWorkDays(2024, 3, 21);
+    EXPECT_EQ(dao.GetWorkDays(2024, 2), 0);
+    EXPECT_EQ(dao.GetWorkDays(2024, 3), 21);
+    EXPECT_EQ(dao.GetWorkDays(2024, 4), -1);
+    EXPECT_EQ(dao.GetWorkDays(2025, 2), -1);
+    EXPECT_THROW(dao.GetWorkDays(2024, 0), std::invalid_argument);
+}
+
 TEST_F(WorkClockTest, MonthListingShowsDaysInOrderWithStateNames) {
     const qint64 employee = NewEmployee(QStringLiteral("小王"));
     EmployeeDao dao;
