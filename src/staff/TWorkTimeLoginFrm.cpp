@@ -4,7 +4,6 @@
 #include "dao/ServerClock.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
-#include "shell/FormLook.h"
 #include "shell/KeyFilterValidator.h"
 #include "shell/TMyButton1.h"
 #include "staff/StaffLists.h"
@@ -15,6 +14,8 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +122,13 @@ void TWorkTimeLoginFrm::Clock(bool in) {
     }
     const qint64 employee = CommonInfo::Instance().Login().UserIdInGroup;
     EmployeeDao dao;
+    // A login whose employee was deleted meanwhile writes no day for nobody.
+    const QList<EmployeeInfo> employees = dao.GetEmployeeList();
+    if (std::none_of(employees.begin(), employees.end(),
+                     [employee](const EmployeeInfo& info) { return info.Id == employee; })) {
+        Dialogs::Warn(QStringLiteral("未找到您的员工信息,不能考勤!"));
+        return;
+    }
     if (in) {
         const QDateTime kept = dao.WorkLogin(employee, readTime_);
         Dialogs::Info(QStringLiteral("登入成功! 登入日期：") + DateText(kept) +

@@ -240,6 +240,13 @@ TEST_F(StaffFormsTest, ClockingInNeedsAStaffLoginAndTheClock) {
         Value(QStringLiteral("select WorkState from EmployeeWork where EmployeeId = %1").arg(li))
             .toInt(),
         29);
+    // Deleted while logged in: no more days are written.
+    EmployeeDao().DeleteEmployee(li);
+    dialogs.Clear();
+    form.LogoutClicked();
+    EXPECT_EQ(dialogs.Texts(), QStringList{"未找到您的员工信息,不能考勤!"});
+    EXPECT_EQ(Value(QStringLiteral("select OffWorkTime from EmployeeWork")).toString(),
+              QStringLiteral("17:30:00"));
 }
 
 TEST_F(StaffFormsTest, AttendanceQueryLetsOnlyAdministratorsChoose) {
