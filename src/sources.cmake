@@ -10,5 +10,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/inventory/sources.cmake)
 # Sales, purchase and return entry forms.
 include(${CMAKE_CURRENT_LIST_DIR}/trading/sources.cmake)
 
+# Staff records, attendance and sales performance.
+include(${CMAKE_CURRENT_LIST_DIR}/staff/sources.cmake)
+
 # Start-up, login, main window and navigation.
 include(${CMAKE_CURRENT_LIST_DIR}/app/sources.cmake)

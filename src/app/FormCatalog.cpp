@@ -20,6 +20,15 @@
 #include "parties/TSupplierEditFrm.h"
 #include "parties/TSupplierInfoEditFrm.h"
 #include "shell/FormRegistry.h"
+#include "staff/TEmployeeEditFrm.h"
+#include "staff/TEmployeeInfoEditFrm.h"
+#include "staff/TEmployeeSellDetailQryFrm.h"
+#include "staff/TEmployeeSellQryFrm.h"
+#include "staff/TSalarySettingFrm.h"
+#include "staff/TWorkStateEditFrm.h"
+#include "staff/TWorkTimeLoginFrm.h"
+#include "staff/TWorkTimeQryFrm.h"
+#include "staff/TWorktimeSettingFrm.h"
 #include "trading/TClientReturnQryFrm.h"
 #include "trading/TPdtBuyDetailFrm.h"
 #include "trading/TPdtBuyFrm.h"
@@ -67,6 +76,15 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TPdtImportQryFrm>();
     registry.Add<TPdtExportFrm>();
     registry.Add<TPdtExportQryFrm>();
+    registry.Add<TEmployeeEditFrm>();
+    registry.Add<TEmployeeInfoEditFrm>();
+    registry.Add<TWorkTimeLoginFrm>();
+    registry.Add<TWorkTimeQryFrm>();
+    registry.Add<TWorkStateEditFrm>();
+    registry.Add<TWorktimeSettingFrm>();
+    registry.Add<TSalarySettingFrm>();
+    registry.Add<TEmployeeSellQryFrm>();
+    registry.Add<TEmployeeSellDetailQryFrm>();
 }
 
 const QStringList& FormCreationOrder() {

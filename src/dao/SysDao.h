@@ -83,9 +83,10 @@ public:
     // Removes a SysUser and its logins (a staff member is deleted).
     void DeleteSysUserOf(qint64 sysUserId);
 
-    // Month must be 1-12 (std::invalid_argument otherwise).
+    // Month must be 1-12 (std::invalid_argument otherwise), here and in GetWorkDays.
     void SetWorkDays(int year, int month, int days);
-    // The month's working days, -1 when the year or the month is not set.
+    // The planned working days of the month as set (0 included), -1 when the
+    // year has no row or the month is not set.
     int GetWorkDays(int year, int month);
     // One row per year: "2024年", each month as "21天" or "未设置", the year.
     static SqlStatement WorkDaysSql();

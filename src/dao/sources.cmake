@@ -27,3 +27,8 @@ vendalo_sources(vendalo_core
     ClientDao.cpp
     PartyRegister.cpp
     SupplierDao.cpp)
+vendalo_sources(vendalo_core
+    Commission.cpp
+    EmployeeDao.cpp
+    ServerClock.cpp
+    WorkState.cpp)

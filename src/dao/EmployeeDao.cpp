@@ -1,0 +1,282 @@
+#include "dao/EmployeeDao.h"
+
+#include "dao/Money.h"
+#include "dao/SqlDialect.h"
+#include "dao/SysDao.h"
+#include "dao/Transaction.h"
+#include "dao/WorkState.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QString Table = QStringLiteral("EmployeeInfo");
+const QString WorkTable = QStringLiteral("EmployeeWork");
+
+const QStringList Fields = {
+    QStringLiteral("EmployeeName"), QStringLiteral("EmployeeType"), QStringLiteral("EMail"),
+    QStringLiteral("MSN"),          QStringLiteral("QQ"),           QStringLiteral("WangWang"),
+    QStringLiteral("Phone"),        QStringLiteral("Salary"),       QStringLiteral("Rem")};
+
+QVariantList Values(const EmployeeInfo& info) {
+    return {info.EmployeeName, info.EmployeeType, info.EMail, info.MSN,
+            info.QQ,           info.WangWang,     info.Phone, RoundMoney(info.Salary),
+            info.Rem};
+}
+
+QVariantList MonthRange(int year, int month) {
+    if (month < 1 || month > 12)
+        throw std::invalid_argument("month must be 1-12");
+    const QDate first(year, month, 1);
+    return SqlDialect::DateRangeValues(first, first.addMonths(1).addDays(-1));
+}
+
+QVariantList YearRange(int year) {
+    return SqlDialect::DateRangeValues(QDate(year, 1, 1), QDate(year, 12, 31));
+}
+
+QTime WholeSeconds(QTime time) {
+    return QTime(time.hour(), time.minute(), time.second());
+}
+
+std::optional<QTime> ClockTime(const QVariant& value) {
+    const QTime time = SqlDialect::TimeFromText(value.toString());
+    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+}
+
+// "09:05:00" shown as "09时05分00秒"; no time shows empty.
+QString ClockText(const QString& column) {
+    return QStringLiteral("case when %1 is null or %1 = '' then '' else "
+                          "substr(%1, 1, 2) || '时' || substr(%1, 4, 2) || '分' || "
+                          "substr(%1, 7, 2) || '秒' end")
+        .arg(column);
+}
+
+} // namespace
+
+QList<EmployeeInfo> EmployeeDao::GetEmployeeList() {
+    QList<EmployeeInfo> list;
+    QSqlQuery& query = OpenSql(
+        "select Id, EmployeeName, Salary from EmployeeInfo where DeleteFlg = 0 order by Id");
+    while (query.next()) {
+        EmployeeInfo info;
+        info.Id = query.value(0).toLongLong();
+        info.EmployeeName = query.value(1).toString();
+        info.Salary = query.value(2).toDouble();
+        list.append(info);
+    }
+    query.finish();
+    return list;
+}
+
+SqlStatement EmployeeDao::GetEmployeeQrySql() {
+    return "select a.EmployeeName, coalesce(b.FullName, ''), a.EMail, a.MSN, a.QQ, a.WangWang, "
+           "a.Phone, a.Salary, a.Rem, a.Id "
+           "from EmployeeInfo a left join Codes b on a.EmployeeType = b.Id "
+           "where a.DeleteFlg = 0 order by a.Id";
+}
+
+void EmployeeDao::InsertEmployee(const EmployeeInfo& info) {
+    InsertRecord(Table, QStringList(Fields) << QStringLiteral("DeleteFlg"), Values(info) << 0);
+}
+
+void EmployeeDao::UpdateEmployee(const EmployeeInfo& info) {
+    UpdateRecordById(Table, Fields, Values(info), QStringLiteral("Id"), info.Id);
+}
+
+void EmployeeDao::DeleteEmployee(qint64 id) {
+    Transaction transaction;
+    UpdateRecordById(Table, {QStringLiteral("DeleteFlg")}, {1}, QStringLiteral("Id"), id);
+    SysDao sys;
+    const qint64 sysUserId = sys.GetSysUserIdOf(id);
+    if (sysUserId != -1)
+        sys.DeleteSysUserOf(sysUserId);
+    transaction.Commit();
+}
+
+bool EmployeeDao::HasEmployeeRecords(qint64 id) {
+    const SqlStatement statement(
+        QStringLiteral("select 1 from EmployeeWork where EmployeeId = ? "
+                       "union all select 1 from PdtDecRecord where SaleId in "
+                       "(select Id from SysUser where UserIdInGroup = ? and AuthGroupId <> ?) "
+                       "limit 1"),
+        {id, id, SysDao::AdminGroup});
+    return Scalar(statement).isValid();
+}
+
+EmployeeDao::WorkDay EmployeeDao::ReadWorkDay(qint64 employeeId, const QDate& date) {
+    QSqlQuery& query =
+        OpenSql({QStringLiteral("select Id, WorkTime, OffWorkTime, WorkState from EmployeeWork "
+                                "where EmployeeId = ? and WorkDate = ?"),
+                 {employeeId, SqlDialect::DateText(date)}});
+    WorkDay day;
+    if (query.next()) {
+        day.Id = query.value(0).toLongLong();
+        day.WorkTime = ClockTime(query.value(1));
+        day.OffWorkTime = ClockTime(query.value(2));
+        day.State = query.value(3).toInt();
+    }
+    query.finish();
+    return day;
+}
+
+QDateTime EmployeeDao::WorkLogin(qint64 employeeId, const QDateTime& moment) {
+    const QDate date = moment.date();
+    const QTime time = WholeSeconds(moment.time());
+    const EmployeeSettingInfo hours = SysDao().GetWorkTimeSetting();
+    Transaction transaction;
+    const WorkDay day = ReadWorkDay(employeeId, date);
+    if (day.WorkTime && time > *day.WorkTime) {
+        transaction.Commit();
+        return QDateTime(date, *day.WorkTime);
+    }
+    // A day opened by a clock-out (or set by hand) gets its clock-in filled,
+    // and the state follows both times.
+    const int state = WorkState::AfterClockIn(time, day.OffWorkTime, hours);
+    if (day.Id == -1)
+        InsertRecord(WorkTable,
+                     {QStringLiteral("EmployeeId"), QStringLiteral("WorkDate"),
+                      QStringLiteral("WorkTime"), QStringLiteral("WorkState")},
+                     {employeeId, SqlDialect::DateText(date), SqlDialect::TimeText(time), state});
+    else
+        UpdateRecordById(WorkTable, {QStringLiteral("WorkTime"), QStringLiteral("WorkState")},
+                         {SqlDialect::TimeText(time), state}, QStringLiteral("Id"), day.Id);
+    transaction.Commit();
+    return QDateTime(date, time);
+}
+
+QDateTime EmployeeDao::WorkLogout(qint64 employeeId, const QDateTime& moment) {
+    const QDate date = moment.date();
+    const QTime time = WholeSeconds(moment.time());
+    const EmployeeSettingInfo hours = SysDao().GetWorkTimeSetting();
+    Transaction transaction;
+    const WorkDay day = ReadWorkDay(employeeId, date);
+    const bool found = day.Id != -1;
+    const int state = WorkState::AfterClockOut(found ? std::optional<int>(day.State) : std::nullopt,
+                                               day.WorkTime.has_value(), time, hours);
+    if (!found)
+        InsertRecord(WorkTable,
+                     {QStringLiteral("EmployeeId"), QStringLiteral("WorkDate"),
+                      QStringLiteral("OffWorkTime"), QStringLiteral("WorkState")},
+                     {employeeId, SqlDialect::DateText(date), SqlDialect::TimeText(time), state});
+    else
+        UpdateRecordById(WorkTable, {QStringLiteral("OffWorkTime"), QStringLiteral("WorkState")},
+                         {SqlDialect::TimeText(time), state}, QStringLiteral("Id"), day.Id);
+    transaction.Commit();
+    return QDateTime(date, time);
+}
+
+void EmployeeDao::SetWorkState(qint64 employeeId, const QDate& date, int state) {
+    Transaction transaction;
+    const WorkDay day = ReadWorkDay(employeeId, date);
+    if (day.Id == -1)
+        InsertRecord(
+            WorkTable,
+            {QStringLiteral("EmployeeId"), QStringLiteral("WorkDate"), QStringLiteral("WorkState")},
+            {employeeId, SqlDialect::DateText(date), state});
+    else
+        UpdateRecordById(WorkTable, {QStringLiteral("WorkState")}, {state}, QStringLiteral("Id"),
+                         day.Id);
+    transaction.Commit();
+}
+
+EmployeeDao::WorkCount EmployeeDao::GetEmployeeWorkCount(qint64 employeeId, int year, int month) {
+    const QString text =
+        QStringLiteral("select %1, %2, %3 from EmployeeWork where EmployeeId = ? and %4")
+            .arg(SumOrZero(QStringLiteral("case when WorkState not in (%1) then 1 else 0 end")
+                               .arg(WorkState::NotWorkedList())),
+                 SumOrZero(QStringLiteral("case when WorkState in (%1) then 1 else 0 end")
+                               .arg(WorkState::LateList())),
+                 SumOrZero(QStringLiteral("case when WorkState in (%1) then 1 else 0 end")
+                               .arg(WorkState::EarlyList())),
+                 SqlDialect::DateRange(QStringLiteral("WorkDate")));
+    QSqlQuery& query = OpenSql({text, QVariantList{employeeId} + MonthRange(year, month)});
+    WorkCount count;
+    if (query.next()) {
+        count.WorkDays = query.value(0).toInt();
+        count.LateCount = query.value(1).toInt();
+        count.EarlyCount = query.value(2).toInt();
+    }
+    query.finish();
+    return count;
+}
+
+SqlStatement EmployeeDao::GetWorkTimeQrySql(qint64 employeeId, int year, int month) {
+    return {QStringLiteral("select a.WorkDate, %1, %2, coalesce(b.FullName, '') "
+                           "from EmployeeWork a left join Codes b on a.WorkState = b.Id "
+                           "where a.EmployeeId = ? and %3 order by a.WorkDate")
+                .arg(ClockText(QStringLiteral("a.WorkTime")),
+                     ClockText(QStringLiteral("a.OffWorkTime")),
+                     SqlDialect::DateRange(QStringLiteral("a.WorkDate"))),
+            QVariantList{employeeId} + MonthRange(year, month)};
+}
+
+EmployeeDao::MonthSell EmployeeDao::GetEmployeeMonthSell(qint64 sysUserId, int year, int month) {
+    const QString text = QStringLiteral("select %1, %2 from PdtDecRecord where SaleId = ? and %3")
+                             .arg(SumOrZero(QStringLiteral("PdtCount")),
+                                  SumOrZero(QStringLiteral("PdtCount * PdtPrice")),
+                                  SqlDialect::DateRange(QStringLiteral("DecDate")));
+    QSqlQuery& query = OpenSql({text, QVariantList{sysUserId} + MonthRange(year, month)});
+    MonthSell sell;
+    if (query.next()) {
+        sell.PdtCount = query.value(0).toDouble();
+        sell.SellAmount = RoundMoney(query.value(1).toDouble());
+    }
+    query.finish();
+    return sell;
+}
+
+SqlStatement EmployeeDao::GetEmployeeYearSellSql(qint64 sysUserId, int year) {
+    const QString month = SqlDialect::Month(QStringLiteral("DecDate"));
+    const QString range = SqlDialect::DateRange(QStringLiteral("DecDate"));
+    const QString months =
+        QStringLiteral("select a.Id || '月' as MonthName, coalesce(b.PdtCount, 0) as PdtCount, "
+                       "coalesce(b.SellAmount, 0) as SellAmount, a.Id as Mon, 0 as IsSum "
+                       "from MonthInc a left join (select %1 as Mon, sum(PdtCount) as PdtCount, "
+                       "sum(PdtCount * PdtPrice) as SellAmount from PdtDecRecord "
+                       "where SaleId = ? and %2 group by %1) b on a.Id = b.Mon")
+            .arg(month, range);
+    const QString total = QStringLiteral(" union all select '合计', %1, %2, 0, 1 from PdtDecRecord "
+                                         "where SaleId = ? and %3 order by IsSum, Mon")
+                              .arg(SumOrZero(QStringLiteral("PdtCount")),
+                                   SumOrZero(QStringLiteral("PdtCount * PdtPrice")), range);
+    return SqlStatement(months, QVariantList{sysUserId} + YearRange(year)) +
+           SqlStatement(total, QVariantList{sysUserId} + YearRange(year));
+}
+
+SqlStatement EmployeeDao::GetEmployeeDaySellSql(qint64 sysUserId, int year, int month) {
+    const QString range = SqlDialect::DateRange(QStringLiteral("DecDate"));
+    const QString days =
+        QStringLiteral("select %1 as Mon, %2 as DayNo, sum(PdtCount) as PdtCount, "
+                       "sum(PdtCount * PdtPrice) as SellAmount, 0 as IsSum, DecDate "
+                       "from PdtDecRecord where SaleId = ? and %3 group by DecDate")
+            .arg(SqlDialect::Month(QStringLiteral("DecDate")),
+                 SqlDialect::Day(QStringLiteral("DecDate")), range);
+    const QString total = QStringLiteral(" union all select '合计', '', %1, %2, 1, '' "
+                                         "from PdtDecRecord where SaleId = ? and %3 "
+                                         "order by IsSum, DecDate")
+                              .arg(SumOrZero(QStringLiteral("PdtCount")),
+                                   SumOrZero(QStringLiteral("PdtCount * PdtPrice")), range);
+    return SqlStatement(days, QVariantList{sysUserId} + MonthRange(year, month)) +
+           SqlStatement(total, QVariantList{sysUserId} + MonthRange(year, month));
+}
+
+SqlStatement EmployeeDao::GetEmployeeSellDetailSql(qint64 sysUserId, int year, int month) {
+    const QString range = SqlDialect::DateRange(QStringLiteral("a.DecDate"));
+    const QString sales =
+        QStringLiteral("select a.PdtCode, coalesce(b.Pdt_Name, '') as PdtName, "
+                       "coalesce(c.PdtStyleStringName, '') as StyleName, a.PdtCount, "
+                       "a.PdtCount * a.PdtPrice as SellAmount, 0 as IsSum, a.DecDate as DecDate, "
+                       "a.Id as RecordId "
+                       "from PdtDecRecord a left join ProductDefine b on a.PdtCode = b.PdtCode "
+                       "left join PdtStyleStringMap c on a.PdtStyleString = c.PdtStyleString "
+                       "where a.SaleId = ? and %1")
+            .arg(range);
+    const QString total = QStringLiteral(" union all select '合计', '', '', %1, %2, 1, '', 0 "
+                                         "from PdtDecRecord a where a.SaleId = ? and %3 "
+                                         "order by IsSum, DecDate, RecordId")
+                              .arg(SumOrZero(QStringLiteral("a.PdtCount")),
+                                   SumOrZero(QStringLiteral("a.PdtCount * a.PdtPrice")), range);
+    return SqlStatement(sales, QVariantList{sysUserId} + MonthRange(year, month)) +
+           SqlStatement(total, QVariantList{sysUserId} + MonthRange(year, month));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// A staff member (an EmployeeInfo row). EmployeeType is a Codes id of the
+// "EmployeeType" list; Salary is the monthly base salary.
+struct EmployeeInfo {
+    qint64 Id = -1;
+    QString EmployeeName;
+    qint64 EmployeeType = -1;
+    QString EMail;
+    QString MSN;
+    QString QQ;
+    QString WangWang;
+    QString Phone;
+    double Salary = 0;
+    QString Rem;
+};

@@ -1,0 +1,72 @@
+#include "staff/TEmployeeInfoEditFrm.h"
+
+#include "dao/EmployeeDao.h"
+#include "shell/Dialogs.h"
+#include "shell/EntryValues.h"
+#include "shell/InputChecks.h"
+
+namespace {
+
+// The lines in the order of the employee grid's columns.
+enum { Name, Type, EMail, MSN, QQ, WangWang, Phone, Salary, Rem };
+
+// A contact field that is filled in but fails its check.
+bool IsBad(const QString& text, bool (*check)(const QString&)) {
+    return !text.trimmed().isEmpty() && !check(text);
+}
+
+} // namespace
+
+TEmployeeInfoEditFrm::TEmployeeInfoEditFrm(QWidget* parent)
+    : PartyInfoEditFrm(
+          {
+              {QStringLiteral("客服名称:"), QStringLiteral("EmployeeName")},
+              {QStringLiteral("客服类型:"), QStringLiteral("EmployeeType"), Kind::Codes,
+               std::nullopt, QStringLiteral("EmployeeType")},
+              {QStringLiteral("电子邮箱:"), QStringLiteral("EMail"), Kind::Text, KeyFilter::EMail},
+              {QStringLiteral("MSN号:"), QStringLiteral("MSN"), Kind::Text, KeyFilter::EMail},
+              {QStringLiteral("QQ号:"), QStringLiteral("QQ"), Kind::Text, KeyFilter::Digit},
+              {QStringLiteral("旺旺号:"), QStringLiteral("WangWang")},
+              {QStringLiteral("手机号:"), QStringLiteral("Phone"), Kind::Text, KeyFilter::Digit},
+              {QStringLiteral("底薪:"), QStringLiteral("Salary"), Kind::Text, KeyFilter::Number},
+              {QStringLiteral("备注:"), QStringLiteral("Rem"), Kind::Memo},
+          },
+          {QStringLiteral("增加客服信息"), QStringLiteral("修改客服信息")}, parent) {}
+
+int TEmployeeInfoEditFrm::ShowEmployeeEdit(const QSqlRecord& gridRow) {
+    SetGridRow(gridRow);
+    return Dialogs::Current().ShowModal(this);
+}
+
+qint64 TEmployeeInfoEditFrm::Store(QString& error) {
+    EmployeeInfo info;
+    info.Id = RowId();
+    info.EmployeeName = Text(Name);
+    info.EmployeeType = CodeId(Type);
+    info.EMail = Text(EMail);
+    info.MSN = Text(MSN);
+    info.QQ = Text(QQ);
+    info.WangWang = Text(WangWang);
+    info.Phone = Text(Phone);
+    info.Salary = AmountOr(Text(Salary));
+    info.Rem = Text(Rem);
+    if (info.EmployeeName == QStringLiteral("0") || info.EmployeeName.trimmed().isEmpty())
+        error = QStringLiteral("客服名称不能为空,请重新输入!");
+    else if (IsBad(info.EMail, IsEMailAddress))
+        error = QStringLiteral("电子邮件格式有误,请重新输入!");
+    else if (IsBad(info.MSN, IsEMailAddress))
+        error = QStringLiteral("MSN格式有误,请重新输入!");
+    else if (IsBad(info.Phone, IsMobilePhone))
+        error = QStringLiteral("手机号码格式有误,请重新输入!");
+    else if (info.Salary < 0)
+        error = QStringLiteral("底薪不能为负数,请重新输入!");
+    if (!error.isEmpty())
+        return -1;
+    EmployeeDao dao;
+    if (IsChangeMode()) {
+        dao.UpdateEmployee(info);
+        return info.Id;
+    }
+    dao.InsertEmployee(info);
+    return dao.LastInsertId();
+}
