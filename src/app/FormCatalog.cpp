@@ -12,6 +12,11 @@
 #include "parties/TSupplierEditFrm.h"
 #include "parties/TSupplierInfoEditFrm.h"
 #include "shell/FormRegistry.h"
+#include "statistics/TPdtCountChartFrm.h"
+#include "statistics/TPdtSellByClientTypeFrm.h"
+#include "statistics/TPdtSellByDateFrm.h"
+#include "statistics/TPdtSellByPdtCodeFrm.h"
+#include "statistics/TProfitByDateFrm.h"
 #include "trading/TPdtBuyFrm.h"
 #include "trading/TPdtSellFrm.h"
 
@@ -39,6 +44,11 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TSupplierInfoEditFrm>();
     registry.Add<TPdtSellFrm>();
     registry.Add<TPdtBuyFrm>();
+    registry.Add<TPdtSellByPdtCodeFrm>();
+    registry.Add<TPdtSellByDateFrm>();
+    registry.Add<TPdtSellByClientTypeFrm>();
+    registry.Add<TProfitByDateFrm>();
+    registry.Add<TPdtCountChartFrm>();
 }
 
 const QStringList& FormCreationOrder() {

@@ -23,4 +23,5 @@ vendalo_sources(vendalo_core
     SysDao.cpp)
 vendalo_sources(vendalo_core
     ClientDao.cpp
+    StatisticsDao.cpp
     SupplierDao.cpp)
