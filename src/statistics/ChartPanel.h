@@ -4,8 +4,11 @@
 
 #include <QWidget>
 
+class QAbstractAxis;
 class QChart;
 class QChartView;
+class QGridLayout;
+class QPieSeries;
 class QLabel;
 
 // One chart of the statistics forms: a pie or twelve month bars on a chart
@@ -18,12 +21,14 @@ public:
     explicit ChartPanel(QWidget* parent = nullptr);
 
     // Slices labelled "name：value"; the larger ones show their label, every
-    // one shows it in the legend and while hovered.
+    // one shows it in the legend beside the pie and while hovered.
     void ShowPie(const QString& title, const QList<ChartPoint>& slices);
-    // One bar per month; the y axis labels carry `unit`.
+    // One bar per month; the y axis labels carry `unit`. Without any month
+    // value nothing but the title is drawn.
     void ShowMonthBars(const QString& title, const QString& seriesName,
                        const QList<ChartPoint>& months, const QString& unit);
 
+    // The chart shown; each drawing replaces it.
     QChart* Chart() const { return chart_; }
     QChartView* View() const { return view_; }
     bool ShowsNoData() const;
@@ -37,16 +42,24 @@ public:
     void AskAndSaveImage(const QString& name);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // Keeps "无数据" in the middle of the chart view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QChart* NewChart() const;
     void Reset(const QString& title);
+    void FillLegend(const QPieSeries* series);
+    void ClearLegend();
     void SetNoData(bool noData);
     void Hovered(const QString& text, bool on);
     void PlaceNoData();
+    // A value axis over [low, high] with nice ticks labelled "#,##0.### unit".
+    static QAbstractAxis* ValueAxis(double low, double high, const QString& unit);
 
     QChart* chart_;
     QChartView* view_;
     QLabel* noData_;
+    QWidget* legend_;
+    QGridLayout* legendGrid_;
     QString hover_;
 };

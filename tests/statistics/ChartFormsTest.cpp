@@ -15,6 +15,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QImage>
@@ -23,7 +24,6 @@
 #include <QPieSlice>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QValueAxis>
 
 namespace {
 
@@ -162,9 +162,9 @@ TEST_F(ChartFormsTest, MonthChartsHaveTwelveBars) {
         EXPECT_EQ(x->categories().size(), 12);
         EXPECT_EQ(x->categories().front(), QStringLiteral("1月"));
         EXPECT_EQ(x->categories().back(), QStringLiteral("12月"));
-        const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        auto* y = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
         ASSERT_NE(y, nullptr);
-        EXPECT_TRUE(y->labelFormat().endsWith(QStringLiteral(" 元")));
+        EXPECT_EQ(y->categoriesLabels().front(), QStringLiteral("0 元"));
         EXPECT_GE(y->max(), c.values.front());
 
         emit qobject_cast<QBarSeries*>(chart->series().front())->hovered(true, 2, set);
@@ -173,9 +173,11 @@ TEST_F(ChartFormsTest, MonthChartsHaveTwelveBars) {
         EXPECT_EQ(c.form->Panel()->HoverText(), QStringLiteral("2月：无数据"));
 
         Pick(c.form->YearList(), QStringLiteral("2023"));
+        chart = c.form->Panel()->Chart();
         EXPECT_TRUE(c.form->Panel()->ShowsNoData());
-        ASSERT_NE(Bars(c.form->Panel()), nullptr);
-        EXPECT_EQ(Values(Bars(c.form->Panel())), QList<double>(12, 0.0));
+        EXPECT_TRUE(chart->series().isEmpty());
+        EXPECT_TRUE(chart->axes().isEmpty());
+        EXPECT_EQ(chart->title(), c.title);
     }
 }
 
@@ -184,8 +186,11 @@ TEST_F(ChartFormsTest, LossMonthsGoBelowTheAxis) {
     TProfitByDateFrm form;
     Open(form);
     EXPECT_EQ(Values(Bars(form.Panel())).at(4), -250.5);
-    const auto* y = qobject_cast<QValueAxis*>(form.Panel()->Chart()->axes(Qt::Vertical).value(0));
+    auto* y = qobject_cast<QCategoryAxis*>(form.Panel()->Chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(y, nullptr);
     EXPECT_LE(y->min(), -250.5);
+    EXPECT_TRUE(y->categoriesLabels().contains(QStringLiteral("0 元")));
+    EXPECT_TRUE(y->categoriesLabels().front().startsWith(QLatin1Char('-')));
 }
 
 TEST_F(ChartFormsTest, StockChartFollowsTreeAndSpecifications) {
