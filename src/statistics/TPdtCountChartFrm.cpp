@@ -17,6 +17,8 @@
 
 TPdtCountChartFrm::TPdtCountChartFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("商品库存分布统计"));
+    // A chart is worth a larger window.
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     toolbar_ = new Toolbar(this);
     save_ = toolbar_->AddPicture(Toolbar::Save, QStringLiteral("保存图片"));
     close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));

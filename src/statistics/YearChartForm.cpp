@@ -16,6 +16,8 @@
 YearChartForm::YearChartForm(const QString& caption, MonthChoice monthChoice, QWidget* parent)
     : QDialog(parent), monthChoice_(monthChoice), today_([] { return QDate::currentDate(); }) {
     setWindowTitle(caption);
+    // A chart is worth a larger window.
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     toolbar_ = new Toolbar(this);
     save_ = toolbar_->AddPicture(Toolbar::Save, QStringLiteral("保存图片"));
     close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
