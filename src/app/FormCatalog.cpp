@@ -29,6 +29,11 @@
 #include "staff/TWorkTimeLoginFrm.h"
 #include "staff/TWorkTimeQryFrm.h"
 #include "staff/TWorktimeSettingFrm.h"
+#include "statistics/TPdtCountChartFrm.h"
+#include "statistics/TPdtSellByClientTypeFrm.h"
+#include "statistics/TPdtSellByDateFrm.h"
+#include "statistics/TPdtSellByPdtCodeFrm.h"
+#include "statistics/TProfitByDateFrm.h"
 #include "trading/TClientReturnQryFrm.h"
 #include "trading/TPdtBuyDetailFrm.h"
 #include "trading/TPdtBuyFrm.h"
@@ -85,6 +90,11 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TSalarySettingFrm>();
     registry.Add<TEmployeeSellQryFrm>();
     registry.Add<TEmployeeSellDetailQryFrm>();
+    registry.Add<TPdtSellByPdtCodeFrm>();
+    registry.Add<TPdtSellByDateFrm>();
+    registry.Add<TPdtSellByClientTypeFrm>();
+    registry.Add<TProfitByDateFrm>();
+    registry.Add<TPdtCountChartFrm>();
 }
 
 const QStringList& FormCreationOrder() {

@@ -26,6 +26,7 @@ vendalo_sources(vendalo_core
 vendalo_sources(vendalo_core
     ClientDao.cpp
     PartyRegister.cpp
+    StatisticsDao.cpp
     SupplierDao.cpp)
 vendalo_sources(vendalo_core
     Commission.cpp

@@ -1,0 +1,15 @@
+#include "statistics/TPdtSellByClientTypeFrm.h"
+
+#include "dao/StatisticsDao.h"
+#include "statistics/ChartData.h"
+#include "statistics/ChartPanel.h"
+
+TPdtSellByClientTypeFrm::TPdtSellByClientTypeFrm(QWidget* parent)
+    : YearChartForm(QStringLiteral("商品销量来源统计分布图"), MonthChoice::Month, parent) {}
+
+void TPdtSellByClientTypeFrm::Draw(int year, int month) {
+    StatisticsDao dao;
+    Panel()->ShowPie(QStringLiteral("商品销量来源统计分布图   (单位：元)"),
+                     ChartData::PieSlices(
+                         dao.OpenChart(StatisticsDao::GetSellByClientFromSql(year, month), true)));
+}

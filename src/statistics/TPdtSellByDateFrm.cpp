@@ -1,0 +1,16 @@
+#include "statistics/TPdtSellByDateFrm.h"
+
+#include "dao/StatisticsDao.h"
+#include "statistics/ChartData.h"
+#include "statistics/ChartPanel.h"
+
+TPdtSellByDateFrm::TPdtSellByDateFrm(QWidget* parent)
+    : YearChartForm(QStringLiteral("销售量统计图"), MonthChoice::None, parent) {}
+
+void TPdtSellByDateFrm::Draw(int year, int /*month*/) {
+    StatisticsDao dao;
+    Panel()->ShowMonthBars(
+        QStringLiteral("商品销售金额统计图"), QStringLiteral("销售金额"),
+        ChartData::MonthPoints(dao.OpenChart(StatisticsDao::GetSellByMonthSql(year), true)),
+        QStringLiteral("元"));
+}

@@ -1,0 +1,15 @@
+#include "statistics/TPdtSellByPdtCodeFrm.h"
+
+#include "dao/StatisticsDao.h"
+#include "statistics/ChartData.h"
+#include "statistics/ChartPanel.h"
+
+TPdtSellByPdtCodeFrm::TPdtSellByPdtCodeFrm(QWidget* parent)
+    : YearChartForm(QStringLiteral("商品销售统计分布图"), MonthChoice::AllOrMonth, parent) {}
+
+void TPdtSellByPdtCodeFrm::Draw(int year, int month) {
+    StatisticsDao dao;
+    Panel()->ShowPie(
+        QStringLiteral("商品销量统计分布图   (单位：元)"),
+        ChartData::PieSlices(dao.OpenChart(StatisticsDao::GetSellByPdtSql(year, month), true)));
+}

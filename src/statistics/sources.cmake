@@ -1,0 +1,11 @@
+# Charts of sales, profit and stock.
+vendalo_sources(vendalo_core
+    ChartData.cpp)
+vendalo_sources(vendalo_ui
+    ChartPanel.cpp
+    TPdtCountChartFrm.cpp
+    TPdtSellByClientTypeFrm.cpp
+    TPdtSellByDateFrm.cpp
+    TPdtSellByPdtCodeFrm.cpp
+    TProfitByDateFrm.cpp
+    YearChartForm.cpp)
