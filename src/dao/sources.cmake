@@ -13,6 +13,7 @@ vendalo_sources(vendalo_core
 vendalo_sources(vendalo_core
     BackupDao.cpp
     FinanceDao.cpp
+    FinanceListings.cpp
     LedgerCheck.cpp
     LoginInfo.cpp
     PasswordHash.cpp
