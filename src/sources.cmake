@@ -7,5 +7,8 @@ endforeach()
 # Sales, purchase and return entry forms.
 include(${CMAKE_CURRENT_LIST_DIR}/trading/sources.cmake)
 
+# Finance query forms.
+include(${CMAKE_CURRENT_LIST_DIR}/finance/sources.cmake)
+
 # Start-up, login, main window and navigation.
 include(${CMAKE_CURRENT_LIST_DIR}/app/sources.cmake)

@@ -7,6 +7,12 @@
 #include "catalogue/TPdtCtrlFrm.h"
 #include "catalogue/TPdtEditFrm.h"
 #include "catalogue/TStyleEditFrm.h"
+#include "finance/TExpensesQryFrm.h"
+#include "finance/TFinanceHistoryFrm.h"
+#include "finance/TIncomeQryFrm.h"
+#include "finance/TShouldIncomeQryFrm.h"
+#include "finance/TShouldPayQryFrm.h"
+#include "finance/TSumIncomeExpenseQryFrm.h"
 #include "parties/TClientEditFrm.h"
 #include "parties/TClientInfoEditFrm.h"
 #include "parties/TSupplierEditFrm.h"
@@ -39,6 +45,14 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TSupplierInfoEditFrm>();
     registry.Add<TPdtSellFrm>();
     registry.Add<TPdtBuyFrm>();
+    registry.Add<TIncomeQryFrm>();
+    registry.Add<TExpensesQryFrm>();
+    registry.Add<TShouldIncomeQryFrm>();
+    registry.Add<TShouldPayQryFrm>();
+    registry.Add<TSumIncomeExpenseQryFrm>();
+    // 0 clients, 1 suppliers.
+    registry.Add<TFinanceHistoryFrm>(
+        [](TFinanceHistoryFrm& form, int argument) { form.ShowHistory(argument == 1); });
 }
 
 const QStringList& FormCreationOrder() {

@@ -47,8 +47,7 @@ public:
     // client returns refunded.
     static SqlStatement GetExpensesQrySql(const QDate& start, const QDate& end, int periodKind);
     // Receivables opened by returns to supplier and by sales.
-    static SqlStatement GetShouldIncomeQrySql(const QDate& start, const QDate& end,
-                                              int periodKind);
+    static SqlStatement GetShouldIncomeQrySql(const QDate& start, const QDate& end, int periodKind);
     // Payables opened by client returns and by purchases.
     static SqlStatement GetShouldPayQrySql(const QDate& start, const QDate& end, int periodKind);
 

@@ -39,8 +39,8 @@ Source OtherSource(const QString& amount, const QString& filter, bool employee) 
 
 Source Trade(const QString& table, const QString& dateColumn, const QString& kind, bool client,
              const QString& amount) {
-    const bool sales = table == QLatin1String("PdtDecRecord") ||
-                       table == QLatin1String("ClientPdtReturn");
+    const bool sales =
+        table == QLatin1String("PdtDecRecord") || table == QLatin1String("ClientPdtReturn");
     return {table,
             dateColumn,
             QLatin1Char('\'') + kind + QLatin1Char('\''),
@@ -88,9 +88,8 @@ QString KindText(const Source& s) {
     return s.Kind.isEmpty() ? QStringLiteral("coalesce(k.FullName, '')") : s.Kind;
 }
 QString PartnerText(const Source& s) {
-    return s.PartnerTable.isEmpty()
-               ? QStringLiteral("''")
-               : QStringLiteral("coalesce(p.%1, '')").arg(s.PartnerName);
+    return s.PartnerTable.isEmpty() ? QStringLiteral("''")
+                                    : QStringLiteral("coalesce(p.%1, '')").arg(s.PartnerName);
 }
 QString NameJoins(const Source& s, const QString& alias, const QString& kindColumn,
                   const QString& partnerColumn) {
@@ -149,8 +148,7 @@ SqlStatement GroupedRows(const Source& s, int source, const QDate& start, const 
                                   QStringLiteral("PartnerId")));
 }
 
-SqlStatement Listing(const QList<Source>& sources, const QDate& start, const QDate& end,
-                     int kind) {
+SqlStatement Listing(const QList<Source>& sources, const QDate& start, const QDate& end, int kind) {
     const int periods = PeriodColumnCount(kind);
     SqlStatement statement;
     if (periods == 0) {
@@ -161,10 +159,10 @@ SqlStatement Listing(const QList<Source>& sources, const QDate& start, const QDa
             if (!statement.Text.isEmpty())
                 statement += SqlStatement(QStringLiteral(" union all "));
             statement += DetailRows(s, start, end);
-            sums += SqlStatement(QStringLiteral("%1select sum(%2) as SUMA from %3 a")
-                                     .arg(sums.Text.isEmpty() ? QString()
-                                                              : QStringLiteral(" union all "),
-                                          s.Amount, s.Table)) +
+            sums += SqlStatement(
+                        QStringLiteral("%1select sum(%2) as SUMA from %3 a")
+                            .arg(sums.Text.isEmpty() ? QString() : QStringLiteral(" union all "),
+                                 s.Amount, s.Table)) +
                     Where(s, start, end, 0);
         }
         return statement +
@@ -187,10 +185,11 @@ SqlStatement Listing(const QList<Source>& sources, const QDate& start, const QDa
     const QString columns = names.join(QStringLiteral(", "));
     return statement +
            SqlStatement(
-               QStringLiteral(") select %1, Kind, Partner, SUMA, IsSum from (select %1, Kind, "
-                              "Partner, SUMA, '0' as IsSum, Src, PDate from Grouped union all "
-                              "select %2, '', '', %3, '1', 0, '' from Grouped) order by IsSum, Src, PDate, "
-                              "Partner")
+               QStringLiteral(
+                   ") select %1, Kind, Partner, SUMA, IsSum from (select %1, Kind, "
+                   "Partner, SUMA, '0' as IsSum, Src, PDate from Grouped union all "
+                   "select %2, '', '', %3, '1', 0, '' from Grouped) order by IsSum, Src, PDate, "
+                   "Partner")
                    .arg(columns, FinanceDao::GetPeriodColumns(QString(), kind),
                         BaseDao::SumOrZero(QStringLiteral("SUMA"))));
 }
@@ -205,8 +204,7 @@ QVariantList YearValues(int year) {
 
 // Month sums of a year: "select Mon, sum(<name>) as <name> from (...) group by Mon".
 SqlStatement MonthSums(const QString& name, const QList<Source>& sources, int year) {
-    SqlStatement statement(
-        QStringLiteral("select Mon, sum(%1) as %1 from (").arg(name));
+    SqlStatement statement(QStringLiteral("select Mon, sum(%1) as %1 from (").arg(name));
     bool first = true;
     for (const Source& s : sources) {
         const QString date = QStringLiteral("a.") + s.DateColumn;
@@ -223,9 +221,9 @@ SqlStatement MonthSums(const QString& name, const QList<Source>& sources, int ye
 }
 
 // Sources of the history: records of one partner, with a sort key.
-SqlStatement HistoryRows(const QString& table, const QString& date, int source,
-                         const QString& kind, const QString& amount, const QString& paid,
-                         const QString& open, const QString& partnerColumn, qint64 partner) {
+SqlStatement HistoryRows(const QString& table, const QString& date, int source, const QString& kind,
+                         const QString& amount, const QString& paid, const QString& open,
+                         const QString& partnerColumn, qint64 partner) {
     return SqlStatement(QStringLiteral("select a.%1 as fDate, %2 as Src, a.Id as RowId, "
                                        "a.PdtCode as PdtCode, coalesce(b.Pdt_Name, '') as PdtName, "
                                        "coalesce(c.PdtStyleStringName, '') as StyleName, '%3' as "
@@ -241,15 +239,18 @@ SqlStatement HistoryRows(const QString& table, const QString& date, int source,
 
 SqlStatement History(const SqlStatement& rows) {
     return SqlStatement(QStringLiteral("with h as (")) + rows +
-           SqlStatement(QStringLiteral(
-               ") select fDate, PdtCode, PdtName, StyleName, Kind, fAmount, fPaid, fOpen, "
-               "Balance, Rem, IsSum from (select h.*, sum(fOpen) over (order by fDate, Src, "
-               "RowId rows unbounded preceding) as Balance, '0' as IsSum from h union all select "
-               "'合计', 0, 0, '', '', '', '', %1, %2, %3, '', null, '1' from h) order by IsSum, "
-               "fDate, Src, RowId")
-                            .arg(BaseDao::SumOrZero(QStringLiteral("fAmount")),
-                                 BaseDao::SumOrZero(QStringLiteral("fPaid")),
-                                 BaseDao::SumOrZero(QStringLiteral("fOpen"))));
+           SqlStatement(
+               QStringLiteral(
+                   ") select fDate, PdtCode, PdtName, StyleName, Kind, fAmount, fPaid, fOpen, "
+                   "Balance, Rem, IsSum from (select h.*, sum(fOpen) over (order by fDate, Src, "
+                   "RowId rows unbounded preceding) as Balance, '0' as IsSum from h union all "
+                   "select "
+                   "'合计', 0, 0, '', '', '', '', %1, %2, %3, '', null, '1' from h) order by "
+                   "IsSum, "
+                   "fDate, Src, RowId")
+                   .arg(BaseDao::SumOrZero(QStringLiteral("fAmount")),
+                        BaseDao::SumOrZero(QStringLiteral("fPaid")),
+                        BaseDao::SumOrZero(QStringLiteral("fOpen"))));
 }
 
 } // namespace
@@ -284,20 +285,19 @@ SqlStatement FinanceDao::GetPeriodCondition(const QDate& start, const QDate& end
 }
 
 SqlStatement FinanceDao::GetIncomeQrySql(const QDate& start, const QDate& end, int periodKind) {
-    return Listing({OtherSource(QStringLiteral("a.IncomeAmount"),
-                                QStringLiteral("a.IncomeAmount > 0"), false),
-                    Sales(QStringLiteral("销售收入"), QStringLiteral("a.ActuallyIncome")),
-                    SupplierReturns(QStringLiteral("采购退货回款"),
-                                    QStringLiteral("a.ActuallyIncome"))},
-                   start, end, periodKind);
+    return Listing(
+        {OtherSource(QStringLiteral("a.IncomeAmount"), QStringLiteral("a.IncomeAmount > 0"), false),
+         Sales(QStringLiteral("销售收入"), QStringLiteral("a.ActuallyIncome")),
+         SupplierReturns(QStringLiteral("采购退货回款"), QStringLiteral("a.ActuallyIncome"))},
+        start, end, periodKind);
 }
 
 SqlStatement FinanceDao::GetExpensesQrySql(const QDate& start, const QDate& end, int periodKind) {
-    return Listing({OtherSource(QStringLiteral("-a.IncomeAmount"),
-                                QStringLiteral("a.IncomeAmount < 0"), true),
-                    Purchases(QStringLiteral("采购支出"), QStringLiteral("a.ActuallyPay")),
-                    ClientReturns(QStringLiteral("销售退货支出"), QStringLiteral("a.ActuallyPay"))},
-                   start, end, periodKind);
+    return Listing(
+        {OtherSource(QStringLiteral("-a.IncomeAmount"), QStringLiteral("a.IncomeAmount < 0"), true),
+         Purchases(QStringLiteral("采购支出"), QStringLiteral("a.ActuallyPay")),
+         ClientReturns(QStringLiteral("销售退货支出"), QStringLiteral("a.ActuallyPay"))},
+        start, end, periodKind);
 }
 
 SqlStatement FinanceDao::GetShouldIncomeQrySql(const QDate& start, const QDate& end,
@@ -308,12 +308,10 @@ SqlStatement FinanceDao::GetShouldIncomeQrySql(const QDate& start, const QDate& 
         start, end, periodKind);
 }
 
-SqlStatement FinanceDao::GetShouldPayQrySql(const QDate& start, const QDate& end,
-                                            int periodKind) {
-    return Listing(
-        {ClientReturns(QStringLiteral("销售退货应付款"), QStringLiteral("a.ShouldPay")),
-         Purchases(QStringLiteral("采购应付款"), QStringLiteral("a.ShouldPay"))},
-        start, end, periodKind);
+SqlStatement FinanceDao::GetShouldPayQrySql(const QDate& start, const QDate& end, int periodKind) {
+    return Listing({ClientReturns(QStringLiteral("销售退货应付款"), QStringLiteral("a.ShouldPay")),
+                    Purchases(QStringLiteral("采购应付款"), QStringLiteral("a.ShouldPay"))},
+                   start, end, periodKind);
 }
 
 SqlStatement FinanceDao::GetMonthPaySql(int year) {
@@ -354,8 +352,8 @@ SqlStatement FinanceDao::GetMonthBalanceSql(int year, int fromMonth, int toMonth
 }
 
 SqlStatement FinanceDao::GetMonthShouldPaySql(int year) {
-    return SqlStatement(QStringLiteral("select Mon, ShouldPay from (")) +
-           GetMonthBalanceSql(year) + SqlStatement(QStringLiteral(")"));
+    return SqlStatement(QStringLiteral("select Mon, ShouldPay from (")) + GetMonthBalanceSql(year) +
+           SqlStatement(QStringLiteral(")"));
 }
 
 SqlStatement FinanceDao::GetMonthShouldIncomeSql(int year) {
@@ -385,18 +383,19 @@ SqlStatement FinanceDao::GetClientHistorySql(qint64 clientId) {
     return History(
         HistoryRows(QStringLiteral("PdtDecRecord"), QStringLiteral("DecDate"), 1,
                     QStringLiteral("销售收入"), QStringLiteral("a.PdtCount * a.PdtPrice"),
-                    QStringLiteral("a.ActuallyIncome + a.ExtraPay"), QStringLiteral("a.ShouldIncome"),
-                    QStringLiteral("ClientId"), clientId) +
+                    QStringLiteral("a.ActuallyIncome + a.ExtraPay"),
+                    QStringLiteral("a.ShouldIncome"), QStringLiteral("ClientId"), clientId) +
         SqlStatement(QStringLiteral(" union all ")) +
         HistoryRows(QStringLiteral("ClientPdtReturn"), QStringLiteral("ReturnDate"), 2,
                     QStringLiteral("顾客退货支出"), QStringLiteral("a.PdtCount * a.PdtPrice"),
                     QStringLiteral("-(a.ActuallyPay - a.ExtraPay)"), QStringLiteral("-a.ShouldPay"),
                     QStringLiteral("ClientId"), clientId) +
         // Only the settlement kinds move the balance.
-        SqlStatement(QStringLiteral(" union all select IncomeDate, 3, Id, '', '', '', '收销售欠款', "
-                                    "IncomeAmount, IncomeAmount, -IncomeAmount, Rem from "
-                                    "OtherIncome where ClientId = ? and IncomeType in (?, ?)"),
-                     {clientId, 42, 39}));
+        SqlStatement(
+            QStringLiteral(" union all select IncomeDate, 3, Id, '', '', '', '收销售欠款', "
+                           "IncomeAmount, IncomeAmount, -IncomeAmount, Rem from "
+                           "OtherIncome where ClientId = ? and IncomeType in (?, ?)"),
+            {clientId, 42, 39}));
 }
 
 SqlStatement FinanceDao::GetSupplierHistorySql(qint64 supplierId) {
@@ -410,10 +409,11 @@ SqlStatement FinanceDao::GetSupplierHistorySql(qint64 supplierId) {
                     QStringLiteral("采购退货收入"), QStringLiteral("a.ReturnCount * a.ReturnPrice"),
                     QStringLiteral("-(a.ActuallyIncome + a.ExtraPay)"),
                     QStringLiteral("-a.ShouldIncome"), QStringLiteral("SupplierId"), supplierId) +
-        SqlStatement(QStringLiteral(" union all select IncomeDate, 3, Id, '', '', '', '付采购欠款', "
-                                    "-IncomeAmount, -IncomeAmount, IncomeAmount, Rem from "
-                                    "OtherIncome where SupplierId = ? and IncomeType in (?, ?)"),
-                     {supplierId, 43, 40}));
+        SqlStatement(
+            QStringLiteral(" union all select IncomeDate, 3, Id, '', '', '', '付采购欠款', "
+                           "-IncomeAmount, -IncomeAmount, IncomeAmount, Rem from "
+                           "OtherIncome where SupplierId = ? and IncomeType in (?, ?)"),
+            {supplierId, 43, 40}));
 }
 
 bool FinanceDao::HasOpenBalance(qint64 clientId, qint64 supplierId) {

@@ -90,8 +90,8 @@ protected:
         purchase.IncDate = date;
         Dao().AddPdtIncRecord(purchase);
     }
-    void Other(const QDate& date, int type, double amount, qint64 client = -1,
-               qint64 supplier = -1, qint64 employee = -1) {
+    void Other(const QDate& date, int type, double amount, qint64 client = -1, qint64 supplier = -1,
+               qint64 employee = -1) {
         PdtStockDao::OtherIncomeItem item;
         item.IncomeDate = date;
         item.IncomeType = type;
@@ -220,8 +220,7 @@ TEST_F(FinanceListingsTest, TheSummaryCarriesBalancesIntoMonthsWithoutPostings) 
     ASSERT_EQ(before.size(), 12);
     EXPECT_EQ(before[10], (QStringList{"11月", "0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(before[11], (QStringList{"12月", "0.00", "65.00", "0.00", "10.00"}));
-    EXPECT_EQ(Read(FinanceDao::GetMonthBalanceSql(2026, 2, 2)),
-              (Rows{{"2.00", "12.00", "30.00"}}));
+    EXPECT_EQ(Read(FinanceDao::GetMonthBalanceSql(2026, 2, 2)), (Rows{{"2.00", "12.00", "30.00"}}));
     // A year without any record: twelve rows of zeros.
     const Rows empty = Read(FinanceDao::GetSumIncomeExpenseSql(2019));
     ASSERT_EQ(empty.size(), 12);
@@ -231,12 +230,13 @@ TEST_F(FinanceListingsTest, TheSummaryCarriesBalancesIntoMonthsWithoutPostings) 
 TEST_F(FinanceListingsTest, TheClientHistoryRunsUpToTheClientsBalance) {
     EXPECT_EQ(
         Shown(FinanceDao::GetClientHistorySql(zhang)),
-        (Rows{{"2025-12-31", "P0101", "茶杯", "", "销售收入", "60.00", "50.00", "10.00", "10.00", ""},
-              {"2026-01-10", "", "", "", "收销售欠款", "7.00", "7.00", "-7.00", "3.00", ""},
-              {"2026-01-15", "P0101", "茶杯", "", "顾客退货支出", "30.00", "-25.00", "-5.00",
-               "-2.00", ""},
-              {"2026-03-15", "P0101", "茶杯", "", "销售收入", "40.00", "40.00", "0.00", "-2.00", ""},
-              {"合计", "", "", "", "", "137.00", "72.00", "-2.00", "", ""}}));
+        (Rows{
+            {"2025-12-31", "P0101", "茶杯", "", "销售收入", "60.00", "50.00", "10.00", "10.00", ""},
+            {"2026-01-10", "", "", "", "收销售欠款", "7.00", "7.00", "-7.00", "3.00", ""},
+            {"2026-01-15", "P0101", "茶杯", "", "顾客退货支出", "30.00", "-25.00", "-5.00", "-2.00",
+             ""},
+            {"2026-03-15", "P0101", "茶杯", "", "销售收入", "40.00", "40.00", "0.00", "-2.00", ""},
+            {"合计", "", "", "", "", "137.00", "72.00", "-2.00", "", ""}}));
     for (qint64 client : {zhang, li}) {
         const Rows rows = Read(FinanceDao::GetClientHistorySql(client));
         ASSERT_GE(rows.size(), 2);
@@ -250,13 +250,13 @@ TEST_F(FinanceListingsTest, TheClientHistoryRunsUpToTheClientsBalance) {
 }
 
 TEST_F(FinanceListingsTest, TheSupplierHistoryKeepsAReturnOfAnUnnamedVariant) {
-    EXPECT_EQ(
-        Shown(FinanceDao::GetSupplierHistorySql(hualian)),
-        (Rows{{"2026-01-01", "P0101", "茶杯", "", "采购支出", "40.00", "30.00", "10.00", "10.00", ""},
-              {"2026-03-01", "P0102", "水壶", "", "采购退货收入", "8.00", "-5.00", "-3.00", "7.00",
-               ""},
-              {"2026-03-20", "", "", "", "付采购欠款", "6.00", "6.00", "-6.00", "1.00", ""},
-              {"合计", "", "", "", "", "54.00", "31.00", "1.00", "", ""}}));
+    EXPECT_EQ(Shown(FinanceDao::GetSupplierHistorySql(hualian)),
+              (Rows{{"2026-01-01", "P0101", "茶杯", "", "采购支出", "40.00", "30.00", "10.00",
+                     "10.00", ""},
+                    {"2026-03-01", "P0102", "水壶", "", "采购退货收入", "8.00", "-5.00", "-3.00",
+                     "7.00", ""},
+                    {"2026-03-20", "", "", "", "付采购欠款", "6.00", "6.00", "-6.00", "1.00", ""},
+                    {"合计", "", "", "", "", "54.00", "31.00", "1.00", "", ""}}));
     // What the shop owes the supplier: its balance with the sign turned.
     EXPECT_DOUBLE_EQ(Value(QStringLiteral("select ShouldIncomeAmount from ShouldIncomeAmount "
                                           "where SupplierId = %1")
@@ -281,14 +281,13 @@ TEST_F(FinanceListingsTest, AnOpenBalanceIsToldToTheCent) {
 TEST_F(FinanceListingsTest, TheRecordTablesAreReadThroughAnIndex) {
     const QDate from(2026, 1, 1), to(2026, 12, 31);
     const QList<SqlStatement> statements = {
-        FinanceDao::GetIncomeQrySql(from, to, 0),     FinanceDao::GetIncomeQrySql(from, to, 2),
-        FinanceDao::GetExpensesQrySql(from, to, 2),   FinanceDao::GetShouldIncomeQrySql(from, to, 1),
-        FinanceDao::GetShouldPayQrySql(from, to, 3),  FinanceDao::GetSumIncomeExpenseSql(2026),
-        FinanceDao::GetClientHistorySql(zhang),       FinanceDao::GetSupplierHistorySql(hualian)};
+        FinanceDao::GetIncomeQrySql(from, to, 0),    FinanceDao::GetIncomeQrySql(from, to, 2),
+        FinanceDao::GetExpensesQrySql(from, to, 2),  FinanceDao::GetShouldIncomeQrySql(from, to, 1),
+        FinanceDao::GetShouldPayQrySql(from, to, 3), FinanceDao::GetSumIncomeExpenseSql(2026),
+        FinanceDao::GetClientHistorySql(zhang),      FinanceDao::GetSupplierHistorySql(hualian)};
     for (const SqlStatement& statement : statements) {
         QSqlQuery plan(DBMgr::Instance().GetConnection());
-        BaseDao().OpenSql(plan, SqlStatement(QStringLiteral("explain query plan ") +
-                                                 statement.Text,
+        BaseDao().OpenSql(plan, SqlStatement(QStringLiteral("explain query plan ") + statement.Text,
                                              statement.Values));
         QStringList lines;
         while (plan.next())
