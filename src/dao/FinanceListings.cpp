@@ -333,20 +333,25 @@ SqlStatement FinanceDao::GetMonthIncomeSql(int year) {
 }
 
 SqlStatement FinanceDao::GetMonthBalanceSql(int year, int fromMonth, int toMonth) {
-    // Per partner and month the latest snapshot up to that month; the
-    // (partner, year, month) index finds it with one seek.
+    // Each partner's balance points of the year: the latest snapshot before
+    // it (as month 0) and the year's own snapshots. A point holds from its
+    // month up to the month before the partner's next point.
     static const QString sql = QStringLiteral(
         "select m.Id as Mon, "
-        "coalesce(sum(case when h.ShouldIncomeAmount < 0 then -h.ShouldIncomeAmount end), 0) "
-        "as ShouldPay, "
-        "coalesce(sum(case when h.ShouldIncomeAmount > 0 then h.ShouldIncomeAmount end), 0) "
-        "as ShouldIncome "
-        "from MonthInc m cross join (select distinct ClientId, SupplierId "
-        "from ShouldIncomeHistory) p "
+        "coalesce(sum(case when b.Amount < 0 then -b.Amount end), 0) as ShouldPay, "
+        "coalesce(sum(case when b.Amount > 0 then b.Amount end), 0) as ShouldIncome "
+        "from (select Amount, case when Mon < 1 then 1 else Mon end as ValidFrom, "
+        "coalesce(lead(Mon) over (partition by ClientId, SupplierId order by Mon) - 1, 12) "
+        "as ValidTo from ("
+        "select h.ClientId, h.SupplierId, 0 as Mon, h.ShouldIncomeAmount as Amount "
+        "from (select distinct ClientId, SupplierId from ShouldIncomeHistory) p "
         "join ShouldIncomeHistory h on h.Id = (select s.Id from ShouldIncomeHistory s "
         "where s.ClientId = p.ClientId and s.SupplierId = p.SupplierId and "
-        "(s.ShouldIncomeYear < ? or (s.ShouldIncomeYear = ? and s.ShouldIncomeMonth <= m.Id)) "
-        "order by s.ShouldIncomeYear desc, s.ShouldIncomeMonth desc limit 1) "
+        "s.ShouldIncomeYear < ? order by s.ShouldIncomeYear desc, s.ShouldIncomeMonth desc "
+        "limit 1) "
+        "union all select ClientId, SupplierId, ShouldIncomeMonth, ShouldIncomeAmount "
+        "from ShouldIncomeHistory where ShouldIncomeYear = ?)) b "
+        "join MonthInc m on m.Id >= b.ValidFrom and m.Id <= b.ValidTo "
         "where m.Id >= ? and m.Id <= ? group by m.Id");
     return SqlStatement(sql, {year, year, fromMonth, toMonth});
 }
@@ -371,12 +376,9 @@ SqlStatement FinanceDao::GetSumIncomeExpenseSql(int year) {
            GetMonthIncomeSql(year) +
            SqlStatement(
                QStringLiteral(") as AllIncome on AllIncome.Mon = MonthInc.Id left join (")) +
-           GetMonthShouldPaySql(year) +
-           SqlStatement(
-               QStringLiteral(") as AllShouldPay on AllShouldPay.Mon = MonthInc.Id left join (")) +
-           GetMonthShouldIncomeSql(year) +
-           SqlStatement(QStringLiteral(") as AllShouldIncome on AllShouldIncome.Mon = "
-                                       "MonthInc.Id order by MonthInc.Id"));
+           GetMonthBalanceSql(year) +
+           SqlStatement(QStringLiteral(") as AllBalance on AllBalance.Mon = MonthInc.Id "
+                                       "order by MonthInc.Id"));
 }
 
 SqlStatement FinanceDao::GetClientHistorySql(qint64 clientId) {
