@@ -44,14 +44,15 @@ TFinanceHistoryFrm::TFinanceHistoryFrm(QWidget* parent) : QDialog(parent) {
     query->SetDefault(true);
     row->addWidget(caption_);
     row->addWidget(partners_);
-    row->addWidget(query);
+    row->addWidget(query, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
     grid_ = new QueryGrid(this);
     for (int column = 5; column <= 8; ++column)
         grid_->SetDisplayFormat(column, QStringLiteral("0.00"));
     LayoutGridForm(toolbar_, grid_, this);
-    FillBelow(toolbar_, line, this);
+    // The choice line between the toolbar and the grid.
+    qobject_cast<QBoxLayout*>(layout())->insertWidget(1, line);
     setTabOrder(partners_, query);
     setTabOrder(query, grid_);
     resize(1150, 560);

@@ -43,7 +43,7 @@ TSumIncomeExpenseQryFrm::TSumIncomeExpenseQryFrm(QWidget* parent) : QDialog(pare
     row->addWidget(caption);
     row->addWidget(years_);
     row->addSpacing(10);
-    row->addWidget(query);
+    row->addWidget(query, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
     grid_ = new QueryGrid(this);
@@ -54,7 +54,8 @@ TSumIncomeExpenseQryFrm::TSumIncomeExpenseQryFrm(QWidget* parent) : QDialog(pare
     for (int column = 1; column <= 4; ++column)
         grid_->SetDisplayFormat(column, QStringLiteral("0.00"));
     LayoutGridForm(toolbar_, grid_, this);
-    FillBelow(toolbar_, line, this);
+    // The choice line between the toolbar and the grid.
+    qobject_cast<QBoxLayout*>(layout())->insertWidget(1, line);
     setTabOrder(years_, query);
     setTabOrder(query, grid_);
     resize(520, 420);
