@@ -14,6 +14,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/trading/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/staff/sources.cmake)
 # Charts of sales, profit and stock.
 include(${CMAKE_CURRENT_LIST_DIR}/statistics/sources.cmake)
+# Finance query forms.
+include(${CMAKE_CURRENT_LIST_DIR}/finance/sources.cmake)
 
 # Start-up, login, main window and navigation.
 include(${CMAKE_CURRENT_LIST_DIR}/app/sources.cmake)

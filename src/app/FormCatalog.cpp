@@ -7,6 +7,12 @@
 #include "catalogue/TPdtCtrlFrm.h"
 #include "catalogue/TPdtEditFrm.h"
 #include "catalogue/TStyleEditFrm.h"
+#include "finance/TExpensesQryFrm.h"
+#include "finance/TFinanceHistoryFrm.h"
+#include "finance/TIncomeQryFrm.h"
+#include "finance/TShouldIncomeQryFrm.h"
+#include "finance/TShouldPayQryFrm.h"
+#include "finance/TSumIncomeExpenseQryFrm.h"
 #include "inventory/TPdtCountEditFrm.h"
 #include "inventory/TPdtCountFrm.h"
 #include "inventory/TPdtExportFrm.h"
@@ -95,6 +101,14 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TPdtSellByClientTypeFrm>();
     registry.Add<TProfitByDateFrm>();
     registry.Add<TPdtCountChartFrm>();
+    registry.Add<TIncomeQryFrm>();
+    registry.Add<TExpensesQryFrm>();
+    registry.Add<TShouldIncomeQryFrm>();
+    registry.Add<TShouldPayQryFrm>();
+    registry.Add<TSumIncomeExpenseQryFrm>();
+    // 0 clients, 1 suppliers.
+    registry.Add<TFinanceHistoryFrm>(
+        [](TFinanceHistoryFrm& form, int argument) { form.ShowHistory(argument == 1); });
 }
 
 const QStringList& FormCreationOrder() {

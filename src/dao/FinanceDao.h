@@ -61,6 +61,58 @@ public:
 
     // The units of the variant ever sold to the client (-1: walk-in clients).
     double SoldToClient(qint64 clientId, const QString& pdtCode, const QString& styleString);
+    // ---- Money listings of the finance query forms ----
+    // Their statements end with the total row ('合计', IsSum '1'); detail rows
+    // carry IsSum '0'. Date conditions are ranges on the ISO date text.
+
+    // Period kinds: 0 each record, 1 by day, 2 by month, 3 by year.
+    // Display columns of a period from an ISO date column: by day "2026年",
+    // "3月", "12日"; by month the first two; by year the first. With an empty
+    // column the total row's texts: '合计' and empty texts.
+    static QString GetPeriodColumns(const QString& dateColumn, int periodKind);
+    // The range of the column that a period kind covers: whole days for kinds
+    // 0 and 1, whole months of the two dates for 2, whole years for 3.
+    static SqlStatement GetPeriodCondition(const QDate& start, const QDate& end,
+                                           const QString& dateColumn, int periodKind);
+
+    // Kind 0: date ("2026年3月12日"), kind, partner, amount, handler, remark,
+    // IsSum. Kinds 1-3: the period columns, kind, partner, amount, IsSum, the
+    // rows of each source by period and partner.
+    // Income: other income, sales received, returns to supplier refunded.
+    static SqlStatement GetIncomeQrySql(const QDate& start, const QDate& end, int periodKind);
+    // Expenses: other expenses (partner: the paid employee), purchases paid,
+    // client returns refunded.
+    static SqlStatement GetExpensesQrySql(const QDate& start, const QDate& end, int periodKind);
+    // Receivables opened by returns to supplier and by sales.
+    static SqlStatement GetShouldIncomeQrySql(const QDate& start, const QDate& end, int periodKind);
+    // Payables opened by client returns and by purchases.
+    static SqlStatement GetShouldPayQrySql(const QDate& start, const QDate& end, int periodKind);
+
+    // Month sums of a year (Mon 1-12, only months with rows): money paid out
+    // (Pay) and money taken in (Income).
+    static SqlStatement GetMonthPaySql(int year);
+    static SqlStatement GetMonthIncomeSql(int year);
+    // Receivables and payables standing at the end of each month of a year,
+    // between two months (both included): Mon, ShouldPay (what the shop owes,
+    // positive), ShouldIncome (what is owed to it). A month's balance of a
+    // partner is that of the partner's latest month snapshot at or before it,
+    // so a month without postings keeps the balance it had.
+    static SqlStatement GetMonthBalanceSql(int year, int fromMonth = 1, int toMonth = 12);
+    // Mon, ShouldPay and Mon, ShouldIncome of GetMonthBalanceSql.
+    static SqlStatement GetMonthShouldPaySql(int year);
+    static SqlStatement GetMonthShouldIncomeSql(int year);
+    // Twelve rows: month ("1月"), paid out, taken in, payables, receivables.
+    static SqlStatement GetSumIncomeExpenseSql(int year);
+
+    // Account history of one partner, by date: date, code, product,
+    // specification, kind, amount, paid, open amount, running balance, remark,
+    // IsSum. The client's balance is what the client owes; the supplier's what
+    // the shop owes the supplier. The total row sums the amounts.
+    static SqlStatement GetClientHistorySql(qint64 clientId);
+    static SqlStatement GetSupplierHistorySql(qint64 supplierId);
+
+    // The partner's balance is not zero (to the cent).
+    bool HasOpenBalance(qint64 clientId, qint64 supplierId);
 
 private:
     int RecordCounts(const SqlStatement& statement);

@@ -14,6 +14,7 @@ vendalo_sources(vendalo_core
     BackupDao.cpp
     FinanceDao.cpp
     FinanceDaoTrade.cpp
+    FinanceListings.cpp
     LedgerCheck.cpp
     LoginInfo.cpp
     PasswordHash.cpp

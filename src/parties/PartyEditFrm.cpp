@@ -194,6 +194,10 @@ void PartyEditFrm::DeleteClicked() {
         return;
     if (!Dialogs::Current().Question(QStringLiteral("确认删除"), texts_.DeleteQuestion))
         return;
+    if (HasOpenBalance(id)) {
+        Dialogs::Warn(texts_.OpenBalance);
+        return;
+    }
     if (!CanDelete(id)) {
         Dialogs::Warn(texts_.CannotDelete);
         return;

@@ -51,6 +51,7 @@ protected:
         QString LevelCodeList;  // "ClientLevel"
         QString DeleteQuestion; // asked under the title "确认删除"
         QString CannotDelete;   // told when records name the row
+        QString OpenBalance;    // told when the row's balance is not settled
         QStringList Titles;     // the grid columns before the Id
         QList<int> Widths;
     };
@@ -60,6 +61,8 @@ protected:
     virtual SqlStatement QrySql(const QString& nameText, qint64 source, qint64 level) const = 0;
     // Whether no trade or settlement names the row.
     virtual bool CanDelete(qint64 id) = 0;
+    // Whether the row's balance is not zero (it still feeds receivables or payables).
+    virtual bool HasOpenBalance(qint64 id) = 0;
     virtual void Delete(qint64 id) = 0;
     virtual PartyInfoEditFrm* EditForm() const = 0;
 

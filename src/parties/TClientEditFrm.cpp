@@ -15,6 +15,7 @@ TClientEditFrm::TClientEditFrm(QWidget* parent)
               QStringLiteral("ClientLevel"),
               QStringLiteral("确认删除此VIP客户信息吗？"),
               QStringLiteral("此客户有账务往来信息,不能被删除;"),
+              QStringLiteral("此客户尚有未结清的帐款,不能被删除!"),
               {QStringLiteral("VIP客户名称"), QStringLiteral("来源"), QStringLiteral("手机号"),
                QStringLiteral("电子邮箱"), QStringLiteral("QQ号"), QStringLiteral("MSN号"),
                QStringLiteral("旺旺号"), QStringLiteral("等级"), QStringLiteral("地址"),
@@ -33,6 +34,10 @@ bool TClientEditFrm::CanDelete(qint64 id) {
 
 void TClientEditFrm::Delete(qint64 id) {
     ClientDao().DeleteClient(id);
+}
+
+bool TClientEditFrm::HasOpenBalance(qint64 id) {
+    return FinanceDao().HasOpenBalance(id, -1);
 }
 
 PartyInfoEditFrm* TClientEditFrm::EditForm() const {

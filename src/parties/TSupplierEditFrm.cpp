@@ -15,6 +15,7 @@ TSupplierEditFrm::TSupplierEditFrm(QWidget* parent)
               QStringLiteral("SupplierLevel"),
               QStringLiteral("确认删除此供应商信息吗？"),
               QStringLiteral("此供应商有账务往来信息,不能被删除;"),
+              QStringLiteral("此供应商尚有未结清的帐款,不能被删除!"),
               {QStringLiteral("供应商名称"), QStringLiteral("地址"), QStringLiteral("来源"),
                QStringLiteral("等级"), QStringLiteral("固定电话"), QStringLiteral("手机"),
                QStringLiteral("电子邮箱"), QStringLiteral("QQ号"), QStringLiteral("旺旺号"),
@@ -33,6 +34,10 @@ bool TSupplierEditFrm::CanDelete(qint64 id) {
 
 void TSupplierEditFrm::Delete(qint64 id) {
     SupplierDao().DeleteSupplier(id);
+}
+
+bool TSupplierEditFrm::HasOpenBalance(qint64 id) {
+    return FinanceDao().HasOpenBalance(-1, id);
 }
 
 PartyInfoEditFrm* TSupplierEditFrm::EditForm() const {

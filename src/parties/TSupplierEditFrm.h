@@ -12,6 +12,7 @@ public:
 protected:
     SqlStatement QrySql(const QString& nameText, qint64 source, qint64 level) const override;
     bool CanDelete(qint64 id) override;
+    bool HasOpenBalance(qint64 id) override;
     void Delete(qint64 id) override;
     PartyInfoEditFrm* EditForm() const override;
 };

@@ -207,7 +207,7 @@ TEST_F(ClientFormsTest, FiltersBySourceGradeAndName) {
     EXPECT_EQ(Listed(list).size(), 3);
 }
 
-TEST_F(ClientFormsTest, AClientWithSalesIsKeptAndOneWithOnlyABalanceIsDeleted) {
+TEST_F(ClientFormsTest, AClientWithSalesOrAnOpenBalanceIsKeptAndOneWithASettledBalanceIsDeleted) {
     const qint64 buyer = NewClient(QStringLiteral("买家"));
     const qint64 debtor = NewClient(QStringLiteral("欠款人"));
     NewClient(QStringLiteral("其他"));
@@ -237,6 +237,19 @@ TEST_F(ClientFormsTest, AClientWithSalesIsKeptAndOneWithOnlyABalanceIsDeleted) {
     EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("确认删除"));
     EXPECT_EQ(Listed(list), (QStringList{"买家", "欠款人", "其他"}));
 
+    // A balance still open keeps the client, even without records.
+    dialogs.Clear();
+    Select(list, QStringLiteral("欠款人"));
+    dialogs.AnswerQuestions({true});
+    QTest::keyClick(list.Grid(), Qt::Key_Delete);
+    EXPECT_EQ(dialogs.Texts(),
+              (QStringList{"确认删除此VIP客户信息吗？", "此客户尚有未结清的帐款,不能被删除!"}));
+    EXPECT_EQ(Listed(list), (QStringList{"买家", "欠款人", "其他"}));
+
+    // Settled, the balance row alone does not count.
+    BaseDao().ExecSql(QStringLiteral("update ShouldIncomeAmount set ShouldIncomeAmount = 0 "
+                                     "where ClientId = ?"),
+                      {debtor});
     dialogs.Clear();
     Select(list, QStringLiteral("欠款人"));
     dialogs.AnswerQuestions({true});

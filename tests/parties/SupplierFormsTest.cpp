@@ -98,7 +98,8 @@ TEST_F(SupplierFormsTest, ChangeKeepsTheRowAndItsCodes) {
     EXPECT_EQ(Count(QStringLiteral("SupplierInfo")), 3);
 }
 
-TEST_F(SupplierFormsTest, ASupplierWithPurchasesIsKeptAndOneWithOnlyABalanceIsDeleted) {
+TEST_F(SupplierFormsTest,
+       ASupplierWithPurchasesOrAnOpenBalanceIsKeptAndOneWithASettledBalanceIsDeleted) {
     const qint64 seller = NewSupplier(QStringLiteral("供货商"));
     const qint64 creditor = NewSupplier(QStringLiteral("债主"));
     PdtStockDao::Purchase purchase;
@@ -123,6 +124,15 @@ TEST_F(SupplierFormsTest, ASupplierWithPurchasesIsKeptAndOneWithOnlyABalanceIsDe
     EXPECT_EQ(dialogs.Texts(),
               (QStringList{"确认删除此供应商信息吗？", "此供应商有账务往来信息,不能被删除;"}));
     EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("确认删除"));
+    Select(list, QStringLiteral("债主"));
+    dialogs.Clear();
+    list.DeleteClicked();
+    EXPECT_EQ(dialogs.Texts(),
+              (QStringList{"确认删除此供应商信息吗？", "此供应商尚有未结清的帐款,不能被删除!"}));
+    EXPECT_EQ(Listed(list), (QStringList{"供货商", "债主"}));
+    BaseDao().ExecSql(QStringLiteral("update ShouldIncomeAmount set ShouldIncomeAmount = 0 "
+                                     "where SupplierId = ?"),
+                      {creditor});
     Select(list, QStringLiteral("债主"));
     list.DeleteClicked();
     EXPECT_EQ(Listed(list), QStringList{"供货商"});

@@ -1,0 +1,9 @@
+#include "finance/TShouldIncomeQryFrm.h"
+
+#include "dao/FinanceDao.h"
+
+TShouldIncomeQryFrm::TShouldIncomeQryFrm(QWidget* parent)
+    : PeriodQryFrm({QStringLiteral("应收查询"), QStringLiteral("应收款类型"), 80,
+                    QStringLiteral("应收来源"), QStringLiteral("应收对象"),
+                    QStringLiteral("应收金额")},
+                   &FinanceDao::GetShouldIncomeQrySql, parent) {}

@@ -1,0 +1,261 @@
+#include "app/Navigation.h"
+#include "finance/PeriodQryFrm.h"
+#include "finance/TFinanceHistoryFrm.h"
+#include "finance/TSumIncomeExpenseQryFrm.h"
+#include "shell/AppForms.h"
+#include "shell/QueryGrid.h"
+#include "shell/QueryGridModel.h"
+#include "shell/TQryFrm3.h"
+#include "support/LedgerFixture.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+// The finance query forms as the navigation opens them, over a shop with a
+// sale and a purchase in March of last year and a sale and a receipt today.
+class FinanceFormsTest : public LedgerFixture {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        BuildShop();
+        Stock(QStringLiteral("P0101"), QString(), 100, 5, QDate(lastYear, 1, 1));
+        Sell(QDate(lastYear, 3, 10), Clients[0], 2, 30, 50); // 10 open
+        Sell(today, -1, 1, 20, 20);
+        PdtStockDao::Purchase purchase;
+        purchase.PdtCode = QStringLiteral("P0101");
+        purchase.IncCount = 10;
+        purchase.IncPrice = 4;
+        purchase.ActuallyPay = 30; // 10 open
+        purchase.SupplierId = Suppliers[0];
+        purchase.OperatorId = Operator;
+        purchase.IncDate = QDate(lastYear, 3, 5);
+        Dao().AddPdtIncRecord(purchase);
+        PdtStockDao::OtherIncomeItem receipt;
+        receipt.IncomeDate = today;
+        receipt.IncomeType = PdtStockDao::SaleReceivable;
+        receipt.IncomeAmount = 4;
+        receipt.ClientId = Clients[0];
+        receipt.OperatorId = Operator;
+        Dao().AddOtherIncome(receipt);
+
+        const FormRegistry& registry = FormRegistry::Program();
+        for (const char* name :
+             {"TIncomeQryFrm", "TExpensesQryFrm", "TShouldIncomeQryFrm", "TShouldPayQryFrm",
+              "TSumIncomeExpenseQryFrm", "TFinanceHistoryFrm"}) {
+            const FormRegistry::Entry* entry = registry.Find(QString::fromLatin1(name));
+            ASSERT_NE(entry, nullptr) << name;
+            AppForms::Instance().Add(QString::fromLatin1(name), entry->Create(nullptr),
+                                     entry->Open);
+        }
+    }
+    void TearDown() override {
+        AppForms::Instance().Clear();
+        LedgerFixture::TearDown();
+    }
+
+    void Sell(const QDate& date, qint64 client, double count, double price, double received) {
+        PdtStockDao::Sale sale;
+        sale.PdtCode = QStringLiteral("P0101");
+        sale.PdtCount = count;
+        sale.PdtPrice = price;
+        sale.ActuallyIncome = received;
+        sale.SaleId = Operator;
+        sale.DecDate = date;
+        sale.ClientId = client;
+        Dao().AddPdtDecRecord(sale);
+    }
+
+    template <class Form> static Form& Get(const char* name) {
+        return *qobject_cast<Form*>(AppForms::Instance().Find(QString::fromLatin1(name)));
+    }
+    // The grid as shown: visible columns' display texts, row by row.
+    static QList<QStringList> Cells(const QueryGrid* grid) {
+        QList<QStringList> rows;
+        const QAbstractItemModel* model = grid->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (!grid->isColumnHidden(c))
+                    row << model->index(r, c).data().toString();
+            rows << row;
+        }
+        return rows;
+    }
+    static QStringList Titles(const QueryGrid* grid) {
+        QStringList titles;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (!grid->isColumnHidden(c))
+                titles << grid->model()->headerData(c, Qt::Horizontal).toString();
+        return titles;
+    }
+    static double Balance(const QString& column, qint64 id) {
+        return Value(QStringLiteral("select ShouldIncomeAmount from ShouldIncomeAmount where "
+                                    "%1 = %2")
+                         .arg(column)
+                         .arg(id))
+            .toDouble();
+    }
+
+    const QDate today = QDate::currentDate();
+    const int lastYear = today.year() - 1;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(FinanceFormsTest, ThePeriodFormsShowTodaysRecordsWhenOpened) {
+    struct Case {
+        const char* form;
+        const char* caption;
+        const char* kind;
+        QList<QStringList> rows;
+    };
+    const QString date =
+        QStringLiteral("%1年%2月%3日").arg(today.year()).arg(today.month()).arg(today.day());
+    const QList<Case> cases = {
+        {"TIncomeQryFrm",
+         "收入查询",
+         "收入类型",
+         {{date, "收到客户欠款", "", "4.00", "Admin", ""},
+          {date, "销售收入", "", "20.00", "Admin", ""},
+          {"合计", "", "", "24.00", "", ""}}},
+        {"TExpensesQryFrm", "支出查询", "支出类型", {{"合计", "", "", "0.00", "", ""}}},
+        {"TShouldIncomeQryFrm",
+         "应收查询",
+         "应收款类型",
+         {{date, "销售应收款", "", "0.00", "Admin", ""}, {"合计", "", "", "0.00", "", ""}}},
+        {"TShouldPayQryFrm", "应付查询", "应付款类型", {{"合计", "", "", "0.00", "", ""}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(AppForms::Instance().Open(QString::fromLatin1(c.form), -1));
+        auto& form = Get<PeriodQryFrm>(c.form);
+        EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(Titles(form.Grid()).size(), 6) << c.form;
+        EXPECT_EQ(Titles(form.Grid())[1], QString::fromUtf8(c.kind));
+        EXPECT_EQ(Cells(form.Grid()), c.rows) << c.form;
+        EXPECT_TRUE(form.Grid()->IsSumRow(form.Grid()->RowCount() - 1));
+    }
+    EXPECT_EQ(dialogs.ModalForms(), (QStringList{"TIncomeQryFrm", "TExpensesQryFrm",
+                                                 "TShouldIncomeQryFrm", "TShouldPayQryFrm"}));
+}
+
+TEST_F(FinanceFormsTest, PresetsSetDatesAndGroupingAndTheColumnsFollowTheGrouping) {
+    auto& form = Get<PeriodQryFrm>("TIncomeQryFrm");
+    form.show();
+    form.Period()->SelectPreset(QryFrm3Preset::LastYearMonths);
+    EXPECT_EQ(form.Period()->StartDate(), QDate(lastYear, 1, 1));
+    EXPECT_EQ(form.Period()->EndDate(), QDate(lastYear, 12, 31));
+    form.RunQuery();
+    const QString year = QStringLiteral("%1年").arg(lastYear);
+    EXPECT_EQ(Titles(form.Grid()),
+              (QStringList{"年份", "月份", "收入类型", "收入对象", "收入金额"}));
+    EXPECT_EQ(Cells(form.Grid()), (QList<QStringList>{{year, "3月", "销售收入", "张三", "50.00"},
+                                                      {"合计", "", "", "", "50.00"}}));
+
+    form.Period()->SelectPreset(QryFrm3Preset::AllYears);
+    form.RunQuery();
+    EXPECT_EQ(Titles(form.Grid()), (QStringList{"年份", "收入类型", "收入对象", "收入金额"}));
+    EXPECT_EQ(Cells(form.Grid()).last(), (QStringList{"合计", "", "", "74.00"}));
+
+    // Back to each record by hand: six titled columns, the flag column hidden.
+    form.Period()->GroupingButton(0)->click();
+    form.RunQuery();
+    EXPECT_EQ(Titles(form.Grid()).size(), 6);
+    EXPECT_EQ(Cells(form.Grid()).size(), 4);
+    EXPECT_TRUE(form.Grid()->isColumnHidden(6));
+}
+
+TEST_F(FinanceFormsTest, EveryQueryFormExportsItsGrid) {
+    int n = 0;
+    for (const char* name : {"TIncomeQryFrm", "TExpensesQryFrm", "TShouldIncomeQryFrm",
+                             "TShouldPayQryFrm", "TSumIncomeExpenseQryFrm", "TFinanceHistoryFrm"}) {
+        AppForms::Instance().Open(QString::fromLatin1(name), 0);
+        QDialog* form = AppForms::Instance().Find(QString::fromLatin1(name));
+        const QString file = home.Path() + QStringLiteral("export%1.xlsx").arg(++n);
+        dialogs.Clear();
+        dialogs.QueueSaveFile(file);
+        QMetaObject::invokeMethod(form, [form] {
+            if (auto* period = qobject_cast<PeriodQryFrm*>(form))
+                period->ExportClicked();
+            else if (auto* sum = qobject_cast<TSumIncomeExpenseQryFrm*>(form))
+                sum->ExportClicked();
+            else
+                qobject_cast<TFinanceHistoryFrm*>(form)->ExportClicked();
+        });
+        EXPECT_TRUE(QFile::exists(file)) << name;
+        EXPECT_EQ(dialogs.Texts(), QStringList{"导出Excel文件成功!"}) << name;
+    }
+}
+
+TEST_F(FinanceFormsTest, TheSummaryOffersTheCurrentYearAndCarriesBalancesForward) {
+    EXPECT_TRUE(AppForms::Instance().Open(QStringLiteral("TSumIncomeExpenseQryFrm"), -1));
+    auto& form = Get<TSumIncomeExpenseQryFrm>("TSumIncomeExpenseQryFrm");
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("收入支出总查询"));
+    EXPECT_EQ(form.Years()->currentData().toInt(), today.year());
+    EXPECT_GE(form.Years()->findData(today.year() + 1), 0);
+    EXPECT_EQ(form.Grid()->RowCount(), 12);
+
+    form.Years()->setCurrentIndex(form.Years()->findData(lastYear));
+    form.RunQuery();
+    const QList<QStringList> rows = Cells(form.Grid());
+    ASSERT_EQ(rows.size(), 12);
+    EXPECT_EQ(rows[1], (QStringList{"2月", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(rows[2], (QStringList{"3月", "30.00", "50.00", "10.00", "10.00"}));
+    // No posting after March: the balances stand.
+    EXPECT_EQ(rows[11], (QStringList{"12月", "0.00", "0.00", "10.00", "10.00"}));
+    EXPECT_EQ(Titles(form.Grid()), (QStringList{"月份", "总支出", "总收入", "总应付", "总应收"}));
+}
+
+TEST_F(FinanceFormsTest, TheHistoryEndsOnThePartnersBalance) {
+    // The clients' row of the sales menu; flag 5 guards it.
+    const NavigationRow* clients = Navigation::Find(1, 4);
+    ASSERT_NE(clients, nullptr);
+    EXPECT_EQ(clients->Flag, 5);
+    EXPECT_TRUE(AppForms::Instance().Open(clients->FormClass, clients->Argument));
+    auto& form = Get<TFinanceHistoryFrm>("TFinanceHistoryFrm");
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("客户信息查询"));
+    EXPECT_EQ(form.Caption()->text(), QStringLiteral("选择查询客户:"));
+    ASSERT_EQ(form.Partners()->count(), 2);
+    EXPECT_EQ(form.Partners()->currentText(), QStringLiteral("张三"));
+    QList<QStringList> rows = Cells(form.Grid());
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0][4], QStringLiteral("销售收入"));
+    EXPECT_EQ(rows[1][4], QStringLiteral("收销售欠款"));
+    EXPECT_EQ(rows[1][8], QString::number(Balance(QStringLiteral("ClientId"), Clients[0]), 'f', 2));
+    EXPECT_EQ(rows[1][8], QStringLiteral("6.00"));
+    EXPECT_EQ(Titles(form.Grid())[8], QStringLiteral("应收余额"));
+
+    form.Partners()->setCurrentIndex(1);
+    form.RunQuery();
+    EXPECT_EQ(Cells(form.Grid()).size(), 1);
+
+    // The suppliers' row of the finance menu; flag 16.
+    const NavigationRow* suppliers = Navigation::Find(4, 6);
+    ASSERT_NE(suppliers, nullptr);
+    EXPECT_EQ(suppliers->Flag, 16);
+    EXPECT_TRUE(AppForms::Instance().Open(suppliers->FormClass, suppliers->Argument));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("供应商信息查询"));
+    EXPECT_EQ(form.Caption()->text(), QStringLiteral("选择查询供应商:"));
+    EXPECT_EQ(form.Partners()->currentText(), QStringLiteral("华联百货"));
+    rows = Cells(form.Grid());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][8],
+              QString::number(-Balance(QStringLiteral("SupplierId"), Suppliers[0]), 'f', 2));
+    EXPECT_EQ(Titles(form.Grid())[8], QStringLiteral("应付余额"));
+}
+
+TEST_F(FinanceFormsTest, TheHistoryWithoutPartnersShowsAnEmptyGrid) {
+    BaseDao().ExecSql(QStringLiteral("delete from ClientInfo"));
+    auto& form = Get<TFinanceHistoryFrm>("TFinanceHistoryFrm");
+    form.ShowHistory(false);
+    EXPECT_EQ(form.Partners()->count(), 0);
+    EXPECT_FALSE(form.Grid()->IsOpen());
+    EXPECT_EQ(form.Grid()->RowCount(), 0);
+    EXPECT_TRUE(dialogs.Texts(ScriptedDialogs::Kind::Error).isEmpty());
+}
+
+} // namespace
