@@ -1,7 +1,11 @@
 #include "app/FormCatalog.h"
 
+#include "admin/TAdminEditFrm.h"
+#include "admin/TAdminInfoEditFrm.h"
 #include "admin/TAuthEditFrm.h"
 #include "admin/TAuthNewFrm.h"
+#include "admin/TEmployeeAuthEditFrm.h"
+#include "admin/TEmployeeAuthQryFrm.h"
 #include "app/TDatabaseSettingFrm.h"
 #include "app/TMainFrm.h"
 #include "catalogue/TPdtCtrlFrm.h"
@@ -29,6 +33,10 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TMainFrm>();
     registry.Add<TAuthEditFrm>();
     registry.Add<TAuthNewFrm>();
+    registry.Add<TAdminEditFrm>();
+    registry.Add<TAdminInfoEditFrm>();
+    registry.Add<TEmployeeAuthQryFrm>();
+    registry.Add<TEmployeeAuthEditFrm>();
     registry.Add<TDatabaseSettingFrm>();
     registry.Add<TPdtCtrlFrm>();
     registry.Add<TStyleEditFrm>();

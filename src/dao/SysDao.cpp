@@ -313,6 +313,16 @@ void SysDao::DeleteAdmin(const AdminInfo& info) {
     transaction.Commit();
 }
 
+int SysDao::CountOtherAdmins(qint64 adminId) {
+    return Scalar({QStringLiteral("select count(distinct a.Id) "
+                                  "from AdminUser a, SysUser b, LoginUser c "
+                                  "where b.AuthGroupId = ? and b.UserIdInGroup = a.Id "
+                                  "and c.UserId = b.Id and a.Id <> ?"),
+                   {AdminGroup, adminId}},
+                  0)
+        .toInt();
+}
+
 SqlStatement SysDao::EmployeeAuthSql() {
     // Administrators' SysUser rows also carry a person id in UserIdInGroup;
     // they are kept out so a staff member never shows an administrator's login.
@@ -330,6 +340,13 @@ SqlStatement SysDao::EmployeeAuthSql() {
 bool SysDao::IsLoginNameUsed(const QString& loginName) {
     return Scalar(
                {QStringLiteral("select 1 from LoginUser where LoginName = ? limit 1"), {loginName}})
+        .isValid();
+}
+
+bool SysDao::IsLoginNameUsed(const QString& loginName, qint64 ownLoginUserId) {
+    return Scalar(
+               {QStringLiteral("select 1 from LoginUser where LoginName = ? and Id <> ? limit 1"),
+                {loginName, ownLoginUserId}})
         .isValid();
 }
 
