@@ -13,6 +13,8 @@
 #include "catalogue/TStyleEditFrm.h"
 #include "parties/TClientEditFrm.h"
 #include "parties/TClientInfoEditFrm.h"
+#include "parties/TClientMailFrm.h"
+#include "parties/TMailSettingFrm.h"
 #include "parties/TSupplierEditFrm.h"
 #include "parties/TSupplierInfoEditFrm.h"
 #include "shell/FormRegistry.h"
@@ -45,6 +47,8 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TClientInfoEditFrm>();
     registry.Add<TSupplierEditFrm>();
     registry.Add<TSupplierInfoEditFrm>();
+    registry.Add<TMailSettingFrm>();
+    registry.Add<TClientMailFrm>([](TClientMailFrm& form, int kind) { form.OpenFor(kind); });
     registry.Add<TPdtSellFrm>();
     registry.Add<TPdtBuyFrm>();
 }

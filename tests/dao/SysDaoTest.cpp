@@ -351,6 +351,24 @@ TEST_F(SysDaoTest, LoginNamesAreCheckedAcrossUsersButNotAgainstTheirOwnRow) {
     EXPECT_EQ(dao.CountOtherAdmins(wang.AdminId), 0);
 }
 
+TEST_F(SysDaoTest, MailSecurityIsKeptAndDefaultsToSmtps) {
+    SysDao dao;
+    EXPECT_EQ(dao.GetMailSetting().Security, MailSecurity::Smtps);
+    SendMailInfo mail;
+    for (MailSecurity security :
+         {MailSecurity::None, MailSecurity::StartTls, MailSecurity::Smtps}) {
+        mail.Security = security;
+        dao.SetMailSetting(mail); // the row is made on first use
+        EXPECT_EQ(dao.GetMailSetting().Security, security);
+    }
+    EXPECT_EQ(
+        Value(QStringLiteral("select count(*) from SysSetting where SettingType = 'MailSecurity'")),
+        1);
+    Exec(QStringLiteral(
+        "update SysSetting set SettingValue = 'rot13' where SettingType = 'MailSecurity'"));
+    EXPECT_EQ(dao.GetMailSetting().Security, MailSecurity::Smtps); // unknown: the safe one
+}
+
 TEST_F(SysDaoTest, SettingsReadBackAndMissingRowsGiveDefaults) {
     SysDao dao;
     EmployeeSettingInfo work = dao.GetWorkTimeSetting();
