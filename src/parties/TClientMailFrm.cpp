@@ -60,6 +60,7 @@ TClientMailFrm::TClientMailFrm(QWidget* parent) : QDialog(parent) {
     left->addWidget(list_, 1);
     newAddress_ = new QLineEdit(this);
     SetKeyFilter(newAddress_, KeyFilter::EMail);
+    newAddress_->setPlaceholderText(QStringLiteral("新的邮件地址"));
     left->addWidget(newAddress_);
     auto* listButtons = new QHBoxLayout;
     add_ = new TMyButton1(0, this, QStringLiteral("增加邮件地址"), [this] { AddAddressClicked(); });
@@ -181,6 +182,8 @@ void TClientMailFrm::DeleteAddressClicked() {
 
 void TClientMailFrm::SettingsClicked() {
     Dialogs::Current().ShowModal(AppForms::Instance().Get<TMailSettingFrm>());
+    // Settings just saved serve the next sending without reopening the window.
+    account_ = SysDao().GetMailSetting();
 }
 
 void TClientMailFrm::SendClicked() {

@@ -276,6 +276,34 @@ TEST_F(MailFormsTest, UnfinishedSettingsAreToldButTheWindowOpens) {
     EXPECT_EQ(dialogs.ModalForms(), QStringList{"TClientMailFrm"});
 }
 
+TEST_F(MailFormsTest, SettingsSavedFromTheWindowServeItsNextSending) {
+    dialogs.QueueModal([this](QDialog& d) {
+        auto& form = static_cast<TClientMailFrm&>(d);
+        dialogs.QueueModal([](QDialog& s) {
+            auto& setting = static_cast<TMailSettingFrm&>(s);
+            setting.SenderBox()->setText(User);
+            setting.UserBox()->setText(User);
+            setting.PasswordBox()->setText(Password);
+            setting.ServerBox()->setText(QStringLiteral("127.0.0.1"));
+            setting.Save();
+        });
+        form.SettingsClicked();
+        const SendMailInfo stored = SysDao().GetMailSetting();
+        EXPECT_EQ(stored.MailAddr, User);
+        EXPECT_EQ(stored.MailUserName, User);
+        EXPECT_EQ(stored.MailPass, Password);
+        EXPECT_EQ(stored.SendServerAddr, QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(&form, &TClientMailFrm::SendingFinished);
+        form.SendClicked();
+        EXPECT_TRUE(finished.wait(60000));
+    });
+    OpenMailForm({});
+    const QString unfinished =
+        QStringLiteral("您还未完成发送邮箱信息设置,请先设置后再使用本模块功能!");
+    EXPECT_EQ(dialogs.Texts(), (QStringList{unfinished, "保存成功!", "发送完毕!"}));
+    EXPECT_EQ(dialogs.ModalForms(), (QStringList{"TClientMailFrm", "TMailSettingFrm"}));
+}
+
 TEST_F(MailFormsTest, AddressesAreCheckedWhenAddedAndRemovedBySelection) {
     struct {
         const char* typed;
