@@ -1,6 +1,12 @@
 vendalo_sources(vendalo_core
-    AuthGroupList.cpp)
+    AuthGroupList.cpp
+    LoginRules.cpp)
 
 vendalo_sources(vendalo_ui
+    EmployeeAuthRow.cpp
+    TAdminEditFrm.cpp
+    TAdminInfoEditFrm.cpp
     TAuthEditFrm.cpp
-    TAuthNewFrm.cpp)
+    TAuthNewFrm.cpp
+    TEmployeeAuthEditFrm.cpp
+    TEmployeeAuthQryFrm.cpp)

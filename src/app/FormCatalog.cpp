@@ -1,7 +1,11 @@
 #include "app/FormCatalog.h"
 
+#include "admin/TAdminEditFrm.h"
+#include "admin/TAdminInfoEditFrm.h"
 #include "admin/TAuthEditFrm.h"
 #include "admin/TAuthNewFrm.h"
+#include "admin/TEmployeeAuthEditFrm.h"
+#include "admin/TEmployeeAuthQryFrm.h"
 #include "app/TDatabaseSettingFrm.h"
 #include "app/TMainFrm.h"
 #include "catalogue/TPdtCtrlFrm.h"
@@ -23,6 +27,8 @@
 #include "inventory/TPdtLossQryFrm.h"
 #include "parties/TClientEditFrm.h"
 #include "parties/TClientInfoEditFrm.h"
+#include "parties/TClientMailFrm.h"
+#include "parties/TMailSettingFrm.h"
 #include "parties/TSupplierEditFrm.h"
 #include "parties/TSupplierInfoEditFrm.h"
 #include "shell/FormRegistry.h"
@@ -63,6 +69,10 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TMainFrm>();
     registry.Add<TAuthEditFrm>();
     registry.Add<TAuthNewFrm>();
+    registry.Add<TAdminEditFrm>();
+    registry.Add<TAdminInfoEditFrm>();
+    registry.Add<TEmployeeAuthQryFrm>();
+    registry.Add<TEmployeeAuthEditFrm>();
     registry.Add<TDatabaseSettingFrm>();
     registry.Add<TPdtCtrlFrm>();
     registry.Add<TStyleEditFrm>();
@@ -71,6 +81,8 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TClientInfoEditFrm>();
     registry.Add<TSupplierEditFrm>();
     registry.Add<TSupplierInfoEditFrm>();
+    registry.Add<TMailSettingFrm>();
+    registry.Add<TClientMailFrm>([](TClientMailFrm& form, int kind) { form.OpenFor(kind); });
     registry.Add<TPdtSellFrm>();
     registry.Add<TPdtBuyFrm>();
     registry.Add<TPdtSellReturnFrm>();

@@ -47,6 +47,27 @@ QString TimeText(QTime time) {
     return time.toString(QStringLiteral("HH:mm:ss"));
 }
 
+// The stored names of MailSecurity; an unknown or missing one reads as SMTPS.
+QString SecurityName(MailSecurity security) {
+    switch (security) {
+    case MailSecurity::StartTls:
+        return QStringLiteral("starttls");
+    case MailSecurity::None:
+        return QStringLiteral("none");
+    case MailSecurity::Smtps:
+        break;
+    }
+    return QStringLiteral("smtps");
+}
+
+MailSecurity SecurityOf(const QString& name) {
+    if (name == QStringLiteral("starttls"))
+        return MailSecurity::StartTls;
+    if (name == QStringLiteral("none"))
+        return MailSecurity::None;
+    return MailSecurity::Smtps;
+}
+
 QString MonthColumn(int month) {
     if (month < 1 || month > 12)
         throw std::invalid_argument("month must be 1-12");
@@ -196,6 +217,7 @@ SendMailInfo SysDao::GetMailSetting() {
     info.MailPass = SecretBox::Open(settings.value(QStringLiteral("MailPass")));
     info.SendServerAddr = settings.value(QStringLiteral("SendServerAddr"));
     info.SendServerPort = IntOr(settings, QStringLiteral("SendServerPort"), 0);
+    info.Security = SecurityOf(settings.value(QStringLiteral("MailSecurity")));
     return info;
 }
 
@@ -209,6 +231,11 @@ void SysDao::SetMailSetting(const SendMailInfo& info) {
     WriteSetting(QStringLiteral("SendServerAddr"), info.SendServerAddr);
     WriteSetting(QStringLiteral("SendServerPort"), QString::number(info.SendServerPort));
     WriteSetting(QStringLiteral("MailAddr"), info.MailAddr);
+    // Databases made before the choice existed have no row for it.
+    ExecSql({QStringLiteral("insert into SysSetting (SettingType, SettingValue) values (?, ?) "
+                            "on conflict (SettingType) do update set SettingValue = "
+                            "excluded.SettingValue"),
+             {QStringLiteral("MailSecurity"), SecurityName(info.Security)}});
     transaction.Commit();
 }
 
@@ -312,6 +339,16 @@ void SysDao::DeleteAdmin(const AdminInfo& info) {
     transaction.Commit();
 }
 
+int SysDao::CountOtherAdmins(qint64 adminId) {
+    return Scalar({QStringLiteral("select count(distinct a.Id) "
+                                  "from AdminUser a, SysUser b, LoginUser c "
+                                  "where b.AuthGroupId = ? and b.UserIdInGroup = a.Id "
+                                  "and c.UserId = b.Id and a.Id <> ?"),
+                   {AdminGroup, adminId}},
+                  0)
+        .toInt();
+}
+
 SqlStatement SysDao::EmployeeAuthSql() {
     // Administrators' SysUser rows also carry a person id in UserIdInGroup;
     // they are kept out so a staff member never shows an administrator's login.
@@ -329,6 +366,13 @@ SqlStatement SysDao::EmployeeAuthSql() {
 bool SysDao::IsLoginNameUsed(const QString& loginName) {
     return Scalar(
                {QStringLiteral("select 1 from LoginUser where LoginName = ? limit 1"), {loginName}})
+        .isValid();
+}
+
+bool SysDao::IsLoginNameUsed(const QString& loginName, qint64 ownLoginUserId) {
+    return Scalar(
+               {QStringLiteral("select 1 from LoginUser where LoginName = ? and Id <> ? limit 1"),
+                {loginName, ownLoginUserId}})
         .isValid();
 }
 

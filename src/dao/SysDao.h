@@ -68,12 +68,17 @@ public:
     void InsertAdmin(AdminInfo& info);
     void UpdateAdmin(const AdminInfo& info);
     void DeleteAdmin(const AdminInfo& info);
+    // Administrators other than `adminId` that can still log in.
+    int CountOtherAdmins(qint64 adminId);
 
     // Grid of staff members not deleted: 0 name, 1 group name, 2 login name,
     // 3 always empty (passwords are not read back), 4 group id or -1,
     // 5 EmployeeId, 6 SysUserId, 7 LoginUserId.
     static SqlStatement EmployeeAuthSql();
     bool IsLoginNameUsed(const QString& loginName);
+    // Whether a login other than `ownLoginUserId` (-1: none) has that name;
+    // administrators and staff share one name space.
+    bool IsLoginNameUsed(const QString& loginName, qint64 ownLoginUserId);
     // Fills SysUserId and LoginUserId of `info`.
     void InsertEmployeeLogin(EmployeeAuthInfo& info);
     void UpdateEmployeeLogin(const EmployeeAuthInfo& info);

@@ -1,6 +1,7 @@
 #include "parties/PartyEditFrm.h"
 
 #include "parties/PartyInfoEditFrm.h"
+#include "parties/TClientMailFrm.h"
 #include "shell/ComboFill.h"
 #include "shell/Dialogs.h"
 #include "shell/ExportGrid.h"
@@ -23,8 +24,6 @@ namespace {
 const QString IdField = QStringLiteral("Id");
 const QString EMailField = QStringLiteral("EMail");
 
-const QString MailLater = QStringLiteral("邮件发送功能将在以后的版本中提供");
-
 } // namespace
 
 PartyEditFrm::PartyEditFrm(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts) {
@@ -42,12 +41,6 @@ PartyEditFrm::PartyEditFrm(const Texts& texts, QWidget* parent) : QDialog(parent
     mailAll_ = toolbar_->AddPicture(QStringLiteral("tool_mailall"), QStringLiteral("群发邮件"));
     toolbar_->AddStretch();
     close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    // The mail form comes with a later version; until then the pictures only
-    // say so. They will hand SelectedEMails() and ListedEMails() to it.
-    for (QWidget* picture : {mail_, mailAll_}) {
-        picture->setEnabled(false);
-        picture->setToolTip(MailLater);
-    }
     toolbar_->InitToolbar([this](QWidget* picture) { PictureClicked(picture); });
     layout->addWidget(toolbar_);
 
@@ -138,6 +131,10 @@ void PartyEditFrm::PictureClicked(QWidget* picture) {
         DeleteClicked();
     else if (picture == export_)
         ExportClicked();
+    else if (picture == mail_)
+        OpenMailForm(SelectedEMails());
+    else if (picture == mailAll_)
+        OpenMailForm(ListedEMails());
     else if (picture == close_)
         close();
 }

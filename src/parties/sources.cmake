@@ -1,6 +1,10 @@
-# Client and supplier registers.
+# Client and supplier registers, mail to them.
 vendalo_sources(vendalo_core
-    PartyChecks.cpp)
+    MailMessage.cpp
+    MailRun.cpp
+    MailSettingChecks.cpp
+    PartyChecks.cpp
+    SmtpSender.cpp)
 
 vendalo_sources(vendalo_ui
     PartyEditFrm.cpp
@@ -8,5 +12,7 @@ vendalo_sources(vendalo_ui
     PartyLists.cpp
     TClientEditFrm.cpp
     TClientInfoEditFrm.cpp
+    TClientMailFrm.cpp
+    TMailSettingFrm.cpp
     TSupplierEditFrm.cpp
     TSupplierInfoEditFrm.cpp)

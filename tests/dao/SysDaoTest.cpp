@@ -336,6 +336,39 @@ TEST_F(SysDaoTest, MailPasswordIsSealedUnderTheInstallationKey) {
     EXPECT_EQ(dao.GetMailSetting().MailPass, QString());
 }
 
+TEST_F(SysDaoTest, LoginNamesAreCheckedAcrossUsersButNotAgainstTheirOwnRow) {
+    SysDao dao;
+    AdminInfo wang{-1, -1, -1, QStringLiteral("王五"), QStringLiteral("wang"), {}};
+    dao.InsertAdmin(wang);
+    EXPECT_TRUE(dao.IsLoginNameUsed(QStringLiteral("Admin"), -1));
+    EXPECT_TRUE(dao.IsLoginNameUsed(QStringLiteral("Admin"), wang.LoginUserId));
+    EXPECT_FALSE(dao.IsLoginNameUsed(QStringLiteral("wang"), wang.LoginUserId));
+    EXPECT_FALSE(dao.IsLoginNameUsed(QStringLiteral("WANG"), -1));
+    // The delivered administrator and 王五 can log in; each sees the other.
+    EXPECT_EQ(dao.CountOtherAdmins(1), 1);
+    EXPECT_EQ(dao.CountOtherAdmins(wang.AdminId), 1);
+    Exec(QStringLiteral("delete from LoginUser where Id = 1"));
+    EXPECT_EQ(dao.CountOtherAdmins(wang.AdminId), 0);
+}
+
+TEST_F(SysDaoTest, MailSecurityIsKeptAndDefaultsToSmtps) {
+    SysDao dao;
+    EXPECT_EQ(dao.GetMailSetting().Security, MailSecurity::Smtps);
+    SendMailInfo mail;
+    for (MailSecurity security :
+         {MailSecurity::None, MailSecurity::StartTls, MailSecurity::Smtps}) {
+        mail.Security = security;
+        dao.SetMailSetting(mail); // the row is made on first use
+        EXPECT_EQ(dao.GetMailSetting().Security, security);
+    }
+    EXPECT_EQ(
+        Value(QStringLiteral("select count(*) from SysSetting where SettingType = 'MailSecurity'")),
+        1);
+    Exec(QStringLiteral(
+        "update SysSetting set SettingValue = 'rot13' where SettingType = 'MailSecurity'"));
+    EXPECT_EQ(dao.GetMailSetting().Security, MailSecurity::Smtps); // unknown: the safe one
+}
+
 TEST_F(SysDaoTest, SettingsReadBackAndMissingRowsGiveDefaults) {
     SysDao dao;
     EmployeeSettingInfo work = dao.GetWorkTimeSetting();

@@ -4,6 +4,7 @@
 #include "dao/BaseDao.h"
 #include "parties/PartyEditFrm.h"
 #include "parties/PartyInfoEditFrm.h"
+#include "parties/TClientMailFrm.h"
 #include "shell/AppForms.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -261,7 +263,7 @@ TEST_F(ClientFormsTest, AClientWithSalesOrAnOpenBalanceIsKeptAndOneWithASettledB
         0);
 }
 
-TEST_F(ClientFormsTest, ExportWritesTheGridAndMailWaitsForTheMailForm) {
+TEST_F(ClientFormsTest, ExportWritesTheGridAndMailPicturesHandTheAddressesOn) {
     NewClient(QStringLiteral("甲"), Mall, GradeA, QStringLiteral("a@shop.cn"));
     NewClient(QStringLiteral("乙"));
     PartyEditFrm& list = ClientList();
@@ -280,15 +282,25 @@ TEST_F(ClientFormsTest, ExportWritesTheGridAndMailWaitsForTheMailForm) {
     list.ExportClicked();
     EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Error).size(), 1);
 
-    // The mail pictures are there, disabled, and say why.
-    EXPECT_FALSE(list.MailPicture()->isEnabled());
-    EXPECT_FALSE(list.MailAllPicture()->isEnabled());
-    EXPECT_TRUE(list.MailPicture()->toolTip().contains(QStringLiteral("邮件")));
+    // The mail pictures hand the current row's and every listed row's address
+    // to the mail window.
+    EXPECT_TRUE(list.MailPicture()->isEnabled());
     EXPECT_EQ(list.Pictures()->Count(), 7);
     EXPECT_EQ(list.Pictures()->PictureAt(6)->Caption(), QStringLiteral("关闭"));
-    // Their address lists are ready for it.
-    EXPECT_EQ(list.SelectedEMails(), QStringList{"a@shop.cn"});
-    EXPECT_EQ(list.ListedEMails(), (QStringList{"a@shop.cn", ""}));
+    AppForms::Instance().Add(QStringLiteral("TClientMailFrm"), new TClientMailFrm);
+    QList<QStringList> handed;
+    const auto listOf = [&](QDialog& mail) {
+        QStringList addresses;
+        for (int i = 0; i < static_cast<TClientMailFrm&>(mail).Addresses()->count(); ++i)
+            addresses << static_cast<TClientMailFrm&>(mail).Addresses()->item(i)->text();
+        handed << addresses;
+    };
+    dialogs.QueueModal(listOf);
+    dialogs.QueueModal(listOf);
+    for (QWidget* picture : {list.MailPicture(), list.MailAllPicture()}) {
+        QTest::mouseClick(picture, Qt::LeftButton);
+    }
+    EXPECT_EQ(handed, (QList<QStringList>{{"a@shop.cn"}, {"a@shop.cn", ""}}));
 }
 
 TEST_F(ClientFormsTest, TheNavigationOpensTheRegisteredLists) {
