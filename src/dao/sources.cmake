@@ -14,6 +14,7 @@ vendalo_sources(vendalo_core
     BackupDao.cpp
     FinanceDao.cpp
     LedgerCheck.cpp
+    LedgerRules.cpp
     LoginInfo.cpp
     PasswordHash.cpp
     PdtStockDao.cpp
