@@ -246,14 +246,14 @@ TEST_F(SellFrmTest, TheClientButtonNeedsPermission18AndReloadsTheList) {
     EXPECT_EQ(Sell().ClientList()->itemText(2), "王五");
 }
 
-TEST_F(SellFrmTest, ADatabaseErrorShowsTheWritePermissionMessageWithItsOwnText) {
+TEST_F(SellFrmTest, ADatabaseErrorShowsItsCauseWithItsOwnText) {
     BaseDao().ExecSql(QStringLiteral("drop table PdtDecRecord"));
     Enter("2", "10");
     Confirm(Sell());
     ASSERT_EQ(dialogs.Shown().size(), 1);
     const ScriptedDialogs::Entry& shown = dialogs.Shown().first();
     EXPECT_EQ(shown.kind, ScriptedDialogs::Kind::Error);
-    EXPECT_EQ(shown.text, EntryForm::WriteDeniedText());
+    EXPECT_EQ(shown.text, QStringLiteral("数据库操作失败，信息未能保存！"));
     EXPECT_TRUE(shown.details.contains("PdtDecRecord")) << shown.details.toStdString();
     // Nothing of the posting stays, and the mark stays clear.
     EXPECT_EQ(Value("select PdtCount from PdtCount where PdtStyleString = '" +
