@@ -130,8 +130,8 @@ QString Problem(QSqlDatabase& db) {
 // A file nobody may write (or this user may not), or in a folder where the
 // journal cannot be written: every save would fail, the first login too.
 bool IsReadOnly(const QFileInfo& info) {
-    const auto writeBits =
-        QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    // The mode bits, not only access(): the superuser may write anything.
+    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     return !info.isWritable() || !(info.permissions() & writeBits) ||
            !QFileInfo(info.absolutePath()).isWritable();
 }

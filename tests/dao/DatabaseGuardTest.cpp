@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   QFile::setPermissions(p, QFile::ReadOwner | QFile::ReadGroup);
                               },
                               QStringLiteral("只读")}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(DatabaseLock, ASecondProgramIsRefusedAndADeadOnesLockIsTakenOver) {
     TestHome home;
