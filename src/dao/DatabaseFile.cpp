@@ -87,7 +87,8 @@ QString ColumnProblem(QSqlDatabase& db) {
     const auto& expected = SchemaColumns();
     for (const QString& table : TableNames()) {
         if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
-            return QStringLiteral("数据库文件已损坏或无法读取: ") + query.lastError().databaseText();
+            return QStringLiteral("数据库文件已损坏或无法读取: ") +
+                   query.lastError().databaseText();
         QStringList found;
         while (query.next())
             found << query.value(1).toString();
