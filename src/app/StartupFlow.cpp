@@ -3,9 +3,12 @@
 #include "app/TFindDatabaseFrm.h"
 #include "app/TLoginFrm.h"
 
-StartupFlow::StartupFlow(bool databaseOpened) : login_(std::make_unique<TLoginFrm>()) {
-    if (!databaseOpened)
+StartupFlow::StartupFlow(bool databaseOpened, const QString& path, const QString& reason)
+    : login_(std::make_unique<TLoginFrm>()) {
+    if (!databaseOpened) {
         find_ = std::make_unique<TFindDatabaseFrm>();
+        find_->ShowReason(path, reason);
+    }
     connect(login_.get(), &QDialog::finished, this, &StartupFlow::finished);
     if (find_) {
         connect(find_.get(), &QDialog::accepted, login_.get(), &QWidget::show);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -14,7 +15,9 @@ class TLoginFrm;
 class StartupFlow : public QObject {
     Q_OBJECT
 public:
-    explicit StartupFlow(bool databaseOpened);
+    // `path` and `reason`: the file that did not open and why, shown on
+    // TFindDatabaseFrm.
+    explicit StartupFlow(bool databaseOpened, const QString& path = {}, const QString& reason = {});
     ~StartupFlow() override;
 
     void Start();

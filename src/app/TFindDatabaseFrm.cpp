@@ -37,6 +37,11 @@ TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
     warning->setWordWrap(true);
     warning->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
     layout->addWidget(warning);
+    reason_ = new QLabel(this);
+    reason_->setWordWrap(true);
+    reason_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    reason_->hide();
+    layout->addWidget(reason_);
 
     auto* row = new QHBoxLayout;
     path_ = new QLineEdit(this);
@@ -60,6 +65,11 @@ TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
     setTabOrder(create, ok);
     setTabOrder(ok, quit);
     setMinimumWidth(560);
+}
+
+void TFindDatabaseFrm::ShowReason(const QString& path, const QString& reason) {
+    reason_->setText(QStringLiteral("数据库文件：%1\n原因：%2").arg(path, reason));
+    reason_->setVisible(!path.isEmpty() || !reason.isEmpty());
 }
 
 void TFindDatabaseFrm::showEvent(QShowEvent* event) {
@@ -99,15 +109,14 @@ void TFindDatabaseFrm::OpenChosen() {
         return;
     }
     try {
-        DatabaseFile::Open(file, MainConnectionName);
-    } catch (const DbError&) {
+        OpenMainDatabase(file);
+    } catch (const DbError& e) {
         Dialogs::Warn(QStringLiteral("无法打开") + file +
-                      QStringLiteral("路径上数据库文件无效！请重新选择!"));
+                      QStringLiteral("路径上数据库文件无效！请重新选择!\n原因：") + e.Text());
         return;
     }
     const QString bak = AppPaths::DefaultBakDir();
-    QDir().mkpath(bak);
+    AppPaths::MakePrivateDir(bak);
     WriteDbPaths(file, bak);
-    DBMgr::Instance().SetConnection(MainConnectionName);
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 
 // Shown at start-up when the database did not open: the user browses for
@@ -15,6 +16,9 @@ public:
     explicit TFindDatabaseFrm(QWidget* parent = nullptr);
 
     QLineEdit* PathBox() const { return path_; }
+    // Names the file that did not open and why; hidden when both are empty.
+    void ShowReason(const QString& path, const QString& reason);
+    QLabel* ReasonLabel() const { return reason_; }
     // The picture buttons' handlers.
     void Browse();
     void CreateNew();
@@ -25,4 +29,5 @@ protected:
 
 private:
     QLineEdit* path_;
+    QLabel* reason_;
 };

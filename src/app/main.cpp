@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     Dialogs::Guard([&] {
         QApplication::setApplicationDisplayName(CommonInfo::Instance().AppTitleText());
         const StartupResult start = OpenDatabaseAtStartup();
-        StartupFlow flow(start.Opened);
+        StartupFlow flow(start.Opened, start.DataPath, start.Error);
         QObject::connect(&flow, &StartupFlow::finished, &app, &QApplication::quit,
                          Qt::QueuedConnection);
         flow.Start();

@@ -1,6 +1,7 @@
 #include "catalogue/PdtTreeEditor.h"
 
 #include "catalogue/ProductTree.h"
+#include "dao/DbError.h"
 #include "dao/FinanceDao.h"
 
 #include <exception>
@@ -76,6 +77,8 @@ void PdtTreeEditor::MoveDown(PdtNode* node) {
 QString PdtTreeEditor::Save(ProductTree* master) {
     try {
         tree_.SaveTree();
+    } catch (const DbError& error) {
+        return error.IsWriteDenied() ? SaveFailedMessage() : error.Reason();
     } catch (const std::exception&) {
         return SaveFailedMessage();
     }

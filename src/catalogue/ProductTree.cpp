@@ -1,5 +1,6 @@
 #include "catalogue/ProductTree.h"
 
+#include "dao/DbError.h"
 #include "dao/PdtStyleDao.h"
 #include "dao/Transaction.h"
 
@@ -49,6 +50,7 @@ int ProductTree::NodeCount() const {
 
 void ProductTree::LoadTree() {
     PdtStyleDao dao;
+    const qint64 revision = dao.CatalogueRevision();
     QList<PdtDefineInfo> rows = dao.ReadAllPdtDefines();
     QHash<QString, StyleList> styles = dao.ReadAllPdtStyles();
 
@@ -80,11 +82,14 @@ void ProductTree::LoadTree() {
         }
     }
     Replace(std::move(root));
+    storedRevision_ = revision;
 }
 
 void ProductTree::AssignFrom(const ProductTree& other) {
-    if (&other != this)
-        Replace(Clone(*other.root_, nullptr));
+    if (&other == this)
+        return;
+    Replace(Clone(*other.root_, nullptr));
+    storedRevision_ = other.storedRevision_;
 }
 
 bool ProductTree::SyncFrom(const ProductTree& master) {
@@ -228,6 +233,11 @@ void ProductTree::DeleteNode(PdtNode* node) {
 void ProductTree::SaveTree() {
     PdtStyleDao dao;
     Transaction transaction;
+    // The save rewrites the whole catalogue: never over another program's save.
+    if (dao.CatalogueRevision() != storedRevision_)
+        throw DbError(QStringLiteral("商品目录在您打开之后已被另一处修改并保存，为免覆盖这些修改，"
+                                     "本次未保存。请关闭后重新打开商品目录再修改。"));
+    dao.SetCatalogueRevision(storedRevision_ + 1);
     dao.DeleteAllPdtDefines();
     dao.DeleteAllPdtStyles();
     // Siblings are stored numbered in the order shown, so reading them back by
@@ -249,6 +259,7 @@ void ProductTree::SaveTree() {
     };
     save(root_.get());
     transaction.Commit();
+    ++storedRevision_;
 }
 
 PdtNode* ProductTree::FindCode(const QString& code) const {

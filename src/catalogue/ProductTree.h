@@ -126,4 +126,6 @@ private:
 
     std::unique_ptr<PdtNode> root_;
     int treeRevision_ = 0;
+    // The database's catalogue revision when this tree's contents were loaded.
+    qint64 storedRevision_ = 0;
 };

@@ -1,7 +1,10 @@
 #include "dao/AppPaths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace AppPaths {
 
@@ -10,7 +13,7 @@ QString BaseDir() {
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     dir = QDir::cleanPath(QDir(dir).absolutePath());
-    QDir().mkpath(dir);
+    MakePrivateDir(dir);
     return dir + QLatin1Char('/');
 }
 
@@ -24,6 +27,18 @@ QString DefaultDataPath() {
 
 QString DefaultBakDir() {
     return BaseDir() + QStringLiteral("Bak/");
+}
+
+bool MakePrivateDir(const QString& dir) {
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(QDir(dir).absolutePath()); !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).absolutePath())
+        missing << folder;
+    if (!QDir().mkpath(dir))
+        return false;
+    for (const QString& folder : missing)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
 }
 
 } // namespace AppPaths

@@ -11,4 +11,9 @@ QString IniFile();
 QString DefaultDataPath();
 QString DefaultBakDir();
 
+// Creates `dir` and any missing parent; the folders it creates are the
+// owner's only (0700): they hold the business and the password hashes.
+// Folders that already exist keep their permissions. False when it failed.
+bool MakePrivateDir(const QString& dir);
+
 } // namespace AppPaths

@@ -9,6 +9,25 @@
 
 namespace {
 
+// A lone surrogate is no text: SQLite would take the next character with it.
+// Each one becomes U+FFFD; valid pairs stay.
+QString ValidUtf16(const QString& text) {
+    if (text.isValidUtf16())
+        return text;
+    QString clean;
+    clean.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            clean += c;
+            clean += text.at(++i);
+        } else {
+            clean += c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c;
+        }
+    }
+    return clean;
+}
+
 // A null QString (QString()) is still text: bind it as '' so NOT NULL columns
 // and "= ?" comparisons behave as for any empty box. Only an invalid QVariant
 // binds SQL NULL.
@@ -17,6 +36,8 @@ void Bind(QSqlQuery& query, const QVariantList& values) {
         const QVariant& value = values.at(i);
         if (value.typeId() == QMetaType::QString && value.toString().isNull())
             query.bindValue(i, QStringLiteral(""));
+        else if (value.typeId() == QMetaType::QString)
+            query.bindValue(i, ValidUtf16(value.toString()));
         else
             query.bindValue(i, value);
     }
@@ -27,7 +48,7 @@ void Exec(QSqlQuery& query, const QString& sql) {
         const QSqlError error = query.lastError();
         query.finish();
         const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-        throw DbError(text, sql);
+        throw DbError(text, sql, error.nativeErrorCode().toInt());
     }
 }
 
@@ -55,7 +76,8 @@ void BaseDao::ExecSql(const SqlStatement& statement) {
 void BaseDao::OpenSql(QSqlQuery& query, const SqlStatement& statement) {
     query.finish();
     if (!query.prepare(statement.Text))
-        throw DbError(query.lastError().text(), statement.Text);
+        throw DbError(query.lastError().text(), statement.Text,
+                      query.lastError().nativeErrorCode().toInt());
     Bind(query, statement.Values);
     Exec(query, statement.Text);
 }

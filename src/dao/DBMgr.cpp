@@ -2,7 +2,11 @@
 
 #include "dao/DbError.h"
 
+#include <QLockFile>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -33,6 +37,7 @@ void DBMgr::Close() {
     }
     QSqlDatabase::removeDatabase(name_);
     name_.clear();
+    lock_.reset();
 }
 
 void DBMgr::SetConnection(const QString& connectionName) {
@@ -55,11 +60,28 @@ QSqlQuery& DBMgr::Prepared(const QString& sql) {
     auto query = std::make_unique<QSqlQuery>(GetConnection());
     query->setForwardOnly(true);
     if (!query->prepare(sql))
-        throw DbError(query->lastError().text(), sql);
+        throw DbError(query->lastError().text(), sql, query->lastError().nativeErrorCode().toInt());
     return *prepared_.emplace(sql, std::move(query)).first->second;
 }
 
 void DBMgr::FinishAll() {
     for (auto& entry : prepared_)
         entry.second->finish();
+}
+
+void DBMgr::HoldLock(std::unique_ptr<QLockFile> lock) {
+    lock_ = std::move(lock);
+}
+
+bool DBMgr::FileHasMoved() const {
+    if (name_.isEmpty())
+        return false;
+    const QVariant handle = GetConnection().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    auto* db = *static_cast<sqlite3* const*>(handle.data());
+    int moved = 0;
+    if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return false;
+    return moved != 0;
 }

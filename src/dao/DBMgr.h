@@ -9,6 +9,8 @@
 
 // Holds the program's one database connection, the prepared statements reused
 // on it and the nesting depth of its open transaction.
+class QLockFile;
+
 class DBMgr {
 public:
     static DBMgr& Instance();
@@ -30,6 +32,13 @@ public:
 
     int& TransactionDepth() { return depth_; }
 
+    // Keeps the database file's lock while the connection lives (replacing a
+    // previous one).
+    void HoldLock(std::unique_ptr<QLockFile> lock);
+
+    // The open database file was deleted, renamed or moved since it was opened.
+    bool FileHasMoved() const;
+
     ~DBMgr();
 
 private:
@@ -40,5 +49,6 @@ private:
     // Stable addresses: callers may hold one statement while preparing another.
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> prepared_;
     int depth_ = 0;
+    std::unique_ptr<QLockFile> lock_;
     static std::unique_ptr<DBMgr> instance_;
 };

@@ -1,10 +1,13 @@
 #include "dao/DatabaseFile.h"
 
+#include "dao/AppPaths.h"
 #include "dao/DbError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -56,22 +59,82 @@ bool HasSqliteHeader(const QString& path) {
     return file.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+// The columns of every table, as a new database has them.
+const QHash<QString, QStringList>& SchemaColumns() {
+    static const QHash<QString, QStringList> columns = [] {
+        QHash<QString, QStringList> result;
+        sqlite3* db = nullptr;
+        sqlite3_open(":memory:", &db);
+        RunScript(db, ResourceText(QStringLiteral(":/sql/schema.sql")));
+        for (const QString& table : TableNames()) {
+            sqlite3_stmt* statement = nullptr;
+            const QByteArray sql = "PRAGMA table_info(" + table.toUtf8() + ")";
+            sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                result[table] << QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return result;
+    }();
+    return columns;
+}
+
+// A table whose columns differ from the schema's, or empty.
+QString ColumnProblem(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    const auto& expected = SchemaColumns();
+    for (const QString& table : TableNames()) {
+        if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            return QStringLiteral("数据库文件已损坏或无法读取: ") +
+                   query.lastError().databaseText();
+        QStringList found;
+        while (query.next())
+            found << query.value(1).toString();
+        for (const QString& column : expected.value(table))
+            if (!found.contains(column))
+                return QStringLiteral("数据库文件已损坏：数据表 %1 缺少列 %2").arg(table, column);
+    }
+    return {};
+}
+
+// SQLite's own check of every page; empty when the file is sound.
+QString DamageProblem(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+        return QStringLiteral("数据库文件已损坏，无法读取: ") + query.lastError().databaseText();
+    if (!query.next() || query.value(0).toString() != QStringLiteral("ok"))
+        return QStringLiteral("数据库文件已损坏（完整性检查未通过）");
+    return {};
+}
+
 // Checks the opened file; returns the reason it is unusable, or empty.
 QString Problem(QSqlDatabase& db) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return QStringLiteral("无法读取数据库文件: ") + query.lastError().databaseText();
+        return QStringLiteral("数据库文件已损坏或无法读取: ") + query.lastError().databaseText();
     if (query.value(0).toInt() != SchemaVersion)
         return QStringLiteral("该文件不是本系统可用的数据库文件");
     QStringList present;
     if (!query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
-        return QStringLiteral("无法读取数据库文件: ") + query.lastError().databaseText();
+        return QStringLiteral("数据库文件已损坏或无法读取: ") + query.lastError().databaseText();
     while (query.next())
         present << query.value(0).toString();
     for (const QString& table : TableNames())
         if (!present.contains(table))
             return QStringLiteral("数据库文件缺少数据表 %1").arg(table);
-    return {};
+    const QString damage = DamageProblem(db);
+    return damage.isEmpty() ? ColumnProblem(db) : damage;
+}
+
+// A file nobody may write (or this user may not), or in a folder where the
+// journal cannot be written: every save would fail, the first login too.
+bool IsReadOnly(const QFileInfo& info) {
+    // The mode bits, not only access(): the superuser may write anything.
+    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !info.isWritable() || !(info.permissions() & writeBits) ||
+           !QFileInfo(info.absolutePath()).isWritable();
 }
 
 QString ApplyPragmas(QSqlDatabase& db) {
@@ -119,12 +182,15 @@ const QStringList& TableNames() {
 void Create(const QString& path) {
     if (QFileInfo::exists(path))
         throw DbError(QStringLiteral("数据库文件已存在: %1").arg(path));
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!AppPaths::MakePrivateDir(QFileInfo(path).absolutePath()))
         throw DbError(QStringLiteral("无法创建文件夹: %1").arg(QFileInfo(path).absolutePath()));
     const QString partial = path + QStringLiteral(".new");
     QFile::remove(partial);
     try {
         BuildFile(partial);
+        // The business and the password hashes: the owner's only.
+        if (!QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner))
+            throw DbError(QStringLiteral("无法设置数据库文件的权限: %1").arg(path));
     } catch (...) {
         QFile::remove(partial);
         throw;
@@ -141,6 +207,10 @@ QSqlDatabase Open(const QString& path, const QString& connectionName) {
         throw DbError(QStringLiteral("数据库文件不存在: %1").arg(path));
     if (!HasSqliteHeader(path))
         throw DbError(QStringLiteral("该文件不是本系统可用的数据库文件"));
+    if (IsReadOnly(info))
+        throw DbError(QStringLiteral("数据库文件或其所在文件夹是只读的，无法保存任何信息。"
+                                     "请检查文件和文件夹的写入权限"),
+                      {}, SQLITE_READONLY);
 
     QString problem;
     {
@@ -160,6 +230,27 @@ QSqlDatabase Open(const QString& path, const QString& connectionName) {
     }
     QSqlDatabase::removeDatabase(connectionName);
     throw DbError(problem);
+}
+
+std::unique_ptr<QLockFile> Lock(const QString& path) {
+    auto lock =
+        std::make_unique<QLockFile>(QFileInfo(path).absoluteFilePath() + QStringLiteral(".lock"));
+    // Only a dead holder makes a lock stale, never its age: a program may run for days.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        return lock;
+    if (lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host, application;
+        lock->getLockInfo(&pid, &host, &application);
+        throw DbError(QStringLiteral("该数据库文件正在被另一个程序使用（进程号 %1，计算机 %2），"
+                                     "同一数据库文件不能同时打开两次。请先关闭另一个程序。")
+                          .arg(pid)
+                          .arg(host));
+    }
+    throw DbError(QStringLiteral("无法在数据库文件旁创建锁文件 %1，请检查文件夹的写入权限")
+                      .arg(lock->fileName()),
+                  {}, SQLITE_READONLY);
 }
 
 } // namespace DatabaseFile

@@ -4,17 +4,30 @@
 
 #include <stdexcept>
 
-// A failed database statement or a database file that cannot be used.
-// Text() is the engine's message; Sql() the statement text (placeholders only,
-// never the bound values).
+// A failed database statement, a database file that cannot be used, or a
+// value the ledger refuses. Text() is the engine's message (or the refusal's
+// own Chinese text); Sql() the statement text (placeholders only, never the
+// bound values); Code() the engine's primary result code, 0 when the error
+// did not come from the engine.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& text, const QString& sql = {});
+    // The database file was moved or deleted while open (not an engine code).
+    static constexpr int FileMoved = -1;
+
+    explicit DbError(const QString& text, const QString& sql = {}, int code = 0);
 
     QString Text() const { return text_; }
     QString Sql() const { return sql_; }
+    int Code() const { return code_; }
+
+    // The database refused to be written (a read-only file, no permission).
+    bool IsWriteDenied() const;
+    // The cause in Chinese for the user: the refusal's own text, or what the
+    // engine's code means.
+    QString Reason() const;
 
 private:
     QString text_;
     QString sql_;
+    int code_;
 };

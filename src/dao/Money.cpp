@@ -2,15 +2,43 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 double RoundMoney(double amount) {
     if (!std::isfinite(amount))
         return amount;
-    // Millionths first, to drop the binary noise below the typed decimals.
-    const auto micros = static_cast<std::int64_t>(std::llround(amount * 1e6));
-    const std::int64_t half = micros < 0 ? -5000 : 5000;
-    const std::int64_t cents = (micros + half) / 10000;
-    return static_cast<double>(cents) / 100.0;
+    const double magnitude = std::abs(amount);
+    // No cents left to round at this size; never reached inside the sane range.
+    if (magnitude >= 1e14)
+        return std::round(amount);
+    // The 15 significant digits the double stands for, as decimal digits, so
+    // the half cent is judged once on the decimal value.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.14e", magnitude);
+    std::int64_t digits = text[0] - '0';
+    for (int i = 2; i < 16; ++i)
+        digits = digits * 10 + (text[i] - '0');
+    const int exponent = std::atoi(text + 17);
+    // digits x 10^(exponent - 14) = magnitude; keep 10^-3 units, then round to 10^-2.
+    const int shift = exponent - 14 + 3;
+    std::int64_t thousandths;
+    if (shift >= 0) {
+        thousandths = digits;
+        for (int i = 0; i < shift; ++i)
+            thousandths *= 10;
+    } else if (shift > -18) {
+        std::int64_t scale = 1;
+        for (int i = 0; i < -shift; ++i)
+            scale *= 10;
+        thousandths = digits / scale;
+    } else {
+        thousandths = 0;
+    }
+    const std::int64_t cents = thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0);
+    if (cents == 0)
+        return 0.0;
+    const double rounded = static_cast<double>(cents) / 100.0;
+    return amount < 0 ? -rounded : rounded;
 }
 
 bool IsZeroMoney(double amount) {
@@ -20,4 +48,16 @@ bool IsZeroMoney(double amount) {
 QString MoneyText(double amount) {
     const double rounded = RoundMoney(amount);
     return QString::number(rounded == 0.0 ? 0.0 : rounded, 'f', 2);
+}
+
+bool IsSaneMoney(double amount) {
+    return std::isfinite(amount) && std::abs(amount) <= MaxMoney;
+}
+
+bool IsSaneCount(double count) {
+    return std::isfinite(count) && std::abs(count) <= MaxCount;
+}
+
+double TradeAmount(double count, double price, double extra) {
+    return RoundMoney(RoundMoney(count * price) + RoundMoney(extra));
 }

@@ -1,5 +1,7 @@
 #include "dao/PdtStockDao.h"
 
+#include "dao/DbError.h"
+#include "dao/LedgerRules.h"
 #include "dao/Money.h"
 #include "dao/SqlDialect.h"
 #include "dao/StyleStrings.h"
@@ -26,33 +28,25 @@ QString NotNull(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-// The value of the goods in cents. Taken to the cent before the other amounts,
-// as the entry forms show it: 1.5 units at 0.99 are worth 1.49, and 1.49
-// received leaves nothing open.
-double Goods(double count, double price) {
-    return RoundMoney(count * RoundMoney(price));
-}
-
-// The open amounts, from the cents the record stores; the balance moves by
-// exactly what the record shows.
+// The open amounts: goods value and extra cost to the cent (as the entry
+// forms show them), less what was paid; the balance moves by exactly what the
+// record shows.
 double PurchaseOpen(const PdtStockDao::Purchase& p) {
-    return RoundMoney(Goods(p.IncCount, p.IncPrice) + RoundMoney(p.ExtraPay) -
-                      RoundMoney(p.ActuallyPay));
+    return RoundMoney(TradeAmount(p.IncCount, p.IncPrice, p.ExtraPay) - RoundMoney(p.ActuallyPay));
 }
 
 double SupplierReturnOpen(const PdtStockDao::SupplierReturn& r) {
-    return RoundMoney(Goods(r.ReturnCount, r.ReturnPrice) - RoundMoney(r.ExtraPay) -
+    return RoundMoney(TradeAmount(r.ReturnCount, r.ReturnPrice, -r.ExtraPay) -
                       RoundMoney(r.ActuallyIncome));
 }
 
 double SaleOpen(const PdtStockDao::Sale& s) {
-    return RoundMoney(Goods(s.PdtCount, s.PdtPrice) - RoundMoney(s.ExtraPay) -
+    return RoundMoney(TradeAmount(s.PdtCount, s.PdtPrice, -s.ExtraPay) -
                       RoundMoney(s.ActuallyIncome));
 }
 
 double ClientReturnOpen(const PdtStockDao::ClientReturn& r) {
-    return RoundMoney(Goods(r.PdtCount, r.PdtPrice) + RoundMoney(r.ExtraPay) -
-                      RoundMoney(r.ActuallyPay));
+    return RoundMoney(TradeAmount(r.PdtCount, r.PdtPrice, r.ExtraPay) - RoundMoney(r.ActuallyPay));
 }
 
 // Listing of an inventory record table: detail rows with product, variant
@@ -117,19 +111,22 @@ void PdtStockDao::SetPdtCount(const QString& pdtCode, const QString& pdtStyleStr
                  {NotNull(pdtCode), NotNull(pdtStyleString), count, price});
 }
 
-void PdtStockDao::SetStock(const QString& pdtCode, const QString& pdtStyleString,
-                           const StockPosition& before, double count, double price,
-                           const QDate& date) {
-    SetPdtCount(pdtCode, pdtStyleString, count, price);
-    AddMonthCost(count * price - before.Count * before.Price, date.year(), date.month());
+double PdtStockDao::StockValue() {
+    static const QString whole =
+        QStringLiteral("select coalesce(sum(PdtCount * PdtPrice), 0) from PdtCount");
+    return Scalar(SqlStatement(whole), 0.0).toDouble();
 }
 
 void PdtStockDao::AddMonthCost(double amount, int year, int month) {
     static const QString find =
         QStringLiteral("select Id, PdtPrice from PdtCost where CostYear = ? and CostMonth = ?");
+    static const QString earlier = QStringLiteral(
+        "select PdtPrice from PdtCost where CostYear < ? or (CostYear = ? and CostMonth < ?) "
+        "order by CostYear desc, CostMonth desc limit 1");
     static const QString update = QStringLiteral("update PdtCost set PdtPrice = ? where Id = ?");
-    static const QString whole =
-        QStringLiteral("select coalesce(sum(PdtCount * PdtPrice), 0) from PdtCount");
+    static const QString later =
+        QStringLiteral("update PdtCost set PdtPrice = PdtPrice + ? "
+                       "where CostYear > ? or (CostYear = ? and CostMonth > ?)");
 
     QSqlQuery& query = OpenSql(SqlStatement(find, {year, month}));
     const bool found = query.next();
@@ -137,18 +134,19 @@ void PdtStockDao::AddMonthCost(double amount, int year, int month) {
     const double old = found ? query.value(1).toDouble() : 0;
     query.finish();
 
-    if (found && !IsZeroMoney(amount)) {
+    if (found) {
         ExecSql(update, {old + amount, id});
-        return;
-    }
-    const double value = Scalar(SqlStatement(whole), 0.0).toDouble();
-    if (found)
-        ExecSql(update, {value, id});
-    else
+    } else {
+        // A new month row starts where the series stood before that month.
+        const double start = Scalar(SqlStatement(earlier, {year, year, month}), 0.0).toDouble();
         InsertRecord(
             QStringLiteral("PdtCost"),
             {QStringLiteral("PdtPrice"), QStringLiteral("CostYear"), QStringLiteral("CostMonth")},
-            {value, year, month});
+            {start + amount, year, month});
+    }
+    // A back-dated posting moves every later month too.
+    if (amount != 0)
+        ExecSql(later, {amount, year, year, month});
 }
 
 void PdtStockDao::SetPdtStyleStringName(const QString& pdtStyleString, const QString& name) {
@@ -193,10 +191,11 @@ void PdtStockDao::AddShouldIncomeAmount(int year, int month, qint64 clientId, qi
     static const QString find = QStringLiteral("select Id, ShouldIncomeAmount from "
                                                "ShouldIncomeAmount where ClientId = ? and "
                                                "SupplierId = ?");
+    const double move = RoundMoney(amount);
     QSqlQuery& query = OpenSql(SqlStatement(find, {clientId, supplierId}));
     const bool found = query.next();
     const qint64 id = found ? query.value(0).toLongLong() : -1;
-    const double balance = RoundMoney((found ? query.value(1).toDouble() : 0) + RoundMoney(amount));
+    const double balance = RoundMoney((found ? query.value(1).toDouble() : 0) + move);
     query.finish();
 
     if (found)
@@ -208,25 +207,55 @@ void PdtStockDao::AddShouldIncomeAmount(int year, int month, qint64 clientId, qi
                      {QStringLiteral("ClientId"), QStringLiteral("SupplierId"),
                       QStringLiteral("ShouldIncomeAmount"), QStringLiteral("ShouldIncomeType")},
                      {clientId, supplierId, balance, type});
-    AddShouldIncomeHistory(year, month, clientId, supplierId, balance, type);
+    AddShouldIncomeHistory(year, month, clientId, supplierId, move, type);
 }
 
 void PdtStockDao::AddShouldIncomeHistory(int year, int month, qint64 clientId, qint64 supplierId,
-                                         double balance, int type) {
+                                         double amount, int type) {
     static const QString find = QStringLiteral(
-        "select Id from ShouldIncomeHistory where ClientId = ? and SupplierId = ? and "
-        "ShouldIncomeYear = ? and ShouldIncomeMonth = ?");
-    const QVariant id = Scalar(SqlStatement(find, {clientId, supplierId, year, month}));
-    if (id.isValid())
+        "select Id, ShouldIncomeAmount from ShouldIncomeHistory where ClientId = ? and "
+        "SupplierId = ? and ShouldIncomeYear = ? and ShouldIncomeMonth = ?");
+    static const QString earlier = QStringLiteral(
+        "select ShouldIncomeAmount from ShouldIncomeHistory where ClientId = ? and "
+        "SupplierId = ? and (ShouldIncomeYear < ? or (ShouldIncomeYear = ? and "
+        "ShouldIncomeMonth < ?)) order by ShouldIncomeYear desc, ShouldIncomeMonth desc limit 1");
+    static const QString later = QStringLiteral(
+        "select Id, ShouldIncomeAmount from ShouldIncomeHistory where ClientId = ? and "
+        "SupplierId = ? and (ShouldIncomeYear > ? or (ShouldIncomeYear = ? and "
+        "ShouldIncomeMonth > ?))");
+
+    QSqlQuery& query = OpenSql(SqlStatement(find, {clientId, supplierId, year, month}));
+    const bool found = query.next();
+    const qint64 id = found ? query.value(0).toLongLong() : -1;
+    const double old = found ? query.value(1).toDouble() : 0;
+    query.finish();
+
+    if (found) {
         UpdateRecordById(QStringLiteral("ShouldIncomeHistory"),
-                         {QStringLiteral("ShouldIncomeAmount")}, {RoundMoney(balance)},
-                         QStringLiteral("Id"), id.toLongLong());
-    else
+                         {QStringLiteral("ShouldIncomeAmount")}, {RoundMoney(old + amount)},
+                         QStringLiteral("Id"), id);
+    } else {
+        // A new snapshot starts from the party's latest earlier one.
+        const double start =
+            Scalar(SqlStatement(earlier, {clientId, supplierId, year, year, month}), 0.0)
+                .toDouble();
         InsertRecord(QStringLiteral("ShouldIncomeHistory"),
                      {QStringLiteral("ShouldIncomeYear"), QStringLiteral("ShouldIncomeMonth"),
                       QStringLiteral("ClientId"), QStringLiteral("SupplierId"),
                       QStringLiteral("ShouldIncomeAmount"), QStringLiteral("ShouldIncomeType")},
-                     {year, month, clientId, supplierId, RoundMoney(balance), type});
+                     {year, month, clientId, supplierId, RoundMoney(start + amount), type});
+    }
+
+    // A back-dated posting moves every later snapshot of the party too.
+    QList<std::pair<qint64, double>> moved;
+    QSqlQuery& next = OpenSql(SqlStatement(later, {clientId, supplierId, year, year, month}));
+    while (next.next())
+        moved.append({next.value(0).toLongLong(), RoundMoney(next.value(1).toDouble() + amount)});
+    next.finish();
+    for (const auto& [rowId, value] : moved)
+        UpdateRecordById(QStringLiteral("ShouldIncomeHistory"),
+                         {QStringLiteral("ShouldIncomeAmount")}, {value}, QStringLiteral("Id"),
+                         rowId);
 }
 
 void PdtStockDao::InsertPdtIncRecord(const Purchase& p) {
@@ -236,9 +265,9 @@ void PdtStockDao::InsertPdtIncRecord(const Purchase& p) {
          QStringLiteral("IncCount"), QStringLiteral("IncPrice"), QStringLiteral("ExtraPay"),
          QStringLiteral("ActuallyPay"), QStringLiteral("ShouldPay"), QStringLiteral("SupplierId"),
          QStringLiteral("OperatorId"), QStringLiteral("Rem")},
-        {DateText(p.IncDate), NotNull(p.PdtCode), NotNull(p.PdtStyleString), p.IncCount,
-         RoundMoney(p.IncPrice), RoundMoney(p.ExtraPay), RoundMoney(p.ActuallyPay), PurchaseOpen(p),
-         p.SupplierId, p.OperatorId, NotNull(p.Rem)});
+        {DateText(p.IncDate), NotNull(p.PdtCode), NotNull(p.PdtStyleString), p.IncCount, p.IncPrice,
+         RoundMoney(p.ExtraPay), RoundMoney(p.ActuallyPay), PurchaseOpen(p), p.SupplierId,
+         p.OperatorId, NotNull(p.Rem)});
 }
 
 void PdtStockDao::InsertSupplierPdtReturn(const SupplierReturn& r, double profit) {
@@ -249,9 +278,8 @@ void PdtStockDao::InsertSupplierPdtReturn(const SupplierReturn& r, double profit
          QStringLiteral("Profit"), QStringLiteral("ActuallyIncome"), QStringLiteral("ShouldIncome"),
          QStringLiteral("SupplierId"), QStringLiteral("OperatorId"), QStringLiteral("Rem")},
         {DateText(r.ReturnDate), NotNull(r.PdtCode), NotNull(r.PdtStyleString), r.ReturnCount,
-         RoundMoney(r.ReturnPrice), RoundMoney(r.ExtraPay), RoundMoney(profit),
-         RoundMoney(r.ActuallyIncome), SupplierReturnOpen(r), r.SupplierId, r.OperatorId,
-         NotNull(r.Rem)});
+         r.ReturnPrice, RoundMoney(r.ExtraPay), RoundMoney(profit), RoundMoney(r.ActuallyIncome),
+         SupplierReturnOpen(r), r.SupplierId, r.OperatorId, NotNull(r.Rem)});
 }
 
 void PdtStockDao::InsertPdtDecRecord(const Sale& s, double profit) {
@@ -262,9 +290,9 @@ void PdtStockDao::InsertPdtDecRecord(const Sale& s, double profit) {
          QStringLiteral("ActuallyIncome"), QStringLiteral("ShouldIncome"),
          QStringLiteral("DecDate"), QStringLiteral("SaleId"), QStringLiteral("ClientId"),
          QStringLiteral("ClientFromType"), QStringLiteral("Rem")},
-        {NotNull(s.PdtCode), NotNull(s.PdtStyleString), s.PdtCount, RoundMoney(s.PdtPrice),
-         RoundMoney(profit), RoundMoney(s.ExtraPay), RoundMoney(s.ActuallyIncome), SaleOpen(s),
-         DateText(s.DecDate), s.SaleId, s.ClientId, s.ClientFromType, NotNull(s.Rem)});
+        {NotNull(s.PdtCode), NotNull(s.PdtStyleString), s.PdtCount, s.PdtPrice, RoundMoney(profit),
+         RoundMoney(s.ExtraPay), RoundMoney(s.ActuallyIncome), SaleOpen(s), DateText(s.DecDate),
+         s.SaleId, s.ClientId, s.ClientFromType, NotNull(s.Rem)});
 }
 
 void PdtStockDao::InsertClientPdtReturn(const ClientReturn& r, double profit) {
@@ -275,8 +303,8 @@ void PdtStockDao::InsertClientPdtReturn(const ClientReturn& r, double profit) {
          QStringLiteral("ActuallyPay"), QStringLiteral("ShouldPay"), QStringLiteral("ReturnDate"),
          QStringLiteral("SaleId"), QStringLiteral("ClientId"), QStringLiteral("ClientFromType"),
          QStringLiteral("Rem")},
-        {NotNull(r.PdtCode), NotNull(r.PdtStyleString), r.PdtCount, RoundMoney(r.PdtPrice),
-         RoundMoney(profit), RoundMoney(r.ExtraPay), RoundMoney(r.ActuallyPay), ClientReturnOpen(r),
+        {NotNull(r.PdtCode), NotNull(r.PdtStyleString), r.PdtCount, r.PdtPrice, RoundMoney(profit),
+         RoundMoney(r.ExtraPay), RoundMoney(r.ActuallyPay), ClientReturnOpen(r),
          DateText(r.ReturnDate), r.SaleId, r.ClientId, r.ClientFromType, NotNull(r.Rem)});
 }
 
@@ -299,14 +327,43 @@ void PdtStockDao::InsertPdtChange(const Transfer& t) {
                   DateText(t.ChangeDate), t.OperatorId, NotNull(t.Rem)});
 }
 
+void PdtStockDao::RequireProduct(const QString& pdtCode) {
+    static const QString find =
+        QStringLiteral("select SortFlg from ProductDefine where PdtCode = ?");
+    const QVariant sortFlg = Scalar(SqlStatement(find, {NotNull(pdtCode)}));
+    if (!sortFlg.isValid())
+        throw DbError(QStringLiteral("商品编号 %1 不存在！").arg(pdtCode));
+    if (sortFlg.toInt() != 0)
+        throw DbError(QStringLiteral("%1 是商品类别，不是商品！").arg(pdtCode));
+}
+
+void PdtStockDao::SetStock(const QString& pdtCode, const QString& pdtStyleString,
+                           const StockPosition& before, double count, double price,
+                           const QDate& date) {
+    // A near-zero count after a purchase into negative stock divides the
+    // average into nonsense; refuse it rather than store it for ever.
+    if (!IsSaneCount(count) || !IsSaneMoney(price))
+        throw DbError(QStringLiteral("过账后的库存数量或成本价超出允许范围，未保存！"));
+    SetPdtCount(pdtCode, pdtStyleString, count, price);
+    AddMonthCost(count * price - before.Count * before.Price, date.year(), date.month());
+}
+
 void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
+    using namespace LedgerRules;
     const QDate& date = Checked(p.IncDate);
-    Transaction transaction;
-    const StockPosition stock = GetPdtCount(p.PdtCode, p.PdtStyleString);
-    const double price = GetAveragePrice(stock.Count, stock.Price, p.IncCount,
-                                         RoundMoney(p.IncPrice), RoundMoney(p.ExtraPay));
-    SetStock(p.PdtCode, p.PdtStyleString, stock, stock.Count + p.IncCount, price, date);
+    RequireCount(p.IncCount, QStringLiteral("进货数量"));
+    RequirePrice(p.IncPrice, QStringLiteral("进货单价"));
+    RequireMoney(p.IncCount * p.IncPrice, QStringLiteral("进货金额"));
+    RequireMoney(p.ExtraPay, QStringLiteral("额外费用"));
+    RequireMoney(p.ActuallyPay, QStringLiteral("实付金额"));
     const double unpaid = PurchaseOpen(p);
+    RequireParty(unpaid, p.SupplierId, QStringLiteral("供应商"));
+    Transaction transaction;
+    RequireProduct(p.PdtCode);
+    const StockPosition stock = GetPdtCount(p.PdtCode, p.PdtStyleString);
+    const double price =
+        GetAveragePrice(stock.Count, stock.Price, p.IncCount, p.IncPrice, RoundMoney(p.ExtraPay));
+    SetStock(p.PdtCode, p.PdtStyleString, stock, stock.Count + p.IncCount, price, date);
     if (!IsZeroMoney(unpaid))
         AddShouldIncomeAmount(date.year(), date.month(), -1, p.SupplierId, -unpaid,
                               PurchasePayable);
@@ -316,13 +373,20 @@ void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
 }
 
 void PdtStockDao::AddSupplierPdtReturn(const SupplierReturn& r) {
+    using namespace LedgerRules;
     const QDate& date = Checked(r.ReturnDate);
-    Transaction transaction;
-    const StockPosition stock = GetPdtCount(r.PdtCode, r.PdtStyleString);
-    const double profit =
-        (RoundMoney(r.ReturnPrice) - stock.Price) * r.ReturnCount - RoundMoney(r.ExtraPay);
-    SetStock(r.PdtCode, r.PdtStyleString, stock, stock.Count - r.ReturnCount, stock.Price, date);
+    RequireCount(r.ReturnCount, QStringLiteral("退货数量"));
+    RequirePrice(r.ReturnPrice, QStringLiteral("退货单价"));
+    RequireMoney(r.ReturnCount * r.ReturnPrice, QStringLiteral("退货金额"));
+    RequireMoney(r.ExtraPay, QStringLiteral("额外费用"));
+    RequireMoney(r.ActuallyIncome, QStringLiteral("实收金额"));
     const double owed = SupplierReturnOpen(r);
+    RequireParty(owed, r.SupplierId, QStringLiteral("供应商"));
+    Transaction transaction;
+    RequireProduct(r.PdtCode);
+    const StockPosition stock = GetPdtCount(r.PdtCode, r.PdtStyleString);
+    const double profit = (r.ReturnPrice - stock.Price) * r.ReturnCount - RoundMoney(r.ExtraPay);
+    SetStock(r.PdtCode, r.PdtStyleString, stock, stock.Count - r.ReturnCount, stock.Price, date);
     if (!IsZeroMoney(owed))
         AddShouldIncomeAmount(date.year(), date.month(), -1, r.SupplierId, owed,
                               SupplierReturnReceivable);
@@ -332,13 +396,20 @@ void PdtStockDao::AddSupplierPdtReturn(const SupplierReturn& r) {
 }
 
 void PdtStockDao::AddPdtDecRecord(const Sale& s) {
+    using namespace LedgerRules;
     const QDate& date = Checked(s.DecDate);
-    Transaction transaction;
-    const StockPosition stock = GetPdtCount(s.PdtCode, s.PdtStyleString);
-    const double profit =
-        (RoundMoney(s.PdtPrice) - stock.Price) * s.PdtCount - RoundMoney(s.ExtraPay);
-    SetStock(s.PdtCode, s.PdtStyleString, stock, stock.Count - s.PdtCount, stock.Price, date);
+    RequireCount(s.PdtCount, QStringLiteral("销售数量"));
+    RequirePrice(s.PdtPrice, QStringLiteral("销售单价"));
+    RequireMoney(s.PdtCount * s.PdtPrice, QStringLiteral("销售金额"));
+    RequireMoney(s.ExtraPay, QStringLiteral("额外费用"));
+    RequireMoney(s.ActuallyIncome, QStringLiteral("实收金额"));
     const double owed = SaleOpen(s);
+    RequireParty(owed, s.ClientId, QStringLiteral("客户"));
+    Transaction transaction;
+    RequireProduct(s.PdtCode);
+    const StockPosition stock = GetPdtCount(s.PdtCode, s.PdtStyleString);
+    const double profit = (s.PdtPrice - stock.Price) * s.PdtCount - RoundMoney(s.ExtraPay);
+    SetStock(s.PdtCode, s.PdtStyleString, stock, stock.Count - s.PdtCount, stock.Price, date);
     if (!IsZeroMoney(owed))
         AddShouldIncomeAmount(date.year(), date.month(), s.ClientId, -1, owed, SaleReceivable);
     InsertPdtDecRecord(s, profit);
@@ -347,14 +418,21 @@ void PdtStockDao::AddPdtDecRecord(const Sale& s) {
 }
 
 void PdtStockDao::AddClientPdtReturn(const ClientReturn& r) {
+    using namespace LedgerRules;
     const QDate& date = Checked(r.ReturnDate);
+    RequireCount(r.PdtCount, QStringLiteral("退货数量"));
+    RequirePrice(r.PdtPrice, QStringLiteral("退货单价"));
+    RequireMoney(r.PdtCount * r.PdtPrice, QStringLiteral("退货金额"));
+    RequireMoney(r.ExtraPay, QStringLiteral("额外费用"));
+    RequireMoney(r.ActuallyPay, QStringLiteral("实付金额"));
+    const double owed = ClientReturnOpen(r);
+    RequireParty(owed, r.ClientId, QStringLiteral("客户"));
     Transaction transaction;
+    RequireProduct(r.PdtCode);
     const StockPosition stock = GetPdtCount(r.PdtCode, r.PdtStyleString);
     // The loss the return causes, counted like a sale's profit with the prices exchanged.
-    const double profit =
-        (stock.Price - RoundMoney(r.PdtPrice)) * r.PdtCount - RoundMoney(r.ExtraPay);
+    const double profit = (stock.Price - r.PdtPrice) * r.PdtCount - RoundMoney(r.ExtraPay);
     SetStock(r.PdtCode, r.PdtStyleString, stock, stock.Count + r.PdtCount, stock.Price, date);
-    const double owed = ClientReturnOpen(r);
     if (!IsZeroMoney(owed))
         AddShouldIncomeAmount(date.year(), date.month(), r.ClientId, -1, -owed,
                               ClientReturnPayable);
@@ -364,8 +442,14 @@ void PdtStockDao::AddClientPdtReturn(const ClientReturn& r) {
 }
 
 void PdtStockDao::AddPdtLoss(const Loss& l) {
+    using namespace LedgerRules;
     const QDate& date = Checked(l.LossDate);
+    RequireCount(l.PdtCount, QStringLiteral("报损数量"));
+    // The shown cost price, not a typed one: an average over negative stock may be below 0.
+    RequireMoney(l.PdtPrice, QStringLiteral("成本价"));
+    RequireMoney(l.PdtCount * l.PdtPrice, QStringLiteral("报损金额"));
     Transaction transaction;
+    RequireProduct(l.PdtCode);
     const StockPosition stock = GetPdtCount(l.PdtCode, l.PdtStyleString);
     SetStock(l.PdtCode, l.PdtStyleString, stock, stock.Count - l.PdtCount, stock.Price, date);
     InsertPdtLoss(l);
@@ -374,8 +458,14 @@ void PdtStockDao::AddPdtLoss(const Loss& l) {
 }
 
 void PdtStockDao::AddPdtChange(const Transfer& t) {
+    using namespace LedgerRules;
     const QDate& date = Checked(t.ChangeDate);
+    // A transfer out arrives with its count negated.
+    RequireNonZeroCount(t.PdtCount, QStringLiteral("调拨数量"));
+    RequirePrice(t.PdtPrice, QStringLiteral("调拨单价"));
+    RequireMoney(t.PdtCount * t.PdtPrice, QStringLiteral("调拨金额"));
     Transaction transaction;
+    RequireProduct(t.PdtCode);
     const StockPosition stock = GetPdtCount(t.PdtCode, t.PdtStyleString);
     const double price = GetAveragePrice(stock.Count, stock.Price, t.PdtCount, t.PdtPrice, 0);
     SetStock(t.PdtCode, t.PdtStyleString, stock, stock.Count + t.PdtCount, price, date);
@@ -385,18 +475,35 @@ void PdtStockDao::AddPdtChange(const Transfer& t) {
 }
 
 void PdtStockDao::UpdatePdtCount(const Correction& c) {
+    using namespace LedgerRules;
     const QDate& date = Checked(c.Date);
+    RequireStockCount(c.PdtCount, QStringLiteral("库存数量"));
+    RequirePrice(c.PdtPrice, QStringLiteral("成本价"));
+    RequireMoney(c.PdtCount * c.PdtPrice, QStringLiteral("库存金额"));
     Transaction transaction;
+    RequireProduct(c.PdtCode);
+    // The correction may replace two rows (the corrected one and the new
+    // pair's), so the month moves by the change of the whole stock value.
+    const double before = StockValue();
     DeleteRecord(QStringLiteral("PdtCount"), QStringLiteral("Id"), c.Id);
     SetPdtCount(c.PdtCode, c.PdtStyleString, c.PdtCount, c.PdtPrice);
-    AddMonthCost(0, date.year(), date.month());
+    AddMonthCost(StockValue() - before, date.year(), date.month());
     SetPdtStyleStringName(c.PdtStyleString, c.PdtStyleStringName);
     transaction.Commit();
 }
 
 void PdtStockDao::AddOtherIncome(const OtherIncomeItem& item) {
+    using namespace LedgerRules;
     const QDate& date = Checked(item.IncomeDate);
+    RequireMoney(item.IncomeAmount, QStringLiteral("金额"));
     const double amount = RoundMoney(item.IncomeAmount);
+    const int type = item.IncomeType;
+    const bool supplier = type == SupplierReturnReceivable || type == PurchasePayable;
+    const bool client = type == SaleReceivable || type == ClientReturnPayable;
+    if (supplier)
+        RequireParty(amount, item.SupplierId, QStringLiteral("供应商"));
+    if (client)
+        RequireParty(amount, item.ClientId, QStringLiteral("客户"));
     Transaction transaction;
     InsertRecord(QStringLiteral("OtherIncome"),
                  {QStringLiteral("IncomeType"), QStringLiteral("IncomeAmount"),
@@ -405,11 +512,10 @@ void PdtStockDao::AddOtherIncome(const OtherIncomeItem& item) {
                   QStringLiteral("OperatorId"), QStringLiteral("Rem")},
                  {item.IncomeType, amount, DateText(date), item.ClientId, item.SupplierId,
                   item.EmployeeId, item.OperatorId, NotNull(item.Rem)});
-    const int type = item.IncomeType;
-    if (type == SupplierReturnReceivable || type == PurchasePayable)
+    if (supplier)
         AddShouldIncomeAmount(date.year(), date.month(), -1, item.SupplierId, -amount,
                               SupplierReturnReceivable);
-    else if (type == SaleReceivable || type == ClientReturnPayable)
+    else if (client)
         AddShouldIncomeAmount(date.year(), date.month(), item.ClientId, -1, -amount,
                               SaleReceivable);
     transaction.Commit();

@@ -13,9 +13,15 @@ double GetAveragePrice(double oldCount, double oldPrice, double addCount, double
 
 // The only writer of stock, month stock value, balances and trade records.
 // Each posting runs as one transaction: it is written whole or not at all.
-// Money (prices typed by the user, extra costs, paid and open amounts, profits,
-// balances) is rounded to cents; counts and cost prices keep full precision.
+// Money amounts (extra costs, paid and open amounts, profits, balances) are
+// rounded to cents; counts, unit prices and cost prices keep full precision.
 // Derived columns are computed here, never taken from the caller.
+// The ledger refuses (DbError, nothing written) what would corrupt it:
+// numbers that are not finite or beyond the sane range (dao/Money), counts
+// of 0 or below (a transfer: a count of 0), negative prices, money left open
+// with no party, and a product code that is unknown or a category.
+// A posting dated into an earlier month also moves every later month row of
+// the stock value and every later snapshot of the party by the same amount.
 class PdtStockDao : public BaseDao {
 public:
     // Balance kinds (Codes ids); also the settlement kinds of other income.
@@ -133,8 +139,8 @@ public:
     // Count and cost price of a variant; both 0 when it has no stock row.
     StockPosition GetPdtCount(const QString& pdtCode, const QString& pdtStyleString);
 
-    // Postings. Each throws DbError (nothing written) when a statement fails,
-    // and std::invalid_argument for an invalid date.
+    // Postings. Each throws DbError (nothing written) when a statement fails
+    // or the ledger refuses the values, std::invalid_argument for an invalid date.
     void AddPdtIncRecord(const Purchase& purchase);
     void AddSupplierPdtReturn(const SupplierReturn& back);
     void AddPdtDecRecord(const Sale& sale);
@@ -155,14 +161,16 @@ protected:
     // Steps of the postings; they assume the posting's transaction is open.
     void SetPdtCount(const QString& pdtCode, const QString& pdtStyleString, double count,
                      double price);
-    // Adds `amount` to the month's stock value; a month without a row, or an
-    // amount of 0, takes the whole stock value instead.
+    // Adds `amount` to the month's stock value and to every later month's; a
+    // month without a row starts from the latest earlier row (or 0).
     void AddMonthCost(double amount, int year, int month);
     void SetPdtStyleStringName(const QString& pdtStyleString, const QString& name);
     void AddShouldIncomeAmount(int year, int month, qint64 clientId, qint64 supplierId,
                                double amount, int type);
+    // Adds `amount` to the party's snapshot of the month (a new one starts from
+    // its latest earlier snapshot, or 0) and to every later snapshot.
     void AddShouldIncomeHistory(int year, int month, qint64 clientId, qint64 supplierId,
-                                double balance, int type);
+                                double amount, int type);
 
     void InsertPdtIncRecord(const Purchase& purchase);
     void InsertSupplierPdtReturn(const SupplierReturn& back, double profit);
@@ -177,6 +185,10 @@ private:
     void NameVariant(const QString& pdtStyleString);
     QString StyleNameOf(const QString& pdtStyleString);
 
+    // Refuses a code that is no stored product (unknown, or a category).
+    void RequireProduct(const QString& pdtCode);
+    // Sum of count x cost price over every stock row.
+    double StockValue();
     // Replaces the stock row and moves the month's value by the change of the
     // row's value, so the month row follows the stock whatever the prices.
     void SetStock(const QString& pdtCode, const QString& pdtStyleString,

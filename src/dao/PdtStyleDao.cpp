@@ -100,6 +100,19 @@ void PdtStyleDao::InsertPdtDefine(const PdtDefineInfo& record) {
                   Text(record.Rem)});
 }
 
+qint64 PdtStyleDao::CatalogueRevision() {
+    static const QString find =
+        QStringLiteral("select SettingValue from SysSetting where SettingType = ?");
+    return Scalar(SqlStatement(find, {QStringLiteral("CatalogueRevision")}), 0).toLongLong();
+}
+
+void PdtStyleDao::SetCatalogueRevision(qint64 revision) {
+    static const QString write = QStringLiteral(
+        "insert into SysSetting (SettingType, SettingValue) values (?, ?) "
+        "on conflict (SettingType) do update set SettingValue = excluded.SettingValue");
+    ExecSql(write, {QStringLiteral("CatalogueRevision"), QString::number(revision)});
+}
+
 void PdtStyleDao::DeleteAllPdtDefines() {
     ExecSql(QStringLiteral("delete from ProductDefine;"));
 }

@@ -27,6 +27,11 @@ public:
     void InsertPdtDefine(const PdtDefineInfo& record);
     void DeleteAllPdtDefines();
 
+    // Number of catalogue saves so far: a save that loaded an older number
+    // would overwrite another program's changes.
+    qint64 CatalogueRevision();
+    void SetCatalogueRevision(qint64 revision);
+
     // The groups bound to a product in binding order; for the code "0" every
     // group. Empty when there is none.
     StyleList GetPdtStyles(const QString& pdtCode);

@@ -15,6 +15,10 @@ QString SavepointName(int level) {
 } // namespace
 
 Transaction::Transaction() : level_(DBMgr::Instance().TransactionDepth()) {
+    // WAL mode writes on happily into a file that was deleted or moved, and
+    // everything is lost at exit: refuse before writing.
+    if (level_ == 0 && DBMgr::Instance().FileHasMoved())
+        throw DbError(QStringLiteral("数据库文件已被移动或删除"), {}, DbError::FileMoved);
     Run(level_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                     : QStringLiteral("SAVEPOINT ") + SavepointName(level_));
     ++DBMgr::Instance().TransactionDepth();
@@ -33,7 +37,7 @@ void Transaction::Run(const QString& sql) {
     const QSqlError error = query.lastError();
     query.finish();
     if (!done)
-        throw DbError(error.text(), sql);
+        throw DbError(error.text(), sql, error.nativeErrorCode().toInt());
 }
 
 void Transaction::Commit() {

@@ -16,6 +16,7 @@ vendalo_sources(vendalo_core
     FinanceDaoTrade.cpp
     FinanceListings.cpp
     LedgerCheck.cpp
+    LedgerRules.cpp
     LoginInfo.cpp
     PasswordHash.cpp
     PdtCountQryDao.cpp

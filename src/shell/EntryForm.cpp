@@ -109,9 +109,17 @@ std::optional<double> EntryForm::Number(const QLineEdit* box, const QString& nam
 
 std::optional<double> EntryForm::PositiveNumber(const QLineEdit* box, const QString& name) {
     const std::optional<double> value = Number(box, name);
-    if (value && !Check(*value > 0, name + QStringLiteral("必须大于0!")))
+    if (value && !PositiveCount(*value, name))
         return std::nullopt;
     return value;
+}
+
+bool EntryForm::PositiveCount(double count, const QString& name) {
+    return Check(count > 0, name + QStringLiteral("必须大于0!"));
+}
+
+bool EntryForm::NonNegativePrice(double price, const QString& name) {
+    return Check(price >= 0, name + QStringLiteral("不能小于0!"));
 }
 
 bool EntryForm::Post(const std::function<void()>& booking, const QString& success) {
@@ -119,7 +127,10 @@ bool EntryForm::Post(const std::function<void()>& booking, const QString& succes
         booking();
     } catch (const DbError& error) {
         saved_ = false;
-        Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(), WriteDeniedText(), error.Text());
+        // The permission text only for a real permission problem; otherwise the cause.
+        Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(),
+                                        error.IsWriteDenied() ? WriteDeniedText() : error.Reason(),
+                                        error.Text());
         return false;
     }
     saved_ = true;

@@ -89,9 +89,15 @@ protected:
     static std::optional<double> Number(const QLineEdit* box, const QString& name);
     // As Number, and a number not above 0 shows "<name>必须大于0!" and answers none.
     static std::optional<double> PositiveNumber(const QLineEdit* box, const QString& name);
+    // A traded quantity must be above 0 ("<name>必须大于0!"), a unit price
+    // at least 0 ("<name>不能小于0!"); shows the message and answers false
+    // otherwise.
+    static bool PositiveCount(double count, const QString& name);
+    static bool NonNegativePrice(double price, const QString& name);
     // Books: on success sets the mark and shows `success`; a database error
-    // shows WriteDeniedText() with the error's own text as details and
-    // leaves the mark clear. Answers whether it booked.
+    // shows its cause (WriteDeniedText() for a permission problem) with the
+    // error's own text as details and leaves the mark clear. Answers whether
+    // it booked.
     bool Post(const std::function<void()>& booking, const QString& success);
 
     void showEvent(QShowEvent* event) override;

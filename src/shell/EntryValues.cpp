@@ -16,10 +16,6 @@ double AmountOr(const QString& text, double fallback) {
     return ParseAmount(text).value_or(fallback);
 }
 
-double TradeAmount(double count, double price, double extra) {
-    return RoundMoney(RoundMoney(count * RoundMoney(price)) + RoundMoney(extra));
-}
-
 QString GeneralText(double value) {
     if (value == 0 || std::abs(value) < 1e-12)
         return QStringLiteral("0");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dao/Money.h" // TradeAmount: the forms show what the postings book
+
 #include <QString>
 
 #include <optional>
@@ -13,11 +15,6 @@
 std::optional<double> ParseAmount(const QString& text);
 // The number in `text`, or `fallback` when it holds none.
 double AmountOr(const QString& text, double fallback = 0);
-
-// The money value of count units at price plus extra (a sale passes the
-// extra cost negated): the goods value is taken to the cent first, as the
-// postings do, so a fully paid amount never leaves a cent open.
-double TradeAmount(double count, double price, double extra);
 
 // General decimal form: up to 15 significant digits, no trailing zeros
 // ("17", "2.5", "-3").

@@ -59,7 +59,12 @@ GridExportResult ExportGrid(QWidget* form, QTableView* grid) {
 
     switch (result.Status) {
     case GridExportResult::Outcome::Written:
-        Dialogs::Current().Information(BoxTitle, QStringLiteral("导出Excel文件成功!"));
+        Dialogs::Current().Information(
+            BoxTitle, result.CutCells == 0
+                          ? QStringLiteral("导出Excel文件成功!")
+                          : QStringLiteral("导出Excel文件成功!其中%1个单元格的文字超过32767个字符，"
+                                           "已截断。")
+                                .arg(result.CutCells));
         break;
     case GridExportResult::Outcome::Failed:
         Dialogs::Current().Error(BoxTitle, result.Error);

@@ -109,6 +109,23 @@ QVariant CellNumber(const QModelIndex& index) {
     }
 }
 
+// A sheet cell holds at most 32 767 characters: a longer text is cut (never
+// inside a surrogate pair) instead of failing the whole export.
+lxw_error WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, QString text,
+                    lxw_format* format, int& cut) {
+    constexpr qsizetype CellLimit = 32767;
+    if (text.size() > CellLimit) {
+        qsizetype keep = CellLimit;
+        while (keep > 0 && text.at(keep - 1).isHighSurrogate())
+            --keep;
+        text.truncate(keep);
+        ++cut;
+    }
+    // Cut in UTF-16 units, so never more characters than the limit.
+    const QByteArray utf8 = text.toUtf8();
+    return worksheet_write_string(sheet, row, col, utf8.constData(), format);
+}
+
 GridExportResult Failed(const QString& error) {
     return {GridExportResult::Outcome::Failed, error, 0};
 }
@@ -142,6 +159,7 @@ GridExportResult ExportGridToExcel(QTableView& grid, const QString& fileName,
     const QList<int> columns = ShownColumns(grid);
     const int rows = model->rowCount();
     lxw_error error = LXW_NO_ERROR;
+    int cut = 0;
     auto check = [&error](lxw_error result) {
         if (result != LXW_NO_ERROR && error == LXW_NO_ERROR)
             error = result;
@@ -172,9 +190,9 @@ GridExportResult ExportGridToExcel(QTableView& grid, const QString& fileName,
                 check(worksheet_write_number(sheet, row, i, number.toDouble(), format));
                 continue;
             }
-            const QByteArray text = index.data(Qt::DisplayRole).toString().toUtf8();
+            const QString text = index.data(Qt::DisplayRole).toString();
             if (!text.isEmpty())
-                check(worksheet_write_string(sheet, row, i, text.constData(), formats.Plain()));
+                check(WriteText(sheet, row, i, text, formats.Plain(), cut));
         }
     }
     if (error != LXW_NO_ERROR) {
@@ -195,5 +213,5 @@ GridExportResult ExportGridToExcel(QTableView& grid, const QString& fileName,
         return Failed(ErrorText(closed));
     if (progress)
         progress(rows, rows);
-    return {GridExportResult::Outcome::Written, {}, rows};
+    return {GridExportResult::Outcome::Written, {}, rows, cut};
 }

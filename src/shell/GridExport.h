@@ -15,7 +15,8 @@ struct GridExportResult {
     };
     Outcome Status = Outcome::NotOpen;
     QString Error;
-    int Rows = 0; // data rows written (the total row included)
+    int Rows = 0;     // data rows written (the total row included)
+    int CutCells = 0; // texts longer than a sheet cell holds, written cut
 };
 
 // Told the rows written so far and the total; called every few hundred rows

@@ -19,9 +19,12 @@ bool AllOf(const QString& text, bool (*accepts)(QChar)) {
     return true;
 }
 
-// "-" only first, at most one "."; at most two digits after it.
+// "-" only first, at most one "."; at most two digits after it and eleven
+// before it (the ledger's range ends at 1e11).
 bool IsAmountText(const QString& text) {
+    constexpr int MaxWholeDigits = 11;
     qsizetype point = -1;
+    int wholeDigits = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'-') {
@@ -32,6 +35,8 @@ bool IsAmountText(const QString& text) {
                 return false;
             point = i;
         } else if (!IsAsciiDigit(c)) {
+            return false;
+        } else if (point < 0 && ++wholeDigits > MaxWholeDigits) {
             return false;
         }
     }

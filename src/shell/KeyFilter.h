@@ -6,7 +6,8 @@
 // rule accepts; typing and pasting are judged alike, on the text they would
 // leave, so a paste that breaks the rule is refused as a whole.
 enum class KeyFilter {
-    Number,   // NumberKeyFilter: amounts — digits, one ".", at most two decimals, leading "-"
+    Number,   // NumberKeyFilter: amounts — digits (at most 11 before the point), one ".",
+              // at most two decimals, leading "-"
     Digit,    // DigitKeyFilter: digits 0-9
     Phone,    // PhoneKeyFilter: digits and "-"
     EMail,    // EMailKeyFilter: letters a-z A-Z, digits, "_", "-", ".", "@"

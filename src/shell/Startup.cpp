@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSqlDatabase>
 
 StartupResult OpenDatabaseAtStartup() {
     StartupResult result;
@@ -19,7 +21,7 @@ StartupResult OpenDatabaseAtStartup() {
             DatabaseFile::Create(result.DataPath);
             result.Created = true;
         }
-        DatabaseFile::Open(result.DataPath, MainConnectionName);
+        OpenMainDatabase(result.DataPath);
     } catch (const DbError& e) {
         result.Error = e.Text();
         return result;
@@ -27,9 +29,23 @@ StartupResult OpenDatabaseAtStartup() {
     ini.DataPath = result.DataPath;
     if (ini.BakDataPath.isEmpty())
         ini.BakDataPath = AppPaths::DefaultBakDir();
-    QDir().mkpath(ini.BakDataPath);
+    AppPaths::MakePrivateDir(ini.BakDataPath);
     WriteDbPaths(ini.DataPath, ini.BakDataPath);
-    DBMgr::Instance().SetConnection(MainConnectionName);
     result.Opened = true;
     return result;
+}
+
+void OpenMainDatabase(const QString& path) {
+    // Checked first, so a damaged or read-only file is reported as such.
+    DatabaseFile::Open(path, MainConnectionName);
+    std::unique_ptr<QLockFile> lock;
+    try {
+        lock = DatabaseFile::Lock(path);
+    } catch (const DbError&) {
+        QSqlDatabase::database(MainConnectionName, false).close();
+        QSqlDatabase::removeDatabase(MainConnectionName);
+        throw;
+    }
+    DBMgr::Instance().SetConnection(MainConnectionName);
+    DBMgr::Instance().HoldLock(std::move(lock));
 }

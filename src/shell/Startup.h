@@ -17,3 +17,8 @@ inline const QString MainConnectionName = QStringLiteral("vendalo");
 // new database is created there. A file that does not open leaves the settings
 // file as it was.
 StartupResult OpenDatabaseAtStartup();
+
+// Opens `path` as the program's database: checks the file, takes its lock
+// (a second program on the same file is refused) and registers the
+// connection. Throws DbError with a Chinese reason; nothing is changed then.
+void OpenMainDatabase(const QString& path);

@@ -101,7 +101,8 @@ void TPdtBuyFrm::Save() {
     const std::optional<double> extra =
         price ? Number(extra_, QStringLiteral("额外费用")) : std::nullopt;
     const std::optional<double> paid = extra ? Number(paid_, QStringLiteral("实付")) : std::nullopt;
-    if (!paid)
+    if (!paid || !PositiveCount(*count, QStringLiteral("采购数量")) ||
+        !NonNegativePrice(*price, QStringLiteral("采购价格")))
         return;
 
     PdtStockDao::Purchase purchase;

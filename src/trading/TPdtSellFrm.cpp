@@ -142,7 +142,8 @@ void TPdtSellFrm::Save() {
     if (!count)
         return;
     const std::optional<double> price = Number(price_, QStringLiteral("销售价格"));
-    if (!price)
+    if (!price || !PositiveCount(*count, QStringLiteral("销售数量")) ||
+        !NonNegativePrice(*price, QStringLiteral("销售价格")))
         return;
 
     PdtStockDao::Sale sale;

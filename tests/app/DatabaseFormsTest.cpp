@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -39,10 +40,16 @@ TEST_F(DatabaseFormsTest, AMissingDatabaseIsLocatedThenTheLoginWindowAppears) {
     ScriptedDialogs dialogs;
     const StartupResult start = OpenDatabaseAtStartup();
     ASSERT_FALSE(start.Opened);
-    StartupFlow flow(start.Opened);
+    StartupFlow flow(start.Opened, start.DataPath, start.Error);
     flow.Start();
     ASSERT_NE(flow.Find(), nullptr);
     EXPECT_TRUE(flow.Find()->isVisible());
+    // The file that did not open and why.
+    EXPECT_TRUE(flow.Find()->ReasonLabel()->isVisible());
+    EXPECT_EQ(flow.Find()->ReasonLabel()->text(),
+              QStringLiteral("数据库文件：") + home.Path() +
+                  QStringLiteral("Gone/Vendalo.data\n原因：数据库文件不存在: ") + home.Path() +
+                  QStringLiteral("Gone/Vendalo.data"));
     EXPECT_FALSE(flow.Login()->isVisible());
 
     flow.Find()->OpenChosen();
@@ -53,7 +60,8 @@ TEST_F(DatabaseFormsTest, AMissingDatabaseIsLocatedThenTheLoginWindowAppears) {
     EXPECT_TRUE(flow.Find()->PathBox()->isReadOnly());
     flow.Find()->OpenChosen();
     EXPECT_EQ(dialogs.Texts().last(), QStringLiteral("无法打开") + bad +
-                                          QStringLiteral("路径上数据库文件无效！请重新选择!"));
+                                          QStringLiteral("路径上数据库文件无效！请重新选择!\n"
+                                                         "原因：该文件不是本系统可用的数据库文件"));
     EXPECT_TRUE(flow.Find()->isVisible());
     EXPECT_FALSE(DBMgr::Instance().HasConnection());
 

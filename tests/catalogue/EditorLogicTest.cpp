@@ -224,10 +224,9 @@ TEST_F(EditorLogicTest, SavingHandsTheTreeToTheMasterOnlyWhenItWorked) {
 
     BaseDao().ExecSql(QStringLiteral("create temp trigger FailSave before insert on ProductDefine "
                                      "begin select raise(abort, 'injected'); end"));
-    EXPECT_EQ(editor.SaveOnClose(&master), PdtTreeEditor::SaveFailedMessage());
-    EXPECT_EQ(PdtTreeEditor::SaveFailedMessage(),
-              QStringLiteral("您没有对数据库进行写的权限,所以不能保存修改信息!如果希望获得该权限,"
-                             "请联系管理员!"));
+    // Not a permission problem: the cause is said, not the permission text.
+    EXPECT_EQ(editor.SaveOnClose(&master),
+              QStringLiteral("数据不符合数据库的约束，信息未能保存！"));
     EXPECT_TRUE(editor.Modified());
     EXPECT_EQ(master.TreeRevision(), 0);
     EXPECT_EQ(master.Root()->Child(0)->Info().PdtCode, QStringLiteral("P01"));

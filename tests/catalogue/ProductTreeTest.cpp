@@ -76,6 +76,27 @@ TEST_F(ProductTreeTest, FreedNumbersWaitForARestartOrForTheLastChildToGo) {
     EXPECT_EQ(Add(restarted, category, QStringLiteral("新"), false)->Info().PdtCodeInt, 1);
 }
 
+TEST_F(ProductTreeTest, ASaveNeverOverwritesAnotherSaveSinceItLoaded) {
+    ProductTree mine, theirs;
+    mine.LoadTree();
+    theirs.LoadTree();
+    Add(theirs, theirs.Root(), QStringLiteral("鞋类"));
+    theirs.SaveTree();
+    Add(mine, mine.Root(), QStringLiteral("服装"));
+    EXPECT_THROW(mine.SaveTree(), DbError);
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(Pdt_Name) from ProductDefine")),
+              QStringLiteral("鞋类"));
+
+    // Saved again after reloading, and a copy may save what its master loaded.
+    mine.LoadTree();
+    ProductTree copy;
+    copy.AssignFrom(mine);
+    Add(copy, copy.Root(), QStringLiteral("服装"));
+    EXPECT_NO_THROW(copy.SaveTree());
+    EXPECT_EQ(Count(QStringLiteral("ProductDefine")), 2);
+    EXPECT_NO_THROW(copy.SaveTree()); // its own save does not block the next one
+}
+
 TEST_F(ProductTreeTest, MovesAtTheEndsChangeNothingAndOtherMovesAreStored) {
     catalogue.Build();
     ProductTree tree;

@@ -6,6 +6,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -238,6 +240,138 @@ TEST_F(LedgerCheckTest, AThousandRandomPostingsKeepTheLedgerConsistent) {
     EXPECT_GT(Number("select count(*) from PdtCount where PdtCount < 0") +
                   Number("select count(*) from PdtLoss"),
               0);
+}
+
+TEST_F(LedgerCheckTest, PostingsInAnyDateOrderKeepTheLedgerConsistent) {
+    BuildShop();
+    for (const Pair& pair : Pairs)
+        Stock(pair.code, pair.style, 20, 35.5, QDate(2026, 1, 2));
+    RandomTrade trade(Dao(), Clients, Suppliers);
+    std::mt19937 days(11);
+    for (int i = 1; i <= 600; ++i) {
+        trade.Post(QDate(2026, 1, 1).addDays(int(days() % 300)));
+        if (i % 100 == 0) {
+            ASSERT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList()) << "after " << i;
+        }
+    }
+    EXPECT_GE(Number("select count(*) from PdtCost"), 9);
+}
+
+// Trades that depend on no earlier state, each with its own date.
+struct DatedTrade {
+    QDate date;
+    std::function<void(Dao&)> post;
+};
+
+std::vector<DatedTrade> IndependentTrades(const QList<qint64>& clients,
+                                          const QList<qint64>& suppliers) {
+    std::mt19937 rng(5);
+    auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
+    std::vector<DatedTrade> trades;
+    for (int i = 0; i < 300; ++i) {
+        const QDate date = QDate(2026, 1, 1).addDays(pick(240));
+        const qint64 client = clients.at(pick(int(clients.size())));
+        const qint64 supplier = suppliers.at(pick(int(suppliers.size())));
+        const double count = 1 + pick(9), price = (100 + pick(9000)) / 100.0;
+        const double paid = pick(2) == 0 ? 0 : RoundMoney(count * price * pick(100) / 100.0);
+        switch (pick(5)) {
+        case 0:
+            trades.push_back({date, [=](Dao& d) {
+                                  Dao::Purchase p;
+                                  p.PdtCode = "P0101";
+                                  p.IncCount = count;
+                                  p.IncPrice = price;
+                                  p.ActuallyPay = paid;
+                                  p.SupplierId = supplier;
+                                  p.IncDate = date;
+                                  d.AddPdtIncRecord(p);
+                              }});
+            break;
+        case 1:
+            trades.push_back({date, [=](Dao& d) {
+                                  Dao::Sale s;
+                                  s.PdtCode = "P0102";
+                                  s.PdtCount = count;
+                                  s.PdtPrice = price;
+                                  s.ActuallyIncome = paid;
+                                  s.ClientId = client;
+                                  s.DecDate = date;
+                                  d.AddPdtDecRecord(s);
+                              }});
+            break;
+        case 2:
+            trades.push_back({date, [=](Dao& d) {
+                                  Dao::ClientReturn r;
+                                  r.PdtCode = "P0102";
+                                  r.PdtCount = count;
+                                  r.PdtPrice = price;
+                                  r.ActuallyPay = paid;
+                                  r.ClientId = client;
+                                  r.ReturnDate = date;
+                                  d.AddClientPdtReturn(r);
+                              }});
+            break;
+        case 3:
+            trades.push_back({date, [=](Dao& d) {
+                                  Dao::SupplierReturn r;
+                                  r.PdtCode = "P0103";
+                                  r.ReturnCount = count;
+                                  r.ReturnPrice = price;
+                                  r.ActuallyIncome = paid;
+                                  r.SupplierId = supplier;
+                                  r.ReturnDate = date;
+                                  d.AddSupplierPdtReturn(r);
+                              }});
+            break;
+        default:
+            const int type = pick(2) == 0 ? 42 : 40;
+            trades.push_back({date, [=](Dao& d) {
+                                  Dao::OtherIncomeItem item;
+                                  item.IncomeDate = date;
+                                  item.IncomeType = type;
+                                  item.IncomeAmount = item.IncomeType == 42 ? paid : -paid;
+                                  (item.IncomeType == 42 ? item.ClientId : item.SupplierId) =
+                                      item.IncomeType == 42 ? client : supplier;
+                                  d.AddOtherIncome(item);
+                              }});
+        }
+    }
+    return trades;
+}
+
+QStringList Snapshots() {
+    QStringList rows;
+    QSqlQuery query(DBMgr::Instance().GetConnection());
+    query.exec("select ClientId, SupplierId, ShouldIncomeYear, ShouldIncomeMonth, "
+               "ShouldIncomeAmount from ShouldIncomeHistory order by 1, 2, 3, 4");
+    while (query.next())
+        rows << QStringLiteral("%1 %2 %3-%4 %5")
+                    .arg(query.value(0).toString(), query.value(1).toString(),
+                         query.value(2).toString(), query.value(3).toString(),
+                         MoneyText(query.value(4).toDouble()));
+    return rows;
+}
+
+TEST_F(LedgerCheckTest, SnapshotsDoNotDependOnTheOrderOfEntry) {
+    BuildShop();
+    std::vector<DatedTrade> trades = IndependentTrades(Clients, Suppliers);
+    std::stable_sort(trades.begin(), trades.end(),
+                     [](const DatedTrade& a, const DatedTrade& b) { return a.date < b.date; });
+    for (const DatedTrade& trade : trades)
+        trade.post(Dao());
+    const QStringList inDateOrder = Snapshots();
+    ASSERT_GT(inDateOrder.size(), 20);
+
+    for (const char* table :
+         {"PdtCount", "PdtCost", "PdtIncRecord", "PdtDecRecord", "ClientPdtReturn",
+          "SupplierPdtReturn", "OtherIncome", "ShouldIncomeAmount", "ShouldIncomeHistory"})
+        QSqlQuery(DBMgr::Instance().GetConnection())
+            .exec(QStringLiteral("delete from ") + QString::fromUtf8(table));
+    std::shuffle(trades.begin(), trades.end(), std::mt19937(3));
+    for (const DatedTrade& trade : trades)
+        trade.post(Dao());
+    EXPECT_EQ(Snapshots(), inDateOrder);
+    EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
 }
 
 struct Tampering {

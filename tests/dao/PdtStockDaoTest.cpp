@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -269,16 +270,16 @@ const std::vector<Case>& Cases() {
          {M(1, 40), M(2, 37)},
          {},
          {}},
-        {"BackDatedPostingIntoAMonthWithoutARowTakesTodaysStockValue",
+        {"BackDatedPostingStartsItsMonthFromTheEarlierRowAndMovesTheLaterOnes",
          [](Dao& d) {
              d.AddPdtChange(Move("P0101", "", 10, 3, D(3, 1)));
              d.AddPdtDecRecord(Sell("P0101", "", 2, 5, 0, 10, WalkIn, D(1, 15)));
          },
          {S("P0101", "", 8, 3)},
-         {M(1, 24), M(3, 30)},
+         {M(1, -6), M(3, 24)},
          {},
          {}},
-        {"BackDatedPostingIntoAMonthWithARowAddsItsChangeAndOverwritesItsSnapshot",
+        {"BackDatedPostingIntoAMonthWithARowMovesItAndEveryLaterMonth",
          [](Dao& d) {
              d.AddPdtChange(Move("P0101", "", 10, 3, D(1, 2)));
              d.AddPdtChange(Move("P0101", "", 5, 3, D(3, 1)));
@@ -286,17 +287,17 @@ const std::vector<Case>& Cases() {
              d.AddPdtDecRecord(Sell("P0101", "", 2, 10, 0, 0, Client1, D(1, 20)));
          },
          {S("P0101", "", 12, 3)},
-         {M(1, 24), M(3, 42)},
+         {M(1, 24), M(3, 36)},
          {B(Client1, -1, 30, 42)},
-         {H(1, Client1, -1, 30, 42), H(3, Client1, -1, 10, 42)}},
-        {"FreeGoodsRecomputeTheMonth",
+         {H(1, Client1, -1, 20, 42), H(3, Client1, -1, 30, 42)}},
+        {"FreeGoodsLeaveTheMonthValue",
          [](Dao& d) {
              d.AddPdtChange(Move("P0101", "", 10, 3, D(3, 1)));
              d.AddPdtDecRecord(Sell("P0101", "", 2, 5, 0, 10, WalkIn, D(2, 15)));
              d.AddPdtIncRecord(Buy("P0101", "", 5, 0, 0, 0, Supplier1, D(3, 10)));
          },
          {S("P0101", "", 13, 24.0 / 13)},
-         {M(2, 24), M(3, 24)},
+         {M(2, -6), M(3, 24)},
          {},
          {}},
         {"OtherIncomeOfAnotherTypeWritesOnlyItsRow",
@@ -464,6 +465,124 @@ INSTANTIATE_TEST_SUITE_P(
                       Injection{"NameInsert", "before insert on PdtStyleStringMap", false}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
+struct Refusal {
+    std::string name;
+    std::function<void(Dao&)> post;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
+
+const double Inf = std::numeric_limits<double>::infinity();
+
+class RefusedPosting : public LedgerFixture, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedPosting, ThrowsAndWritesNothing) {
+    BuildShop();
+    Dao().AddPdtIncRecord(Buy("P0101", "", 5, 10, 0, 20, Supplier1, D(1, 5)));
+    const QStringList before = DumpTables();
+    EXPECT_THROW(GetParam().post(Dao()), DbError);
+    EXPECT_EQ(DumpTables(), before);
+}
+
+Dao::Correction Correct(double count, double price) {
+    Dao::Correction c;
+    c.Id = 1;
+    c.PdtCode = "P0101";
+    c.PdtCount = count;
+    c.PdtPrice = price;
+    c.Date = D(1, 6);
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ledger, RefusedPosting,
+    ::testing::Values(
+        Refusal{
+            "NegativePurchase",
+            [](Dao& d) { d.AddPdtIncRecord(Buy("P0101", "", -5, 10, 0, 0, Supplier1, D(1, 6))); }},
+        Refusal{
+            "ZeroPurchase",
+            [](Dao& d) { d.AddPdtIncRecord(Buy("P0101", "", 0, 10, 0, 0, Supplier1, D(1, 6))); }},
+        Refusal{
+            "InfinitePrice",
+            [](Dao& d) { d.AddPdtIncRecord(Buy("P0101", "", 1, Inf, 0, 0, Supplier1, D(1, 6))); }},
+        Refusal{
+            "NaNCount",
+            [](Dao& d) { d.AddPdtIncRecord(Buy("P0101", "", NAN, 1, 0, 0, Supplier1, D(1, 6))); }},
+        Refusal{"HugePrice",
+                [](Dao& d) {
+                    d.AddPdtIncRecord(
+                        Buy("P0101", "", 1, 99999999999999, 0, 0, Supplier1, D(1, 6)));
+                }},
+        Refusal{"GoodsValueBeyondRange",
+                [](Dao& d) {
+                    d.AddPdtIncRecord(Buy("P0101", "", 1e6, 1e6, 0, 0, Supplier1, D(1, 6)));
+                }},
+        Refusal{
+            "CountBeyondRange",
+            [](Dao& d) { d.AddPdtIncRecord(Buy("P0101", "", 2e9, 0, 0, 0, Supplier1, D(1, 6))); }},
+        Refusal{"HugePaidAmount",
+                [](Dao& d) {
+                    d.AddPdtIncRecord(Buy("P0101", "", 1, 1, 0, -1e13, Supplier1, D(1, 6)));
+                }},
+        Refusal{
+            "NegativePurchasePrice",
+            [](Dao& d) { d.AddPdtIncRecord(Buy("P0101", "", 1, -1, 0, 0, Supplier1, D(1, 6))); }},
+        Refusal{"UnpaidPurchaseWithoutSupplier",
+                [](Dao& d) { d.AddPdtIncRecord(Buy("P0101", "", 1, 10, 0, 0, -1, D(1, 6))); }},
+        Refusal{
+            "NegativeSale",
+            [](Dao& d) { d.AddPdtDecRecord(Sell("P0101", "", -2, 10, 0, -20, WalkIn, D(1, 6))); }},
+        Refusal{"UnpaidSaleWithoutClient",
+                [](Dao& d) { d.AddPdtDecRecord(Sell("P0101", "", 1, 10, 0, 0, WalkIn, D(1, 6))); }},
+        Refusal{
+            "SaleOfAnUnknownCode",
+            [](Dao& d) { d.AddPdtDecRecord(Sell("P0999", "", 1, 10, 0, 10, WalkIn, D(1, 6))); }},
+        Refusal{"SaleOfACategory",
+                [](Dao& d) { d.AddPdtDecRecord(Sell("P01", "", 1, 10, 0, 10, WalkIn, D(1, 6))); }},
+        Refusal{"NegativeClientReturn",
+                [](Dao& d) {
+                    d.AddClientPdtReturn(TakeBack("P0101", -1, 10, 0, -10, Client1, D(1, 6)));
+                }},
+        Refusal{
+            "OpenClientReturnWithoutClient",
+            [](Dao& d) { d.AddClientPdtReturn(TakeBack("P0101", 1, 10, 0, 0, WalkIn, D(1, 6))); }},
+        Refusal{"NegativeSupplierReturn",
+                [](Dao& d) {
+                    d.AddSupplierPdtReturn(SendBack("P0101", -1, 10, 0, -10, Supplier1, D(1, 6)));
+                }},
+        Refusal{
+            "OpenSupplierReturnWithoutSupplier",
+            [](Dao& d) { d.AddSupplierPdtReturn(SendBack("P0101", 1, 10, 0, 0, -1, D(1, 6))); }},
+        Refusal{"NegativeLoss", [](Dao& d) { d.AddPdtLoss(Lose("P0101", -1, 10, D(1, 6))); }},
+        Refusal{"LossOfAnUnknownCode", [](Dao& d) { d.AddPdtLoss(Lose("X", 1, 10, D(1, 6))); }},
+        Refusal{"ZeroTransfer", [](Dao& d) { d.AddPdtChange(Move("P0101", "", 0, 10, D(1, 6))); }},
+        Refusal{"TransferAtANegativePrice",
+                [](Dao& d) { d.AddPdtChange(Move("P0101", "", 1, -10, D(1, 6))); }},
+        Refusal{"TransferIntoACategory",
+                [](Dao& d) { d.AddPdtChange(Move("P01", "", 1, 10, D(1, 6))); }},
+        Refusal{"NegativeCorrection", [](Dao& d) { d.UpdatePdtCount(Correct(-1, 10)); }},
+        Refusal{"InfiniteCorrectionPrice", [](Dao& d) { d.UpdatePdtCount(Correct(1, Inf)); }},
+        Refusal{"SettlementWithoutClient",
+                [](Dao& d) { d.AddOtherIncome(Cash(42, 50, -1, -1, D(1, 6))); }},
+        Refusal{"SettlementWithoutSupplier",
+                [](Dao& d) { d.AddOtherIncome(Cash(40, -50, -1, -1, D(1, 6))); }},
+        Refusal{"IncomeBeyondRange",
+                [](Dao& d) { d.AddOtherIncome(Cash(41, 2e11, -1, -1, D(1, 6))); }}),
+    [](const auto& testInfo) { return testInfo.param.name; });
+
+TEST_F(LedgerFixture, ACorrectionToZeroAndATransferOutAreBooked) {
+    BuildShop();
+    Dao().AddPdtChange(Move("P0101", "", 5, 10, D(1, 5)));
+    Dao().AddPdtChange(Move("P0101", "", -2, 10, D(1, 6)));
+    EXPECT_EQ(Dao().GetPdtCount("P0101", "").Count, 3);
+    Dao().UpdatePdtCount(Correct(0, 10));
+    EXPECT_EQ(Dao().GetPdtCount("P0101", "").Count, 0);
+    EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
+}
+
 using PdtStockDaoTest = LedgerFixture;
 
 TEST_F(PdtStockDaoTest, AmountsAboveAMillionKeepTheirCents) {
@@ -487,20 +606,35 @@ TEST_F(PdtStockDaoTest, AmountsAboveAMillionKeepTheirCents) {
     }
 }
 
-TEST_F(PdtStockDaoTest, MoneyIsRoundedToCentsWhileCostPricesKeepFullPrecision) {
+TEST_F(PdtStockDaoTest, MoneyIsRoundedToCentsWhileUnitAndCostPricesKeepFullPrecision) {
     BuildShop();
-    // Typed amounts are taken to the cent first: 3 x 0.34 + 0.01 - 1 = 0.03.
-    Dao().AddPdtIncRecord(Buy("P0101", "", 3, 0.335, 0.005, 1, Supplier1, D(4, 1)));
-    EXPECT_EQ(Value("select IncPrice from PdtIncRecord").toDouble(), 0.34);
-    EXPECT_EQ(Value("select ExtraPay from PdtIncRecord").toDouble(), 0.01);
-    EXPECT_EQ(Value("select ShouldPay from PdtIncRecord").toDouble(), 0.03);
-    EXPECT_EQ(Value("select ShouldIncomeAmount from ShouldIncomeAmount").toDouble(), -0.03);
-    EXPECT_DOUBLE_EQ(Dao().GetPdtCount("P0101", "").Price, 1.03 / 3);
+    // 1000 x 0.333333 is worth 333.33: paid in full, nothing is owed.
+    Dao().AddPdtIncRecord(Buy("P0101", "", 1000, 0.333333, 0, 333.33, Supplier1, D(4, 1)));
+    EXPECT_EQ(Value("select IncPrice from PdtIncRecord").toDouble(), 0.333333);
+    EXPECT_EQ(Value("select ShouldPay from PdtIncRecord").toDouble(), 0.0);
+    EXPECT_EQ(Value("select count(*) from ShouldIncomeAmount").toInt(), 0);
+    EXPECT_EQ(Dao().GetPdtCount("P0101", "").Price, 0.333333);
+    EXPECT_EQ(MoneyText(Value("select PdtPrice from PdtCost").toDouble()),
+              QStringLiteral("333.33"));
+
+    // Typed money is taken to the cent: 3 x 0.335 = 1.005 -> 1.01, + 0.01 - 1 = 0.02.
+    Dao().AddPdtIncRecord(Buy("P0102", "", 3, 0.335, 0.005, 1, Supplier1, D(4, 1)));
+    EXPECT_EQ(Value("select ShouldPay from PdtIncRecord where PdtCode = 'P0102'").toDouble(), 0.02);
+    EXPECT_DOUBLE_EQ(Dao().GetPdtCount("P0102", "").Price, 1.015 / 3);
 
     // An open amount below half a cent is 0: no balance move.
     Dao().AddPdtDecRecord(Sell("P0101", "", 1, 10, 0, 9.996, Client1, D(4, 2)));
     EXPECT_EQ(Value("select count(*) from ShouldIncomeAmount where ClientId = 1").toInt(), 0);
     EXPECT_EQ(Value("select ShouldIncome from PdtDecRecord").toDouble(), 0.0);
+}
+
+TEST_F(PdtStockDaoTest, AProfitJustBelowHalfACentIsRoundedOnce) {
+    BuildShop();
+    Dao().AddPdtIncRecord(Buy("P0101", "", 42307, 70.10, 0, 42307 * 70.10, Supplier1, D(4, 1)));
+    Dao().AddPdtIncRecord(Buy("P0101", "", 19, 41.14, 0, 19 * 41.14, Supplier1, D(4, 1)));
+    Dao().AddPdtDecRecord(Sell("P0101", "", 5, 8.61, 0, 5 * 8.61, WalkIn, D(4, 2)));
+    // Exactly -307.3849997...: -307.38, not -307.39 by way of -307.385.
+    EXPECT_EQ(Value("select PdtProfit from PdtDecRecord").toDouble(), -307.38);
 }
 
 TEST_F(PdtStockDaoTest, AFullyPaidAmountOfFractionalUnitsLeavesNothingOpen) {

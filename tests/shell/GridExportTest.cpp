@@ -95,6 +95,19 @@ TEST_F(GridExportTest, EmptyQueryGivesOnlyTheHeaderAndAClosedGridNothing) {
     EXPECT_FALSE(QFileInfo::exists(never));
 }
 
+TEST_F(GridExportTest, ATextLongerThanACellHoldsIsCutAndCounted) {
+    GridTestData::AddLine(QString(40000, QChar(u'长')), 1, 1);
+    GridTestData::AddLine(QStringLiteral("短"), 1, 1);
+    grid.Open(SqlStatement("select Id, Name, Qty, Amount, 0 as IsSum from GridLines"));
+    const GridExportResult result = ExportGridToExcel(grid, file);
+    ASSERT_EQ(result.Status, Outcome::Written) << result.Error.toStdString();
+    EXPECT_EQ(result.CutCells, 1);
+    const XlsxSheet sheet = Written();
+    ASSERT_EQ(sheet.Rows.size(), 3);
+    EXPECT_EQ(sheet.Texts(1).at(0), QString(32767, QChar(u'长')));
+    EXPECT_EQ(sheet.Texts(2).at(0), QStringLiteral("短"));
+}
+
 TEST_F(GridExportTest, UnwritableFileIsReportedWithItsName) {
     AddThreeLines();
     grid.Open(GridTestData::LinesWithTotal());

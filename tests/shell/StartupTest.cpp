@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,41 @@ TEST(Startup, CasesAndTheSettingsFileAfterEach) {
         EXPECT_EQ(QFileInfo::exists(AppPaths::DefaultDataPath()), c.defaultFileAfter);
         DBMgr::Destroy();
     }
+}
+
+TEST(Startup, ASecondProgramOnTheSameFileIsToldWhy) {
+    TestHome home;
+    DatabaseFile::Create(AppPaths::DefaultDataPath());
+    QLockFile other(AppPaths::DefaultDataPath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    const StartupResult refused = OpenDatabaseAtStartup();
+    EXPECT_FALSE(refused.Opened);
+    EXPECT_EQ(refused.DataPath, AppPaths::DefaultDataPath());
+    EXPECT_TRUE(refused.Error.contains(QStringLiteral("正在被另一个程序使用")))
+        << refused.Error.toStdString();
+    EXPECT_FALSE(DBMgr::Instance().HasConnection());
+
+    other.unlock();
+    EXPECT_TRUE(OpenDatabaseAtStartup().Opened);
+    // The running program holds the lock now.
+    QLockFile second(AppPaths::DefaultDataPath() + QStringLiteral(".lock"));
+    EXPECT_FALSE(second.tryLock(0));
+    DBMgr::Destroy();
+    EXPECT_TRUE(second.tryLock(0));
+}
+
+TEST(Startup, AReadOnlyDatabaseIsToldAndLeftAsItWas) {
+    TestHome home;
+    const QString path = AppPaths::DefaultDataPath();
+    DatabaseFile::Create(path);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    const QByteArray before = FileText(path);
+    const StartupResult result = OpenDatabaseAtStartup();
+    EXPECT_FALSE(result.Opened);
+    EXPECT_TRUE(result.Error.contains(QStringLiteral("只读"))) << result.Error.toStdString();
+    EXPECT_EQ(FileText(path), before);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST(SettingsFile, MissingFileOrKeysReadAsEmptyAndZero) {

@@ -246,14 +246,33 @@ TEST_F(SellFrmTest, TheClientButtonNeedsPermission18AndReloadsTheList) {
     EXPECT_EQ(Sell().ClientList()->itemText(2), "王五");
 }
 
-TEST_F(SellFrmTest, ADatabaseErrorShowsTheWritePermissionMessageWithItsOwnText) {
+TEST_F(SellFrmTest, AReadOnlyDatabaseShowsTheWritePermissionMessage) {
+    BaseDao().ExecSql(QStringLiteral("PRAGMA query_only = 1"));
+    Enter("2", "10");
+    Confirm(Sell());
+    BaseDao().ExecSql(QStringLiteral("PRAGMA query_only = 0"));
+    ASSERT_EQ(dialogs.Shown().size(), 1);
+    EXPECT_EQ(dialogs.Shown().first().text, EntryForm::WriteDeniedText());
+    EXPECT_FALSE(Sell().IsSaved());
+}
+
+TEST_F(SellFrmTest, ANegativeCountOrPriceIsRefusedByTheForm) {
+    Enter("-2", "10");
+    Confirm(Sell());
+    Enter("2", "-10");
+    Confirm(Sell());
+    EXPECT_EQ(Shown(), (QStringList{"销售数量必须大于0!", "销售价格不能小于0!"}));
+    EXPECT_EQ(Count(QStringLiteral("PdtDecRecord")), 0);
+}
+
+TEST_F(SellFrmTest, ADatabaseErrorShowsItsCauseWithItsOwnText) {
     BaseDao().ExecSql(QStringLiteral("drop table PdtDecRecord"));
     Enter("2", "10");
     Confirm(Sell());
     ASSERT_EQ(dialogs.Shown().size(), 1);
     const ScriptedDialogs::Entry& shown = dialogs.Shown().first();
     EXPECT_EQ(shown.kind, ScriptedDialogs::Kind::Error);
-    EXPECT_EQ(shown.text, EntryForm::WriteDeniedText());
+    EXPECT_EQ(shown.text, QStringLiteral("数据库操作失败，信息未能保存！"));
     EXPECT_TRUE(shown.details.contains("PdtDecRecord")) << shown.details.toStdString();
     // Nothing of the posting stays, and the mark stays clear.
     EXPECT_EQ(Value("select PdtCount from PdtCount where PdtStyleString = '" +

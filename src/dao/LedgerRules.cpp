@@ -1,0 +1,52 @@
+#include "dao/LedgerRules.h"
+
+#include "dao/DbError.h"
+#include "dao/Money.h"
+
+#include <cmath>
+
+namespace LedgerRules {
+
+namespace {
+
+[[noreturn]] void Refuse(const QString& text) {
+    throw DbError(text);
+}
+
+QString Limit(double limit) {
+    return QString::number(limit, 'f', 0);
+}
+
+} // namespace
+
+void RequireCount(double count, const QString& name) {
+    if (!std::isfinite(count) || count <= 0 || count > MaxCount)
+        Refuse(QStringLiteral("%1必须大于0且不超过%2！").arg(name, Limit(MaxCount)));
+}
+
+void RequireNonZeroCount(double count, const QString& name) {
+    if (!IsSaneCount(count) || count == 0)
+        Refuse(QStringLiteral("%1不能为0，且绝对值不超过%2！").arg(name, Limit(MaxCount)));
+}
+
+void RequireStockCount(double count, const QString& name) {
+    if (!IsSaneCount(count) || count < 0)
+        Refuse(QStringLiteral("%1不能小于0，且不超过%2！").arg(name, Limit(MaxCount)));
+}
+
+void RequirePrice(double price, const QString& name) {
+    if (!IsSaneMoney(price) || price < 0)
+        Refuse(QStringLiteral("%1不能小于0，且不超过%2！").arg(name, Limit(MaxMoney)));
+}
+
+void RequireMoney(double amount, const QString& name) {
+    if (!IsSaneMoney(amount))
+        Refuse(QStringLiteral("%1超出允许范围（绝对值不超过%2）！").arg(name, Limit(MaxMoney)));
+}
+
+void RequireParty(double open, qint64 partyId, const QString& partyName) {
+    if (!IsZeroMoney(open) && partyId < 0)
+        Refuse(QStringLiteral("有未结清的金额，必须选择%1！").arg(partyName));
+}
+
+} // namespace LedgerRules

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What the ledger refuses before it writes anything: each check throws
+// DbError with a Chinese reason naming the value (`name`, e.g. "数量").
+namespace LedgerRules {
+
+// A traded quantity: finite, above 0, at most MaxCount.
+void RequireCount(double count, const QString& name);
+// A signed quantity (a transfer): finite, not 0, |count| at most MaxCount.
+void RequireNonZeroCount(double count, const QString& name);
+// A quantity that may be 0 (a stock correction): finite, 0 to MaxCount.
+void RequireStockCount(double count, const QString& name);
+// A unit price: finite, 0 to MaxMoney.
+void RequirePrice(double price, const QString& name);
+// An amount of any sign: finite, |amount| at most MaxMoney.
+void RequireMoney(double amount, const QString& name);
+// Money left open needs a party to owe it.
+void RequireParty(double open, qint64 partyId, const QString& partyName);
+
+} // namespace LedgerRules

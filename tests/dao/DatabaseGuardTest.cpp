@@ -1,0 +1,164 @@
+#include "dao/BaseDao.h"
+#include "dao/DBMgr.h"
+#include "dao/DatabaseFile.h"
+#include "dao/DbError.h"
+#include "dao/PdtStockDao.h"
+#include "support/LedgerFixture.h"
+#include "support/TestHome.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSysInfo>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+QByteArray Digest(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+void Sqlite3(const QString& path, const QString& sql) {
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"), {path, sql});
+    ASSERT_TRUE(tool.waitForFinished(20000) && tool.exitCode() == 0)
+        << tool.readAllStandardError().toStdString();
+}
+
+void ZeroPage(const QString& path, int page) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    ASSERT_GT(size, qint64(page) * 4096);
+    file.seek(qint64(page - 1) * 4096);
+    file.write(QByteArray(4096, '\0'));
+}
+
+struct BadFile {
+    std::string name;
+    std::function<void(const QString&)> spoil;
+    QString reason; // a part of the reason the user is told
+};
+
+void PrintTo(const BadFile& b, std::ostream* os) {
+    *os << b.name;
+}
+
+class BadDatabaseFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadDatabaseFile, IsRefusedWithItsReasonAndLeftAsItWas) {
+    TestHome home;
+    const QString path = home.Path() + QStringLiteral("shop.data");
+    DatabaseFile::Create(path);
+    GetParam().spoil(path);
+    const QByteArray before = Digest(path);
+
+    try {
+        DatabaseFile::Open(path, QStringLiteral("probe"));
+        ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.Text().contains(GetParam().reason)) << e.Text().toStdString();
+    }
+    EXPECT_EQ(Digest(path), before);
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("probe")));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guard, BadDatabaseFile,
+    ::testing::Values(BadFile{"ZeroedPage", [](const QString& p) { ZeroPage(p, 6); },
+                              QStringLiteral("已损坏")},
+                      BadFile{"DroppedColumn",
+                              [](const QString& p) {
+                                  Sqlite3(p, QStringLiteral("alter table PdtLoss drop column Rem"));
+                              },
+                              QStringLiteral("数据表 PdtLoss 缺少列 Rem")},
+                      BadFile{"ReadOnly",
+                              [](const QString& p) {
+                                  QFile::setPermissions(p, QFile::ReadOwner | QFile::ReadGroup);
+                              },
+                              QStringLiteral("只读")}),
+    [](const auto& testInfo) { return testInfo.param.name; });
+
+TEST(DatabaseLock, ASecondProgramIsRefusedAndADeadOnesLockIsTakenOver) {
+    TestHome home;
+    const QString path = home.Path() + QStringLiteral("shop.data");
+    DatabaseFile::Create(path);
+    {
+        const auto first = DatabaseFile::Lock(path);
+        try {
+            DatabaseFile::Lock(path);
+            ADD_FAILURE() << "locked twice";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.Text().contains(QStringLiteral("正在被另一个程序使用")))
+                << e.Text().toStdString();
+        }
+    }
+    // A lock left behind by a process that no longer runs.
+    {
+        QFile stale(path + QStringLiteral(".lock"));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("4194301\nVendalo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    EXPECT_NO_THROW(DatabaseFile::Lock(path));
+}
+
+TEST(DatabaseFolder, NewFoldersAndTheFileAreTheOwnersOnly) {
+    TestHome home;
+    const QString path = home.Path() + QStringLiteral("Shop/Data/shop.data");
+    DatabaseFile::Create(path);
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_FALSE(QFileInfo(path).permissions() & others);
+    EXPECT_TRUE(QFileInfo(path).permissions() & QFile::WriteOwner);
+    for (const QString& folder : {home.Path() + "Shop", home.Path() + "Shop/Data"}) {
+        EXPECT_FALSE(QFileInfo(folder).permissions() & others) << folder.toStdString();
+        EXPECT_TRUE(QFileInfo(folder).permissions() & QFile::ExeOwner) << folder.toStdString();
+    }
+}
+
+using MovedDatabase = LedgerFixture;
+
+TEST_F(MovedDatabase, PostingsAreRefusedInsteadOfLost) {
+    BuildShop();
+    Stock(QStringLiteral("P0101"), {}, 5, 10, QDate(2026, 3, 1));
+    ASSERT_TRUE(QFile::rename(dbPath, dbPath + QStringLiteral(".moved")));
+    try {
+        Stock(QStringLiteral("P0101"), {}, 5, 10, QDate(2026, 3, 2));
+        ADD_FAILURE() << "posted into a moved file";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Code(), DbError::FileMoved);
+        EXPECT_TRUE(e.Reason().contains(QStringLiteral("已被移动或删除")));
+        EXPECT_FALSE(e.IsWriteDenied());
+    }
+    ASSERT_TRUE(QFile::rename(dbPath + QStringLiteral(".moved"), dbPath));
+    EXPECT_EQ(Dao().GetPdtCount(QStringLiteral("P0101"), {}).Count, 5);
+}
+
+using BoundText = DbTest;
+
+TEST_F(BoundText, ALoneSurrogateIsReplacedWithoutEatingTheNextCharacter) {
+    const QString name = QStringLiteral("张") + QChar(0xD800) + QStringLiteral("三") +
+                         QChar(0xD83D) + QChar(0xDE00) + QChar(0xDC00);
+    BaseDao().InsertRecord(QStringLiteral("ClientInfo"), {QStringLiteral("ClientName")}, {name});
+    EXPECT_EQ(Value(QStringLiteral("select ClientName from ClientInfo")).toString(),
+              QStringLiteral("张\uFFFD三") + QChar(0xD83D) + QChar(0xDE00) + QChar(0xFFFD));
+}
+
+TEST(DbErrorReason, APermissionProblemIsToldApartFromOtherCauses) {
+    EXPECT_TRUE(DbError("x", {}, 8).IsWriteDenied());       // SQLITE_READONLY
+    EXPECT_TRUE(DbError("x", {}, 8 | 256).IsWriteDenied()); // an extended code
+    EXPECT_FALSE(DbError("x", {}, 13).IsWriteDenied());     // SQLITE_FULL
+    EXPECT_EQ(DbError("x", {}, 13).Reason(), QStringLiteral("磁盘空间已满，信息未能保存！"));
+    EXPECT_EQ(DbError(QStringLiteral("销售数量必须大于0！")).Reason(),
+              QStringLiteral("销售数量必须大于0！"));
+}
+
+} // namespace
