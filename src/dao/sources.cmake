@@ -14,6 +14,7 @@ vendalo_sources(vendalo_core
     BackupDao.cpp
     FinanceDao.cpp
     LedgerCheck.cpp
+    ListingSql.cpp
     LoginInfo.cpp
     PasswordHash.cpp
     PdtStockDao.cpp

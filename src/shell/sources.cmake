@@ -31,6 +31,7 @@ vendalo_sources(vendalo_ui
     DrawSumRow.cpp
     FlowLayout.cpp
     GridExport.cpp
+    GridFooter.cpp
     KeyFilterValidator.cpp
     QueryGrid.cpp
     QueryGridModel.cpp)
