@@ -16,6 +16,7 @@ vendalo_sources(vendalo_core
     LedgerCheck.cpp
     ListingSql.cpp
     LoginInfo.cpp
+    OnlineBackup.cpp
     PasswordHash.cpp
     PdtStockDao.cpp
     PdtStyleDao.cpp

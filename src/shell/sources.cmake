@@ -32,6 +32,7 @@ vendalo_sources(vendalo_ui
     FlowLayout.cpp
     GridExport.cpp
     GridFooter.cpp
+    LoginBackup.cpp
     KeyFilterValidator.cpp
     QueryGrid.cpp
     QueryGridModel.cpp)
