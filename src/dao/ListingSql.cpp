@@ -125,6 +125,14 @@ SqlStatement ListingSql::RowsOrderedBy(const QString& column, bool descending,
                                  descending ? QStringLiteral("desc") : QStringLiteral("asc")));
 }
 
+SqlStatement ListingSql::OrderedRows() const {
+    if (!HasTotal() || OrderBy.isEmpty())
+        return Rows + SqlStatement(OrderBy);
+    // SQLite flattens the subquery: an index can still give the order.
+    return SqlStatement(QStringLiteral("select * from (")) + Rows +
+           SqlStatement(QStringLiteral(")") + OrderBy);
+}
+
 SqlStatement ListingSql::Slice(const SqlStatement& rows, qint64 offset, qint64 count) {
     return rows + SqlStatement(QStringLiteral(" limit ? offset ?"), {count, offset});
 }

@@ -17,8 +17,10 @@ struct ListingSql {
     SqlStatement Total;
 
     bool HasTotal() const { return !Total.Text.isEmpty(); }
-    // The detail rows in the listing's order.
-    SqlStatement OrderedRows() const { return Rows + SqlStatement(OrderBy); }
+    // The detail rows in the listing's order. Split from a total, the order
+    // names result columns as it did in the compound (a.Id and d.Id are both
+    // "Id" inside the rows' own select), so the rows are read as a subquery.
+    SqlStatement OrderedRows() const;
     // The detail rows ordered by one result column instead (`column` is a
     // name from the statement's own result, never typed text); `sumFirst`, when
     // given, orders by that column first (a total row read with the rows).

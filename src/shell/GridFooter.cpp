@@ -17,7 +17,7 @@ public:
             beginResetModel();
             endResetModel();
         });
-        connect(source, &QAbstractItemModel::columnsInserted, this, [this] {
+        connect(source, &QueryGridModel::TotalReady, this, [this] {
             beginResetModel();
             endResetModel();
         });

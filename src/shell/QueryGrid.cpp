@@ -27,6 +27,7 @@ QueryGrid::QueryGrid(QWidget* parent)
     // The footer goes once the rows reach the end; the total is then a row.
     connect(model_, &QAbstractItemModel::rowsInserted, this, &QueryGrid::PlaceFooter);
     connect(model_, &QAbstractItemModel::modelReset, this, &QueryGrid::PlaceFooter);
+    connect(model_, &QueryGridModel::TotalReady, this, &QueryGrid::PlaceFooter);
 }
 
 void QueryGrid::Open(const SqlStatement& statement) {
@@ -45,6 +46,7 @@ void QueryGrid::Close() {
 }
 
 QSqlRecord QueryGrid::TotalRecord() const {
+    model_->EnsureTotal();
     return model_->TotalRecord();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QSqlField>
+#include <QTimer>
 
 #include <cmath>
 
@@ -64,51 +65,93 @@ QueryGridModel::~QueryGridModel() = default;
 
 void QueryGridModel::Open(const SqlStatement& statement) {
     ListingSql listing = ListingSql::Split(statement);
-    const QVariantList totalValues = listing.HasTotal() ? TotalOf(listing.Total) : QVariantList();
     SqlStatement rows = listing.OrderedRows();
     std::unique_ptr<QSqlQuery> cursor = Run(rows);
     QSqlRecord fields = cursor->record();
-    // The split holds when the last part is one row of the same shape, IsSum 1.
-    const int sum = fields.indexOf(SumName);
-    const bool split =
-        totalValues.size() == fields.count() && sum >= 0 && totalValues.at(sum).toInt() == 1;
-    if (listing.HasTotal() && !split) {
+    if (listing.HasTotal() && fields.indexOf(SumName) < 0) {
+        // No total row to split off: the statement is read as it stands.
         listing = ListingSql{statement, {}, {}};
         rows = listing.OrderedRows();
         cursor = Run(rows);
         fields = cursor->record();
     }
-    QSqlRecord total;
-    if (listing.HasTotal()) {
-        total = fields;
-        for (int c = 0; c < total.count(); ++c)
-            total.setValue(c, totalValues.at(c));
+    whole_ = statement;
+    Reset(std::move(listing), std::move(rows), std::move(fields), {}, std::move(cursor));
+    if (fallBack_)
+        OpenWhole();
+    // A long listing's total follows the first screen, so that screen comes at once.
+    if (totalPending_) {
+        const quint64 generation = generation_;
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == generation_)
+                EnsureTotal();
+        });
     }
-    Reset(std::move(listing), std::move(rows), std::move(fields), std::move(total),
-          std::move(cursor));
+}
+
+bool QueryGridModel::LoadTotal() {
+    totalPending_ = false;
+    const QVariantList values = TotalOf(listing_.Total);
+    // The split holds when the last part is one row of the same shape, IsSum 1.
+    if (values.size() != fields_.count() || sumColumn_ < 0 || values.at(sumColumn_).toInt() != 1)
+        return false;
+    total_ = fields_;
+    for (int c = 0; c < total_.count(); ++c)
+        total_.setValue(c, values.at(c));
+    return true;
+}
+
+void QueryGridModel::EnsureTotal() {
+    if (!totalPending_)
+        return;
+    if (!LoadTotal()) {
+        OpenWhole();
+        return;
+    }
+    emit TotalReady();
+}
+
+void QueryGridModel::OpenWhole() {
+    fallBack_ = false;
+    ListingSql whole{whole_, {}, {}};
+    SqlStatement rows = whole.OrderedRows();
+    try {
+        std::unique_ptr<QSqlQuery> cursor = Run(rows);
+        QSqlRecord fields = cursor->record();
+        Reset(std::move(whole), std::move(rows), std::move(fields), {}, std::move(cursor));
+    } catch (const DbError&) {
+        clear();
+    }
 }
 
 void QueryGridModel::Reset(ListingSql listing, SqlStatement rows, QSqlRecord fields,
                            QSqlRecord total, std::unique_ptr<QSqlQuery> cursor) {
     beginResetModel();
+    ++generation_;
     listing_ = std::move(listing);
     rows_ = std::move(rows);
     fields_ = std::move(fields);
     for (int c = 0; c < fields_.count(); ++c)
         fields_.setValue(c, QVariant());
     total_ = std::move(total);
+    totalPending_ = total_.isEmpty() && listing_.HasTotal();
     cursor_ = std::move(cursor);
     pages_.clear();
     counted_ = 0;
     atEnd_ = false;
     sumColumn_ = fields_.indexOf(SumName);
-    // The first screen comes with the open, so a short listing is complete at once.
+    // The first screen comes with the open; a short listing is complete at
+    // once, its total the last row as before.
     ReadPage();
+    if (atEnd_ && totalPending_ && !LoadTotal())
+        fallBack_ = true;
     endResetModel();
 }
 
 void QueryGridModel::SetQueryAll(QSqlQuery&& query) {
     beginResetModel();
+    ++generation_;
+    totalPending_ = false;
     listing_ = {};
     rows_ = {};
     cursor_.reset();
@@ -128,6 +171,9 @@ void QueryGridModel::SetQueryAll(QSqlQuery&& query) {
 
 void QueryGridModel::clear() {
     beginResetModel();
+    ++generation_;
+    totalPending_ = false;
+    fallBack_ = false;
     listing_ = {};
     rows_ = {};
     fields_ = {};
@@ -188,6 +234,10 @@ void QueryGridModel::fetchMore(const QModelIndex& parent) {
     // Read first, announce after: the count of new rows is known only then.
     QList<QVariantList> batch;
     const bool end = ReadBatch(&batch);
+    if (end && totalPending_ && !LoadTotal()) {
+        OpenWhole();
+        return;
+    }
     const int added = static_cast<int>(batch.size()) + (end && HasTotal() ? 1 : 0);
     if (added == 0) {
         Commit(batch, end);
@@ -285,6 +335,10 @@ bool QueryGridModel::ForEachRow(const std::function<bool(const QVariantList&)>& 
             return false;
     }
     query->finish();
+    if (totalPending_) {
+        const QVariantList values = TotalOf(listing_.Total);
+        return values.size() != fields_.count() || row(values);
+    }
     if (HasTotal()) {
         QVariantList values;
         for (int c = 0; c < total_.count(); ++c)
@@ -314,6 +368,7 @@ void QueryGridModel::sort(int column, Qt::SortOrder order) {
         std::unique_ptr<QSqlQuery> cursor = Run(rows);
         QSqlRecord fields = cursor->record();
         Reset(listing_, std::move(rows), std::move(fields), total_, std::move(cursor));
+        EnsureTotal();
     } catch (const DbError&) {
         // The rows stay in the order they have.
     }

@@ -56,9 +56,14 @@ public:
     int SumColumn() const { return sumColumn_; }
     // Whether the row's IsSum field reads 1.
     bool IsSumRow(int row) const;
-    // Whether the listing has a total row, and that row (known from the open on).
+    // Whether the listing's total row is known, and that row. A listing that
+    // does not end on its first page gets its total right after the open (the
+    // first screen comes first; TotalReady then) or when asked for here.
     bool HasTotal() const { return !total_.isEmpty(); }
     QSqlRecord TotalRecord() const { return total_; }
+    bool TotalPending() const { return totalPending_; }
+    // Reads the total now when it is still to come.
+    void EnsureTotal();
     // Whether every detail row has been read (the total row is then the last row).
     bool IsComplete() const { return atEnd_; }
     // The total's cell as shown (display text, alignment, number) for the footer.
@@ -90,6 +95,10 @@ public:
     // Text of a number under a display format (an empty format: up to 15 digits).
     static QString NumberText(double value, const QString& format);
 
+signals:
+    // The total came after the open; TotalRecord() has it now.
+    void TotalReady();
+
 private:
     struct Page {
         QList<QVariantList> Rows;
@@ -102,6 +111,10 @@ private:
     bool ReadBatch(QList<QVariantList>* batch);
     void Commit(QList<QVariantList>& batch, bool end);
     void ReadPage();
+    // The total from its own statement; false when the listing does not end
+    // on a total row after all (then it is read whole).
+    bool LoadTotal();
+    void OpenWhole();
     const QVariantList* Row(int row) const;
     void Store(int row, QVariantList values) const;
     void Trim() const;
@@ -109,7 +122,11 @@ private:
     QVariant Number(int column, const QVariant& value) const;
 
     ListingSql listing_;
-    SqlStatement rows_; // the detail rows in the order shown
+    SqlStatement whole_; // the listing as given, for reading it whole
+    bool totalPending_ = false;
+    bool fallBack_ = false;
+    quint64 generation_ = 0; // a later open or clear makes pending work stale
+    SqlStatement rows_;      // the detail rows in the order shown
     QSqlRecord fields_;
     QSqlRecord total_;
     std::unique_ptr<QSqlQuery> cursor_;

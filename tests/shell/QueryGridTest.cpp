@@ -106,6 +106,8 @@ protected:
 TEST_F(LargeQueryGridTest, ShowsTheFirstRowsAndTheTotalBeforeTheEndIsRead) {
     grid.Open(GridTestData::LinesWithTotal());
     grid.show();
+    // The first screen comes first, the total with the next turn of the event loop.
+    QCoreApplication::processEvents();
 
     EXPECT_GT(grid.RowCount(), 0);
     EXPECT_LT(grid.RowCount(), 1000);
@@ -114,12 +116,12 @@ TEST_F(LargeQueryGridTest, ShowsTheFirstRowsAndTheTotalBeforeTheEndIsRead) {
     EXPECT_EQ(Text(grid, 0, 1), QStringLiteral("衬衫"));
     EXPECT_FALSE(grid.IsSumRow(grid.RowCount() - 1));
 
-    const QSqlRecord total = grid.TotalRecord();
-    EXPECT_EQ(total.value(QStringLiteral("Name")).toString(), QStringLiteral("合计"));
-    EXPECT_DOUBLE_EQ(total.value(QStringLiteral("Amount")).toDouble(), AmountSum());
     // The footer shows it as the grid would, below the rows.
     const QTableView* footer = grid.Footer();
     ASSERT_TRUE(footer->isVisible());
+    const QSqlRecord total = grid.TotalRecord();
+    EXPECT_EQ(total.value(QStringLiteral("Name")).toString(), QStringLiteral("合计"));
+    EXPECT_DOUBLE_EQ(total.value(QStringLiteral("Amount")).toDouble(), AmountSum());
     EXPECT_EQ(footer->model()->index(0, 1).data().toString(), QStringLiteral("合计"));
     EXPECT_EQ(footer->model()->index(0, 3).data().toString(),
               QueryGridModel::NumberText(AmountSum(), QStringLiteral("0.00")));
