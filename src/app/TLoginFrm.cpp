@@ -1,24 +1,24 @@
 #include "app/TLoginFrm.h"
 
+#include "app/TMainFrm.h"
 #include "app/TSetPasswordFrm.h"
-#include "dao/AppPaths.h"
-#include "dao/BackupDao.h"
 #include "dao/DbError.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/Artwork.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
+#include "shell/LoginBackup.h"
 #include "shell/SettingsFile.h"
 #include "shell/TMyButton1.h"
 
-#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -144,15 +144,16 @@ void TLoginFrm::Login() {
         return;
     }
     SetStatus(QStringLiteral("验证成功!  载入系统..."));
-    if (info.Has(Permission::LoginBackup))
-        BackupAtLogin();
     CommonInfo& common = CommonInfo::Instance();
     common.LoadMasterTree();
     common.SetLogin(info);
     CreatForms();
     hide();
-    if (QDialog* main = AppForms::Instance().Find(QStringLiteral("TMainFrm")))
+    if (QDialog* main = AppForms::Instance().Find(QStringLiteral("TMainFrm"))) {
+        if (info.Has(Permission::LoginBackup))
+            BackupAtLogin(main);
         Dialogs::Current().ShowModal(main);
+    }
     accept();
 }
 
@@ -168,16 +169,16 @@ bool TLoginFrm::EnsurePassword(const LoginInfo& info) {
     return true;
 }
 
-void TLoginFrm::BackupAtLogin() {
-    QString folder = ReadIni().BakDataPath;
-    if (folder.isEmpty())
-        folder = AppPaths::DefaultBakDir();
-    try {
-        BackupDao().CopyInto(folder, QDateTime::currentDateTime());
-    } catch (const DbError& e) {
-        Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(), QStringLiteral("数据库备份失败!"),
-                                        e.Text());
-    }
+// Starts once the main window shows and copies in steps meanwhile.
+void TLoginFrm::BackupAtLogin(QDialog* main) {
+    auto* window = qobject_cast<TMainFrm*>(main);
+    auto* backup = new LoginBackup(
+        [window](const QString& text) {
+            if (window)
+                window->ShowWorkStatus(text);
+        },
+        main);
+    QTimer::singleShot(0, backup, [backup] { backup->Start(); });
 }
 
 void TLoginFrm::CreatForms() {

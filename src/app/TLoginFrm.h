@@ -34,7 +34,7 @@ protected:
 private:
     void SetStatus(const QString& text);
     bool EnsurePassword(const LoginInfo& info);
-    void BackupAtLogin();
+    void BackupAtLogin(QDialog* main);
     void CreatForms();
 
     QLineEdit* userName_;

@@ -28,6 +28,9 @@ public:
     int MainModule() const { return mainModule_; }
     // Text of status panel 1-8.
     QString StatusText(int panel) const;
+    // Background work (the login-time backup) tells its progress in panel 7.
+    void ShowWorkStatus(const QString& text) { SetStatus(WorkPanel, text); }
+    static constexpr int WorkPanel = 7;
     QMenuBar* Menu() const { return menu_; }
     ModuleColumn* Column() const { return column_; }
     TFrmContainer* Container() const { return container_; }

@@ -4,20 +4,94 @@
 #include "dao/DbError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 
-QString BackupDao::CopyInto(const QString& folder, const QDateTime& when) {
+#include <algorithm>
+
+namespace {
+
+const QString Pattern = QStringLiteral("Vendalo-*.data");
+
+// Size and change time to the nanosecond: enough to tell a written file.
+QString FileMark(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("-");
+    return QStringLiteral("%1@%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+QString BackupDao::NewBackupPath(const QString& folder, const QDateTime& when) {
     QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral(".")))
-        throw DbError(QStringLiteral("无法创建备份文件夹: %1").arg(folder));
+    if (!dir.exists()) {
+        if (!dir.mkpath(QStringLiteral(".")))
+            throw DbError(QStringLiteral("无法创建备份文件夹: %1").arg(folder));
+        // Copies of the business and its password hashes: the owner's only.
+        QFile::setPermissions(dir.absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     const QString stem =
         QStringLiteral("Vendalo-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = dir.absoluteFilePath(stem + QStringLiteral(".data"));
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = dir.absoluteFilePath(stem + QStringLiteral("-%1.data").arg(n));
+    return path;
+}
+
+QString BackupDao::CopyInto(const QString& folder, const QDateTime& when) {
+    const QString path = NewBackupPath(folder, when);
     // VACUUM refuses to run while other statements still hold results.
     DBMgr::Instance().FinishAll();
     // VACUUM INTO itself refuses an existing target, so a race cannot overwrite.
     ExecSql(QStringLiteral("VACUUM INTO ?"), {path});
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
+}
+
+QString BackupDao::DataSignature() {
+    // After a full checkpoint the log is empty and the file holds every
+    // write; a later write shows in the log's size or the file's time.
+    ExecSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString file = Connection.databaseName();
+    // The log's time moves with the truncation itself: its size alone tells.
+    const QFileInfo log(file + QStringLiteral("-wal"));
+    return file + QStringLiteral(";") + FileMark(file) + QStringLiteral(";") +
+           QString::number(log.exists() ? log.size() : 0);
+}
+
+bool BackupDao::IsDue(const QDate& lastDay, const QString& lastSignature, const QDate& today,
+                      const QString& signature) {
+    if (!lastDay.isValid() || lastSignature.isEmpty())
+        return true;
+    return lastDay < today && signature != lastSignature;
+}
+
+QStringList BackupDao::Backups(const QString& folder) {
+    QStringList names = QDir(folder).entryList({Pattern}, QDir::Files);
+    // Names carry the time (and a "-2" suffix after the same second): sort
+    // by time, then by the suffix as a number.
+    const auto key = [](const QString& name) {
+        const QString stem = name.chopped(5); // ".data"
+        const QString time = stem.mid(8, 15);
+        const int suffix = stem.size() > 23 ? stem.mid(24).toInt() : 1;
+        return std::make_pair(time, suffix);
+    };
+    std::sort(names.begin(), names.end(),
+              [&](const QString& a, const QString& b) { return key(a) < key(b); });
+    return names;
+}
+
+QStringList BackupDao::Prune(const QString& folder, int keep) {
+    QStringList names = Backups(folder);
+    QStringList removed;
+    const QDir dir(folder);
+    while (names.size() > std::max(keep, 1)) {
+        const QString oldest = names.takeFirst();
+        if (QFile::remove(dir.absoluteFilePath(oldest)))
+            removed << oldest;
+    }
+    return removed;
 }

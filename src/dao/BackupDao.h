@@ -2,16 +2,39 @@
 
 #include "dao/BaseDao.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
-// A consistent copy of the open database (SQLite's VACUUM INTO), the
-// login-time backup of users who hold permission 30.
+// Copies of the open database in the backup folder, the login-time backup of
+// users who hold permission 30: when one is due, where it goes, and how many
+// are kept.
 class BackupDao : public BaseDao {
 public:
-    // Copies the database into `folder` (made when missing) as
-    // "Vendalo-YYYYMMDD-HHMMSS.data" for `when`; an existing file is never
-    // overwritten: a "-2", "-3", ... suffix is added instead. Returns the
-    // path written. Throws DbError.
+    // Copies the database into `folder` (made when missing) at once with
+    // VACUUM INTO, named as NewBackupPath gives. Returns the path written.
+    // Throws DbError.
     QString CopyInto(const QString& folder, const QDateTime& when);
+
+    // "Vendalo-YYYYMMDD-HHMMSS.data" in `folder` (made when missing, 0700) for
+    // `when`; an existing file is never overwritten: a "-2", "-3", ... suffix
+    // is added instead. Throws DbError when the folder cannot be made.
+    static QString NewBackupPath(const QString& folder, const QDateTime& when);
+
+    // A mark of the stored data as it stands: it changes with every write and
+    // stays when nothing was written, across runs of the program. Moves the
+    // write-ahead log into the file first, so the file alone carries the data.
+    QString DataSignature();
+
+    // A backup is due at most once a day, and only when the data changed
+    // since the last one (an empty last day: never backed up).
+    static bool IsDue(const QDate& lastDay, const QString& lastSignature, const QDate& today,
+                      const QString& signature);
+
+    // Deletes the oldest backups in `folder` so that the newest `keep` stay
+    // (by the time in their names). Returns the names deleted.
+    static QStringList Prune(const QString& folder, int keep);
+    // The backups in `folder`, oldest first.
+    static QStringList Backups(const QString& folder);
 };

@@ -142,6 +142,10 @@ QString ApplyPragmas(QSqlDatabase& db) {
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
         if (!pragma.exec(QString::fromLatin1(sql)))
             return QStringLiteral("无法打开数据库文件: ") + pragma.lastError().databaseText();
+    // Listings over years of records: a 64 MB page cache and up to 1 GB read
+    // through the memory map fit a desktop; both are only upper bounds.
+    pragma.exec(QStringLiteral("PRAGMA cache_size=-65536"));
+    pragma.exec(QStringLiteral("PRAGMA mmap_size=1073741824"));
     return {};
 }
 

@@ -240,11 +240,17 @@ bool PdtStyleDao::IsStyleBound(qint64 styleId) {
 
 SqlStatement PdtStyleDao::GetPdtCondition(const PdtDefineInfo& record,
                                           const QStringList& chosenIds) {
+    // The top category holds every product: no condition, so nothing costs a
+    // lookup per row.
+    if (record.SortFlg && record.PdtCode == PdtDefineInfo::Root().PdtCode)
+        return {QStringLiteral(" 1 = 1")};
     if (record.SortFlg) {
         // Follows the stored hierarchy rather than code prefixes: typed codes
         // need not carry their parent's code, and "P10" is a prefix of "P100".
-        // Each step seeks the (ParentCode, PdtIndex) index.
-        return {QStringLiteral(" a.PdtCode in (with recursive CatBelow(Code) as (select ? union "
+        // Each step seeks the (ParentCode, PdtIndex) index. The "+" keeps the
+        // record's product index out of it, so a date range drives the scan
+        // instead of one seek per product of the category.
+        return {QStringLiteral(" +a.PdtCode in (with recursive CatBelow(Code) as (select ? union "
                                "select pd.PdtCode from ProductDefine pd join CatBelow "
                                "on pd.ParentCode = CatBelow.Code where pd.SortFlg = 1) "
                                "select PdtCode from ProductDefine where SortFlg = 0 "

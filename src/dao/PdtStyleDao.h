@@ -65,7 +65,10 @@ public:
 
     // The condition on the column a.PdtCode (and a.PdtStyleString) that
     // selects a record's rows: for a category every product below it at any
-    // depth, for a product its rows matching the chosen values ("-1": any).
-    // Starts with " a.PdtCode " and never ends the statement.
+    // depth (for the top category "所有类别" an always-true " 1 = 1"), for a
+    // product its rows matching the chosen values ("-1": any). A category's
+    // condition starts with " +a.PdtCode " (a date range on the records, not
+    // the product index, drives the scan), a product's with " a.PdtCode ";
+    // it never ends the statement.
     static SqlStatement GetPdtCondition(const PdtDefineInfo& record, const QStringList& chosenIds);
 };

@@ -17,7 +17,9 @@ vendalo_sources(vendalo_core
     FinanceListings.cpp
     LedgerCheck.cpp
     LedgerRules.cpp
+    ListingSql.cpp
     LoginInfo.cpp
+    OnlineBackup.cpp
     PasswordHash.cpp
     PdtCountQryDao.cpp
     PdtStockDao.cpp

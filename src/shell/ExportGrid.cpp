@@ -34,8 +34,7 @@ GridExportResult ExportGrid(QWidget* form, QTableView* grid) {
         return {GridExportResult::Outcome::Cancelled, {}, 0};
 
     // Modal to the whole program: nothing may reopen the grid while it is read.
-    QProgressDialog progress(QStringLiteral("正在导出表格……"), QStringLiteral("取消"), 0,
-                             grid->model()->rowCount(), form);
+    QProgressDialog progress(QStringLiteral("正在导出表格……"), QStringLiteral("取消"), 0, 0, form);
     progress.setWindowTitle(BoxTitle);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(400);
@@ -43,15 +42,20 @@ GridExportResult ExportGrid(QWidget* form, QTableView* grid) {
     progress.setAutoClose(false);
     bool packing = false;
     const GridExportResult result = ExportGridToExcel(*grid, file, [&](int done, int total) {
-        if (done >= total && !packing) {
+        if (total >= 0 && done >= total && !packing) {
             // The rows are written; packing the file cannot be stopped.
             packing = true;
             progress.setLabelText(QStringLiteral("正在保存文件……"));
             progress.setCancelButton(nullptr);
             progress.setRange(0, 0);
         }
-        if (!packing)
+        if (!packing && total < 0) {
+            // Streamed rows: their number is known at the end only.
+            progress.setLabelText(QStringLiteral("正在导出表格……已导出 %1 行").arg(done));
+        } else if (!packing) {
+            progress.setMaximum(total);
             progress.setValue(done);
+        }
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     });

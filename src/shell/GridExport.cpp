@@ -1,5 +1,6 @@
 #include "shell/GridExport.h"
 
+#include "dao/DbError.h"
 #include "shell/QueryGridModel.h"
 
 #include <QFile>
@@ -109,6 +110,19 @@ QVariant CellNumber(const QModelIndex& index) {
     }
 }
 
+GridExportResult Failed(const QString& error) {
+    return {GridExportResult::Outcome::Failed, error, 0};
+}
+
+QString ErrorText(lxw_error error) {
+    return QStringLiteral("导出Excel文件出错: ") + QString::fromUtf8(lxw_strerror(error));
+}
+
+} // namespace
+
+namespace {
+
+// One export in progress: the sheet, its formats and the next row.
 // A sheet cell holds at most 32 767 characters: a longer text is cut (never
 // inside a surrogate pair) instead of failing the whole export.
 lxw_error WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, QString text,
@@ -126,12 +140,84 @@ lxw_error WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, QString 
     return worksheet_write_string(sheet, row, col, utf8.constData(), format);
 }
 
-GridExportResult Failed(const QString& error) {
-    return {GridExportResult::Outcome::Failed, error, 0};
-}
+class SheetWriter {
+public:
+    SheetWriter(lxw_workbook* book, QTableView& grid)
+        : sheet_(workbook_add_worksheet(book, nullptr)), formats_(book, grid.font()),
+          columns_(ShownColumns(grid)) {
+        QAbstractItemModel* model = grid.model();
+        for (int i = 0; i < columns_.size(); ++i)
+            Check(worksheet_set_column(sheet_, i, i, grid.columnWidth(columns_[i]) / 7,
+                                       formats_.Plain()));
+        Check(worksheet_set_row(sheet_, 0, HeaderHeight, nullptr));
+        for (int i = 0; i < columns_.size(); ++i) {
+            const QByteArray title =
+                model->headerData(columns_[i], Qt::Horizontal, Qt::DisplayRole).toString().toUtf8();
+            Check(worksheet_write_string(sheet_, 0, i, title.constData(), formats_.Header()));
+        }
+    }
 
-QString ErrorText(lxw_error error) {
-    return QStringLiteral("导出Excel文件出错: ") + QString::fromUtf8(lxw_strerror(error));
+    // `cell(column, role)` gives a cell of the row as the grid shows it.
+    template <typename Cell> void AddRow(const Cell& cell) {
+        const lxw_row_t row = static_cast<lxw_row_t>(++rows_);
+        Check(worksheet_set_row(sheet_, row, RowHeight, nullptr));
+        for (int i = 0; i < columns_.size(); ++i) {
+            const QVariant number = cell(columns_[i], QueryGridModel::NumberRole);
+            if (number.isValid()) {
+                lxw_format* format =
+                    formats_.Number(cell(columns_[i], QueryGridModel::NumberFormatRole).toString());
+                Check(worksheet_write_number(sheet_, row, i, number.toDouble(), format));
+                continue;
+            }
+            const QString text = cell(columns_[i], Qt::DisplayRole).toString();
+            if (!text.isEmpty())
+                Check(WriteText(sheet_, row, i, text, formats_.Plain(), cut_));
+        }
+    }
+
+    int Rows() const { return rows_; }
+    int CutCells() const { return cut_; }
+    lxw_error Error() const { return error_; }
+
+private:
+    void Check(lxw_error result) {
+        if (result != LXW_NO_ERROR && error_ == LXW_NO_ERROR)
+            error_ = result;
+    }
+
+    lxw_worksheet* sheet_;
+    SheetFormats formats_;
+    QList<int> columns_;
+    int rows_ = 0;
+    int cut_ = 0;
+    lxw_error error_ = LXW_NO_ERROR;
+};
+
+// Writes the rows: a query grid's straight from its statement (nothing is
+// read into the grid), any other model's as it holds them. False when stopped.
+bool WriteRows(SheetWriter& sheet, QAbstractItemModel* model, const GridExportProgress& progress) {
+    if (auto* query = qobject_cast<QueryGridModel*>(model)) {
+        // The count is known only when the grid has read to the end.
+        const int total = query->IsComplete() ? query->rowCount() : -1;
+        return query->ForEachRow([&](const QVariantList& values) {
+            if (progress && sheet.Rows() % ProgressStep == 0 && !progress(sheet.Rows(), total))
+                return false;
+            sheet.AddRow([&](int column, int role) {
+                return query->CellData(column, values.value(column), role);
+            });
+            return sheet.Error() == LXW_NO_ERROR;
+        }) || sheet.Error() != LXW_NO_ERROR;
+    }
+    const int rows = model->rowCount();
+    for (int r = 0; r < rows && sheet.Error() == LXW_NO_ERROR; ++r) {
+        if (progress && r % ProgressStep == 0 && !progress(r, rows))
+            return false;
+        sheet.AddRow([&](int column, int role) {
+            const QModelIndex index = model->index(r, column);
+            return role == QueryGridModel::NumberRole ? CellNumber(index) : index.data(role);
+        });
+    }
+    return true;
 }
 
 } // namespace
@@ -141,8 +227,6 @@ GridExportResult ExportGridToExcel(QTableView& grid, const QString& fileName,
     QAbstractItemModel* model = grid.model();
     if (!model || model->columnCount() == 0)
         return {};
-    while (model->canFetchMore({}))
-        model->fetchMore({});
     if (!CanWrite(fileName))
         return Failed(CannotWrite(fileName));
 
@@ -153,54 +237,26 @@ GridExportResult ExportGridToExcel(QTableView& grid, const QString& fileName,
     lxw_workbook* book = workbook_new_opt(path.constData(), &options);
     if (!book)
         return Failed(CannotWrite(fileName));
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    SheetFormats formats(book, grid.font());
 
-    const QList<int> columns = ShownColumns(grid);
-    const int rows = model->rowCount();
-    lxw_error error = LXW_NO_ERROR;
-    int cut = 0;
-    auto check = [&error](lxw_error result) {
-        if (result != LXW_NO_ERROR && error == LXW_NO_ERROR)
-            error = result;
-    };
-
-    for (int i = 0; i < columns.size(); ++i)
-        check(worksheet_set_column(sheet, i, i, grid.columnWidth(columns[i]) / 7, formats.Plain()));
-    check(worksheet_set_row(sheet, 0, HeaderHeight, nullptr));
-    for (int i = 0; i < columns.size(); ++i) {
-        const QByteArray title =
-            model->headerData(columns[i], Qt::Horizontal, Qt::DisplayRole).toString().toUtf8();
-        check(worksheet_write_string(sheet, 0, i, title.constData(), formats.Header()));
-    }
-
-    for (int r = 0; r < rows && error == LXW_NO_ERROR; ++r) {
-        if (progress && r % ProgressStep == 0 && !progress(r, rows)) {
-            lxw_workbook_free(book);
-            return {GridExportResult::Outcome::Cancelled, {}, r};
-        }
-        const lxw_row_t row = static_cast<lxw_row_t>(r) + 1;
-        check(worksheet_set_row(sheet, row, RowHeight, nullptr));
-        for (int i = 0; i < columns.size(); ++i) {
-            const QModelIndex index = model->index(r, columns[i]);
-            const QVariant number = CellNumber(index);
-            if (number.isValid()) {
-                lxw_format* format =
-                    formats.Number(index.data(QueryGridModel::NumberFormatRole).toString());
-                check(worksheet_write_number(sheet, row, i, number.toDouble(), format));
-                continue;
-            }
-            const QString text = index.data(Qt::DisplayRole).toString();
-            if (!text.isEmpty())
-                check(WriteText(sheet, row, i, text, formats.Plain(), cut));
-        }
-    }
-    if (error != LXW_NO_ERROR) {
+    SheetWriter sheet(book, grid);
+    bool finished = false;
+    try {
+        finished = WriteRows(sheet, model, progress);
+    } catch (const DbError& e) {
         lxw_workbook_free(book);
-        return Failed(ErrorText(error));
+        return Failed(e.Text());
+    }
+    if (!finished) {
+        lxw_workbook_free(book);
+        return {GridExportResult::Outcome::Cancelled, {}, sheet.Rows()};
+    }
+    if (sheet.Error() != LXW_NO_ERROR) {
+        lxw_workbook_free(book);
+        return Failed(ErrorText(sheet.Error()));
     }
 
     // Packing a large sheet takes a while: do it aside and keep reporting.
+    const int rows = sheet.Rows();
     std::future<lxw_error> closing = std::async(std::launch::async, workbook_close, book);
     while (closing.wait_for(std::chrono::milliseconds(40)) != std::future_status::ready) {
         if (progress)
@@ -213,5 +269,5 @@ GridExportResult ExportGridToExcel(QTableView& grid, const QString& fileName,
         return Failed(ErrorText(closed));
     if (progress)
         progress(rows, rows);
-    return {GridExportResult::Outcome::Written, {}, rows, cut};
+    return {GridExportResult::Outcome::Written, {}, rows, sheet.CutCells()};
 }

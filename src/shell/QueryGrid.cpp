@@ -1,12 +1,10 @@
 #include "shell/QueryGrid.h"
 
-#include "dao/BaseDao.h"
-#include "dao/DBMgr.h"
 #include "shell/DrawSumRow.h"
+#include "shell/GridFooter.h"
 #include "shell/QueryGridModel.h"
 
 #include <QHeaderView>
-#include <QSqlQuery>
 
 #include <stdexcept>
 
@@ -24,21 +22,75 @@ QueryGrid::QueryGrid(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
+    footer_ = new GridFooter(this, model_);
+    footer_->hide();
+    // The footer goes once the rows reach the end; the total is then a row.
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &QueryGrid::PlaceFooter);
+    connect(model_, &QAbstractItemModel::modelReset, this, &QueryGrid::PlaceFooter);
+    connect(model_, &QueryGridModel::TotalReady, this, &QueryGrid::PlaceFooter);
 }
 
 void QueryGrid::Open(const SqlStatement& statement) {
-    QSqlQuery query(DBMgr::Instance().GetConnection());
-    BaseDao().OpenSql(query, statement);
-    model_->SetQueryAll(std::move(query));
+    model_->Open(statement);
     open_ = true;
     painter_->SetSumColumn(model_->SumColumn());
     ApplyColumns();
+    PlaceFooter();
 }
 
 void QueryGrid::Close() {
     model_->clear();
     open_ = false;
     painter_->SetSumColumn(-1);
+    PlaceFooter();
+}
+
+QSqlRecord QueryGrid::TotalRecord() const {
+    model_->EnsureTotal();
+    return model_->TotalRecord();
+}
+
+bool QueryGrid::IsComplete() const {
+    return model_->IsComplete();
+}
+
+void QueryGrid::FetchAll() {
+    model_->FetchAll();
+}
+
+void QueryGrid::SetSortable(bool sortable) {
+    setSortingEnabled(sortable);
+    horizontalHeader()->setSortIndicatorShown(sortable);
+}
+
+void QueryGrid::hideEvent(QHideEvent* event) {
+    // A hidden form holds no statement open on the connection.
+    model_->ReleaseQuery();
+    QTableView::hideEvent(event);
+}
+
+void QueryGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    PlaceFooter();
+}
+
+// The footer takes a row's height below the rows, inside the frame.
+void QueryGrid::PlaceFooter() {
+    if (!footer_)
+        return; // still being built
+    const bool wanted = footer_->Wanted();
+    const QMargins margins = viewportMargins();
+    const int bottom = wanted ? footer_->RowHeight() : 0;
+    if (margins.bottom() != bottom)
+        setViewportMargins(margins.left(), margins.top(), margins.right(), bottom);
+    if (!wanted) {
+        footer_->hide();
+        return;
+    }
+    const QRect view = viewport()->geometry();
+    footer_->setGeometry(view.left(), view.bottom() + 1, view.width(), bottom);
+    footer_->FollowColumns();
+    footer_->show();
 }
 
 void QueryGrid::SetGridTitles(const QStringList& titles, const QList<int>& widths) {
@@ -67,6 +119,8 @@ void QueryGrid::ApplyColumns() {
         if (column < widths_.size())
             setColumnWidth(column, widths_.at(column));
     }
+    if (footer_)
+        footer_->FollowColumns();
 }
 
 int QueryGrid::RowCount() const {

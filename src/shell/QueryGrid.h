@@ -8,19 +8,24 @@
 #include <QTableView>
 
 class DrawSumRow;
+class GridFooter;
 class QueryGridModel;
 
-// The read-only result grid of every query form: whole-row selection, no
-// sorting (the total row stays last), the total row painted by DrawSumRow and
-// the IsSum column hidden. Titles, widths, hidden columns and display formats
-// are kept and applied again to every result the grid opens.
+// The read-only result grid of every query form: whole-row selection, the
+// total row painted by DrawSumRow and the IsSum column hidden. Titles, widths,
+// hidden columns and display formats are kept and applied again to every
+// result the grid opens. Rows are read as the view scrolls to them; the total
+// comes at once from its own aggregate and shows in a fixed footer row until
+// the last row is read, then as the grid's last row. Hiding the grid ends its
+// pending statement. Sorting by a header click, where a form allows it, runs
+// the statement again in that order.
 class QueryGrid : public QTableView {
     Q_OBJECT
 public:
     explicit QueryGrid(QWidget* parent = nullptr);
 
-    // Runs the select on the grid's own query and shows all its rows. On a
-    // failing statement (DbError) the grid keeps what it showed.
+    // Runs the listing and shows its first rows and its total. On a failing
+    // statement (DbError) the grid keeps what it showed.
     void Open(const SqlStatement& statement);
     // Empties the grid; the query is no longer open.
     void Close();
@@ -36,16 +41,33 @@ public:
 
     QueryGridModel* GridModel() const { return model_; }
     DrawSumRow* SumRowPainter() const { return painter_; }
+    // Rows read so far, the total row included once the end is reached.
     int RowCount() const;
     bool IsSumRow(int row) const;
+    // The total row (IsSum 1) from the open on, before the end is read too;
+    // empty when the listing has none.
+    QSqlRecord TotalRecord() const;
+    // Whether every row has been read (the total is then the last row).
+    bool IsComplete() const;
+    // Reads every remaining row: for short lists that need them all.
+    void FetchAll();
+    // Header clicks sort by the column (off by default).
+    void SetSortable(bool sortable);
+    GridFooter* Footer() const { return footer_; }
     // The record of the current row; empty when there is none.
     QSqlRecord CurrentRecord() const;
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void updateGeometries() override;
+
 private:
     void ApplyColumns();
+    void PlaceFooter();
 
     QueryGridModel* model_;
     DrawSumRow* painter_;
+    GridFooter* footer_ = nullptr;
     QList<int> widths_;
     QList<int> hidden_;
     bool open_ = false;

@@ -4,6 +4,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -11,6 +12,10 @@ namespace {
 const QString DataPathKey = QStringLiteral("Infos/DataPath");
 const QString BakDataPathKey = QStringLiteral("Infos/BakDataPath");
 const QString MainModuleIdKey = QStringLiteral("Infos/MainModuleId");
+const QString BackupDayKey = QStringLiteral("Backup/LastDay");
+const QString BackupSignatureKey = QStringLiteral("Backup/Signature");
+const QString BackupKeepKey = QStringLiteral("Backup/Keep");
+constexpr int DefaultBackupKeep = 10;
 
 void Flush(QSettings& settings) {
     settings.sync();
@@ -42,4 +47,29 @@ void WriteMainModuleId(int n) {
     QSettings settings(AppPaths::IniFile(), QSettings::IniFormat);
     settings.setValue(MainModuleIdKey, n);
     Flush(settings);
+}
+
+BackupMark ReadBackupMark() {
+    QSettings settings(AppPaths::IniFile(), QSettings::IniFormat);
+    return {QDate::fromString(settings.value(BackupDayKey).toString(), Qt::ISODate),
+            settings.value(BackupSignatureKey).toString()};
+}
+
+void WriteBackupMark(const BackupMark& mark) {
+    QSettings settings(AppPaths::IniFile(), QSettings::IniFormat);
+    settings.setValue(BackupDayKey, mark.LastDay.toString(Qt::ISODate));
+    settings.setValue(BackupSignatureKey, mark.Signature);
+    Flush(settings);
+}
+
+int ReadBackupKeep() {
+    QSettings settings(AppPaths::IniFile(), QSettings::IniFormat);
+    if (!settings.contains(BackupKeepKey)) {
+        settings.setValue(BackupKeepKey, DefaultBackupKeep);
+        settings.sync();
+        return DefaultBackupKeep;
+    }
+    bool ok = false;
+    const int keep = settings.value(BackupKeepKey).toInt(&ok);
+    return ok ? std::max(keep, 1) : DefaultBackupKeep;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // The small settings file (Vendalo.ini, section "Infos") that remembers where
@@ -14,3 +15,14 @@ IniInfo ReadIni();
 void WriteDbPaths(const QString& dataPath, const QString& bakDataPath);
 int ReadMainModuleId();
 void WriteMainModuleId(int n);
+
+// The last login-time backup (section "Backup"): its day and the data's mark then.
+struct BackupMark {
+    QDate LastDay;
+    QString Signature;
+};
+BackupMark ReadBackupMark();
+void WriteBackupMark(const BackupMark& mark);
+// How many login-time backups are kept ("Backup/Keep", at least 1). A file
+// without the key gets the default 10 written, so it can be found and changed.
+int ReadBackupKeep();

@@ -31,6 +31,8 @@ vendalo_sources(vendalo_ui
     DrawSumRow.cpp
     FlowLayout.cpp
     GridExport.cpp
+    GridFooter.cpp
+    LoginBackup.cpp
     KeyFilterValidator.cpp
     QueryGrid.cpp
     QueryGridModel.cpp)

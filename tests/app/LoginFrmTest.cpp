@@ -6,6 +6,7 @@
 #include "shell/AppForms.h"
 #include "shell/CommonInfo.h"
 #include "shell/FormRegistry.h"
+#include "shell/LoginBackup.h"
 #include "shell/TMyButton1.h"
 #include "support/DbTest.h"
 #include "support/ScriptedDialogs.h"
@@ -138,6 +139,12 @@ TEST_F(LoginFrmTest, PermissionThirtyCopiesTheDatabaseIntoTheBackupFolder) {
     AppForms::Instance().Clear();
     dao.SetLoginPassword(1, QStringLiteral("pw"));
     Try(QStringLiteral("Admin"), QStringLiteral("pw"));
+    // The copy runs in steps once the main window shows.
+    const auto* backup =
+        AppForms::Instance().Find(QStringLiteral("TMainFrm"))->findChild<LoginBackup*>();
+    ASSERT_NE(backup, nullptr);
+    for (int turn = 0; backup->Written().isEmpty() && turn < 100000; ++turn)
+        QCoreApplication::processEvents();
     ASSERT_EQ(Backups().size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Vendalo-\\d{8}-\\d{6}\\.data$"))
                     .match(Backups().first())

@@ -1,5 +1,6 @@
 #include "dao/PdtStyleDao.h"
 #include "dao/DBMgr.h"
+#include "dao/SqlDialect.h"
 #include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
 
@@ -62,11 +63,15 @@ TEST_F(PdtStyleDaoTest, ACategoryConditionSelectsEveryProductBelowItAtAnyDepth) 
         {"P02", {"P0201"}},
         {"P10", {"P1001"}},
         {"P100", {"P10001"}},
+        {"P", {"P0101", "P010201", "P0201", "P10001", "P1001", "WM01"}},
     };
     for (const auto& c : cases) {
         const SqlStatement condition =
             PdtStyleDao::GetPdtCondition(Record(QString::fromLatin1(c.category), true), {});
-        EXPECT_TRUE(condition.Text.startsWith(QStringLiteral(" a.PdtCode "))) << c.category;
+        if (QString::fromLatin1(c.category) == QStringLiteral("P"))
+            EXPECT_FALSE(condition.Text.contains(QStringLiteral("PdtCode"))); // no lookup at all
+        else
+            EXPECT_TRUE(condition.Text.startsWith(QStringLiteral(" +a.PdtCode "))) << c.category;
         EXPECT_EQ(Selected(condition), c.selected) << c.category;
     }
 }
@@ -132,6 +137,27 @@ TEST_F(PdtStyleDaoTest, AConditionLeavesTheStatementOpenForMoreText) {
     while (query.next())
         total = query.value(0).toDouble();
     EXPECT_EQ(total, 5.0);
+}
+
+// The plan of a sales listing over one month of a category: the date index
+// drives the scan, the product index is not used per product.
+TEST_F(PdtStyleDaoTest, ACategoryListingOverADateRangeIsDrivenByTheDateIndex) {
+    const SqlStatement listing =
+        SqlStatement(QStringLiteral("explain query plan select a.PdtCode, a.PdtCount from "
+                                    "PdtDecRecord a where ") +
+                         SqlDialect::DateRange(QStringLiteral("a.DecDate")) +
+                         QStringLiteral(" and"),
+                     SqlDialect::DateRangeValues(QDate(2026, 3, 1), QDate(2026, 3, 31))) +
+        PdtStyleDao::GetPdtCondition(Record(QStringLiteral("P01"), true), {});
+    QSqlQuery query(DBMgr::Instance().GetConnection());
+    BaseDao().OpenSql(query, listing);
+    QStringList plan;
+    while (query.next())
+        plan << query.value(3).toString();
+    const QString text = plan.join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("SEARCH a USING INDEX PdtDecRecord_Date")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("PdtDecRecord_Pdt"))) << text.toStdString();
 }
 
 TEST_F(PdtStyleDaoTest, GroupsAndValuesAreReadAndWritten) {

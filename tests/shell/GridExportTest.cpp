@@ -120,18 +120,23 @@ TEST_F(GridExportTest, UnwritableFileIsReportedWithItsName) {
 TEST_F(GridExportTest, ProgressIsReportedAlongTheRowsAndCanStopTheExport) {
     GridTestData::AddLines(2400);
     grid.Open(GridTestData::LinesWithTotal());
-    const int total = grid.RowCount();
+    const int total = 2400 + 1;
 
     QList<int> done;
+    QList<int> totals;
     const GridExportResult result = ExportGridToExcel(grid, file, [&](int rows, int all) {
-        EXPECT_EQ(all, total);
         done << rows;
+        totals << all;
         return true;
     });
     ASSERT_EQ(result.Status, Outcome::Written);
+    EXPECT_EQ(result.Rows, total);
     EXPECT_GE(done.size(), total / 500);
     EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+    // Streamed rows have no known count until the end, then the file is packed.
+    EXPECT_EQ(totals.first(), -1);
     EXPECT_EQ(done.last(), total);
+    EXPECT_EQ(totals.last(), total);
     EXPECT_EQ(Written().Rows.size(), total + 1);
     EXPECT_EQ(Written().Texts(total).first(), QStringLiteral("合计"));
 
@@ -140,6 +145,29 @@ TEST_F(GridExportTest, ProgressIsReportedAlongTheRowsAndCanStopTheExport) {
         ExportGridToExcel(grid, stopped, [](int rows, int) { return rows < 1000; });
     EXPECT_EQ(cancelled.Status, Outcome::Cancelled);
     EXPECT_FALSE(QFileInfo::exists(stopped));
+}
+
+TEST_F(GridExportTest, EveryRowOfALargeResultIsWrittenWithoutTheGridReadingIt) {
+    const int lines = 200000;
+    GridTestData::AddLines(lines);
+    grid.Open(GridTestData::LinesWithTotal());
+    const int shown = grid.RowCount();
+    ASSERT_LT(shown, lines);
+
+    const GridExportResult result = ExportGridToExcel(grid, file);
+    ASSERT_EQ(result.Status, Outcome::Written) << result.Error.toStdString();
+    EXPECT_EQ(result.Rows, lines + 1);
+    EXPECT_EQ(grid.RowCount(), shown);
+    EXPECT_FALSE(grid.IsComplete());
+
+    const XlsxSheet sheet = Written();
+    ASSERT_EQ(sheet.Rows.size(), lines + 2);
+    // In the listing's order, each line once: AddLines numbers its names 1, 2, ...
+    for (int r : {1, 2, 257, lines / 2, lines})
+        EXPECT_EQ(sheet.Texts(r).first(), QStringLiteral("商品%1").arg(r)) << "row " << r;
+    EXPECT_EQ(sheet.Texts(lines + 1).first(), QStringLiteral("合计"));
+    const double sum = 1.25 * lines * (lines + 1) / 2;
+    EXPECT_DOUBLE_EQ(sheet.Texts(lines + 1).last().toDouble(), sum);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "GridTestData.h"
 
+#include "dao/BaseDao.h"
 #include "dao/DbError.h"
 #include "shell/DrawSumRow.h"
+#include "shell/GridFooter.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "support/DbTest.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
 
@@ -78,14 +81,119 @@ TEST_F(QueryGridTest, ReopeningKeepsTitlesWidthsHiddenColumnsAndFormats) {
     EXPECT_EQ(Text(grid, 3, 3), QStringLiteral("10.00"));
 }
 
-TEST_F(QueryGridTest, ManyRowsAreAllReadAndTheTotalRowIsLast) {
-    GridTestData::AddLines(100000);
+class LargeQueryGridTest : public QueryGridTest {
+protected:
+    static constexpr int Lines = 100000;
+    void SetUp() override {
+        QueryGridTest::SetUp();
+        GridTestData::AddLines(Lines);
+        GridTestData::DressGrid(grid);
+        grid.resize(500, 300);
+    }
+    // The total of Amount over the three fixture lines and the generated ones.
+    static double AmountSum() { return 37.5 + 120 + 599.9 + 1.25 * Lines * (Lines + 1) / 2; }
+    // Scrolls as a user would, to the bottom again and again, until the end is read.
+    void ScrollToTheEnd() {
+        for (int guard = 0; grid.model()->canFetchMore({}) && guard < Lines; ++guard) {
+            grid.scrollToBottom();
+            QCoreApplication::processEvents();
+        }
+    }
+
     QueryGrid grid;
+};
+
+TEST_F(LargeQueryGridTest, ShowsTheFirstRowsAndTheTotalBeforeTheEndIsRead) {
     grid.Open(GridTestData::LinesWithTotal());
-    ASSERT_EQ(grid.RowCount(), 100004);
-    EXPECT_TRUE(grid.IsSumRow(100003));
-    EXPECT_EQ(Text(grid, 100003, 1), QStringLiteral("合计"));
-    EXPECT_FALSE(grid.model()->canFetchMore({}));
+    grid.show();
+    // The first screen comes first, the total with the next turn of the event loop.
+    QCoreApplication::processEvents();
+
+    EXPECT_GT(grid.RowCount(), 0);
+    EXPECT_LT(grid.RowCount(), 1000);
+    EXPECT_TRUE(grid.model()->canFetchMore({}));
+    EXPECT_FALSE(grid.IsComplete());
+    EXPECT_EQ(Text(grid, 0, 1), QStringLiteral("衬衫"));
+    EXPECT_FALSE(grid.IsSumRow(grid.RowCount() - 1));
+
+    // The footer shows it as the grid would, below the rows.
+    const QTableView* footer = grid.Footer();
+    ASSERT_TRUE(footer->isVisible());
+    const QSqlRecord total = grid.TotalRecord();
+    EXPECT_EQ(total.value(QStringLiteral("Name")).toString(), QStringLiteral("合计"));
+    EXPECT_DOUBLE_EQ(total.value(QStringLiteral("Amount")).toDouble(), AmountSum());
+    EXPECT_EQ(footer->model()->index(0, 1).data().toString(), QStringLiteral("合计"));
+    EXPECT_EQ(footer->model()->index(0, 3).data().toString(),
+              QueryGridModel::NumberText(AmountSum(), QStringLiteral("0.00")));
+    EXPECT_TRUE(footer->isColumnHidden(0));
+    EXPECT_EQ(footer->columnWidth(1), grid.columnWidth(1));
+    EXPECT_GE(footer->geometry().top(), grid.viewport()->geometry().bottom());
+}
+
+TEST_F(LargeQueryGridTest, ScrollingToTheEndGivesEveryRowOnceInOrderWithTheTotalLast) {
+    QList<qint64> ids;
+    QObject::connect(grid.model(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) {
+                         for (int row = first; row <= last; ++row)
+                             ids << grid.GridModel()->record(row).value(0).toLongLong();
+                     });
+    grid.Open(GridTestData::LinesWithTotal());
+    for (int row = 0; row < grid.RowCount(); ++row)
+        ids << grid.GridModel()->record(row).value(0).toLongLong();
+    grid.show();
+    ScrollToTheEnd();
+
+    ASSERT_TRUE(grid.IsComplete());
+    ASSERT_EQ(grid.RowCount(), Lines + 3 + 1);
+    ASSERT_EQ(ids.size(), Lines + 3 + 1);
+    ids.removeLast(); // the total row's null Id
+    for (int i = 0; i < ids.size(); ++i)
+        ASSERT_EQ(ids[i], i + 1) << "row " << i;
+    EXPECT_TRUE(grid.IsSumRow(Lines + 3));
+    EXPECT_FALSE(grid.IsSumRow(Lines + 2));
+    EXPECT_EQ(Text(grid, Lines + 3, 3), QueryGridModel::NumberText(AmountSum(), "0.00"));
+    EXPECT_FALSE(grid.Footer()->isVisible());
+    // Rows long scrolled past are read again when shown.
+    EXPECT_EQ(Text(grid, 1, 1), QStringLiteral("长裤"));
+    EXPECT_EQ(Text(grid, Lines / 2, 1), QStringLiteral("商品%1").arg(Lines / 2 - 2));
+}
+
+TEST_F(LargeQueryGridTest, HidingTheGridEndsItsStatement) {
+    grid.Open(GridTestData::LinesWithTotal());
+    grid.show();
+    // A statement still reading the table keeps it from being dropped.
+    EXPECT_THROW(BaseDao().ExecSql(QStringLiteral("drop table GridLines")), DbError);
+    grid.hide();
+    EXPECT_NO_THROW(BaseDao().ExecSql(QStringLiteral("drop table GridLines")));
+}
+
+TEST_F(LargeQueryGridTest, ScrollingGoesOnWhereItStoppedAfterTheGridWasHidden) {
+    grid.Open(GridTestData::LinesWithTotal());
+    grid.show();
+    grid.scrollToBottom();
+    QCoreApplication::processEvents();
+    const int read = grid.RowCount();
+    grid.hide();
+    grid.show();
+    grid.FetchAll();
+    EXPECT_GT(read, QueryGridModel::PageRows);
+    ASSERT_EQ(grid.RowCount(), Lines + 4);
+    EXPECT_EQ(Text(grid, read - 1, 1), QStringLiteral("商品%1").arg(read - 3));
+    EXPECT_EQ(Text(grid, read, 1), QStringLiteral("商品%1").arg(read - 2));
+    EXPECT_TRUE(grid.IsSumRow(Lines + 3));
+}
+
+TEST_F(LargeQueryGridTest, SortingRunsTheStatementAgainInThatOrderWithTheTotalKept) {
+    grid.SetSortable(true);
+    grid.Open(GridTestData::LinesWithTotal());
+    grid.sortByColumn(3, Qt::DescendingOrder);
+    EXPECT_EQ(Text(grid, 0, 1), QStringLiteral("商品%1").arg(Lines));
+    EXPECT_EQ(Text(grid, 1, 1), QStringLiteral("商品%1").arg(Lines - 1));
+    EXPECT_DOUBLE_EQ(grid.TotalRecord().value(QStringLiteral("Amount")).toDouble(), AmountSum());
+    grid.FetchAll();
+    ASSERT_EQ(grid.RowCount(), Lines + 4);
+    EXPECT_EQ(Text(grid, Lines + 2, 1), QStringLiteral("商品1")); // 1.25, the smallest
+    EXPECT_TRUE(grid.IsSumRow(Lines + 3));
 }
 
 TEST_F(QueryGridTest, FailingStatementThrowsAndKeepsTheRowsShown) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <random>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -90,13 +91,15 @@ void ShopData::Write(sqlite3* db) {
                      "values (?, ?, ?, ?)");
     Insert name(db, "insert or replace into PdtStyleStringMap values (?, ?)");
     double stockValue = 0;
-    for (int c = 1; c <= size_.Categories; ++c) {
-        const QString category = QStringLiteral("P%1").arg(c, 2, 10, QLatin1Char('0'));
-        node << QStringLiteral("类别%1").arg(c) << QStringLiteral("类别%1").arg(c)
-             << QStringLiteral("P") << category << c << c << 1;
-        node.Run();
+    const auto width = [](int count) {
+        return std::max(2, static_cast<int>(QString::number(count).size()));
+    };
+    const auto childCode = [](const QString& parent, int n, int digits) {
+        return parent + QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0'));
+    };
+    const auto addProducts = [&](const QString& category) {
         for (int p = 1; p <= size_.ProductsPerCategory; ++p) {
-            const QString code = category + QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
+            const QString code = childCode(category, p, width(size_.ProductsPerCategory));
             node << QStringLiteral("商品%1").arg(code) << QStringLiteral("商品%1").arg(code)
                  << category << code << p << p << 0;
             node.Run();
@@ -120,6 +123,23 @@ void ShopData::Write(sqlite3* db) {
                 }
             }
         }
+    };
+    for (int c = 1; c <= size_.Categories; ++c) {
+        const QString category = childCode(QStringLiteral("P"), c, width(size_.Categories));
+        node << QStringLiteral("类别%1").arg(c) << QStringLiteral("类别%1").arg(c)
+             << QStringLiteral("P") << category << c << c << 1;
+        node.Run();
+        if (size_.SubCategories == 0) {
+            addProducts(category);
+            continue;
+        }
+        for (int sub = 1; sub <= size_.SubCategories; ++sub) {
+            const QString code = childCode(category, sub, width(size_.SubCategories));
+            node << QStringLiteral("类别%1").arg(code) << QStringLiteral("类别%1").arg(code)
+                 << category << code << sub << sub << 1;
+            node.Run();
+            addProducts(code);
+        }
     }
 
     Insert client(db, "insert into ClientInfo (ClientName, ClientType, ClientLevel) "
@@ -136,7 +156,7 @@ void ShopData::Write(sqlite3* db) {
 
     // Three years of trade, up to last month.
     const QDate last = QDate::currentDate().addMonths(-1);
-    const QDate first = last.addYears(-3);
+    const QDate first = last.addYears(-size_.Years);
     const int days = static_cast<int>(first.daysTo(last));
     const auto day = [&] { return first.addDays(pick(days + 1)).toString(Qt::ISODate); };
     const auto product = [&] { return products_.at(pick(static_cast<int>(products_.size()))); };
@@ -193,5 +213,89 @@ void ShopData::Write(sqlite3* db) {
         month << m.year() << m.month() << stockValue;
         month.Run();
     }
+    WriteOtherRecords(
+        db, first, last, [&] { return product(); }, [&] { return variant(); });
     Exec(db, "COMMIT");
+}
+
+// Returns, losses, transfers and other income, after the rest so that the
+// booking benchmark's shop (none of these) stays as it was.
+void ShopData::WriteOtherRecords(sqlite3* db, const QDate& first, const QDate& last,
+                                 const std::function<QString()>& product,
+                                 const std::function<QString()>& variant) {
+    std::mt19937 random(20260202);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
+    const int days = static_cast<int>(first.daysTo(last));
+    const auto day = [&] { return first.addDays(pick(days + 1)).toString(Qt::ISODate); };
+
+    Insert clientReturn(db, "insert into ClientPdtReturn (PdtCode, PdtStyleString, PdtCount, "
+                            "PdtPrice, PdtProfit, ExtraPay, ActuallyPay, ShouldPay, ReturnDate, "
+                            "SaleId, ClientId, ClientFromType, Rem) "
+                            "values (?, ?, ?, ?, ?, 0, ?, 0, ?, 1, ?, 11, '')");
+    for (int i = 0; i < size_.ClientReturns; ++i) {
+        const double count = 1 + pick(3);
+        const double price = 20 + pick(10000) / 100.0;
+        clientReturn << product() << variant() << count << price << -count * price * 0.3
+                     << count * price << day() << 1 + pick(size_.Clients);
+        clientReturn.Run();
+    }
+    Insert supplierReturn(db, "insert into SupplierPdtReturn (ReturnDate, PdtCode, "
+                              "PdtStyleString, ReturnCount, ReturnPrice, ExtraPay, Profit, "
+                              "ActuallyIncome, ShouldIncome, SupplierId, OperatorId, Rem) "
+                              "values (?, ?, ?, ?, ?, 0, ?, ?, 0, ?, 1, '')");
+    for (int i = 0; i < size_.SupplierReturns; ++i) {
+        const double count = 1 + pick(20);
+        const double price = 10 + pick(9000) / 100.0;
+        supplierReturn << day() << product() << variant() << count << price
+                       << (pick(200) - 100) / 10.0 << count * price << 1 + pick(size_.Suppliers);
+        supplierReturn.Run();
+    }
+    Insert loss(db, "insert into PdtLoss (PdtCode, PdtStyleString, PdtCount, PdtPrice, LossDate, "
+                    "OperatorId, Rem) values (?, ?, ?, ?, ?, 1, '')");
+    for (int i = 0; i < size_.Losses; ++i) {
+        loss << product() << variant() << 1.0 + pick(3) << 10 + pick(9000) / 100.0 << day();
+        loss.Run();
+    }
+    Insert transfer(db, "insert into PdtChange (PdtCode, PdtStyleString, PdtCount, PdtPrice, "
+                        "ChangeDate, OperatorId, Rem) values (?, ?, ?, ?, ?, 1, '')");
+    for (int i = 0; i < size_.Transfers; ++i) {
+        const double count = (1.0 + pick(10)) * (pick(2) == 0 ? 1 : -1);
+        transfer << product() << variant() << count << 10 + pick(9000) / 100.0 << day();
+        transfer.Run();
+    }
+    // Income is positive, expense negative; 42 and 40 settle a client's and a supplier's balance.
+    Insert income(db, "insert into OtherIncome (IncomeDate, IncomeType, IncomeAmount, ClientId, "
+                      "SupplierId, EmployeeId, OperatorId, Rem) values (?, ?, ?, ?, ?, -1, 1, '')");
+    for (int i = 0; i < size_.OtherIncomes; ++i) {
+        const int kind = pick(10);
+        const double amount = 10 + pick(500000) / 100.0;
+        if (kind == 0)
+            income << day() << 42 << amount << 1 + pick(size_.Clients) << -1;
+        else if (kind == 1)
+            income << day() << 40 << -amount << -1 << 1 + pick(size_.Suppliers);
+        else if (kind % 2)
+            income << day() << 44 + kind % 3 << amount << -1 << -1; // interest, rebate, scrap
+        else
+            income << day() << 1 + kind % 2 << -amount << -1 << -1; // rent, utilities
+        income.Run();
+    }
+}
+
+ShopSize ShopSize::BigShop(double scale) {
+    const auto scaled = [scale](double n) { return std::max(1, static_cast<int>(n * scale)); };
+    ShopSize size;
+    size.Categories = 20;
+    size.SubCategories = 50;
+    size.ProductsPerCategory = 50;
+    size.VariantsInStock = 12;
+    size.Clients = 20000;
+    size.Suppliers = 500;
+    size.Sales = scaled(5000000);
+    size.Purchases = scaled(1000000);
+    size.ClientReturns = scaled(50000);
+    size.SupplierReturns = scaled(20000);
+    size.Losses = scaled(20000);
+    size.Transfers = scaled(20000);
+    size.OtherIncomes = scaled(30000);
+    return size;
 }

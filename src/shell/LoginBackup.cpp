@@ -1,0 +1,78 @@
+#include "shell/LoginBackup.h"
+
+#include "dao/AppPaths.h"
+#include "dao/BackupDao.h"
+#include "dao/DbError.h"
+#include "dao/OnlineBackup.h"
+#include "shell/Dialogs.h"
+#include "shell/SettingsFile.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+LoginBackup::LoginBackup(std::function<void(const QString&)> status, QObject* parent)
+    : QObject(parent), status_(std::move(status)) {}
+
+LoginBackup::~LoginBackup() = default;
+
+bool LoginBackup::Start(const QDate& today) {
+    if (backup_)
+        return false;
+    try {
+        const BackupMark last = ReadBackupMark();
+        const QString signature = BackupDao().DataSignature();
+        if (!BackupDao::IsDue(last.LastDay, last.Signature, today, signature))
+            return false;
+        folder_ = ReadIni().BakDataPath;
+        if (folder_.isEmpty())
+            folder_ = AppPaths::DefaultBakDir();
+        signature_ = signature;
+        today_ = today;
+        written_.clear();
+        backup_ = std::make_unique<OnlineBackup>(
+            BackupDao::NewBackupPath(folder_, QDateTime::currentDateTime()));
+    } catch (const DbError& e) {
+        Fail(e.Text());
+        return false;
+    } catch (const std::exception& e) {
+        Fail(QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    status_(QStringLiteral("正在备份数据库..."));
+    QTimer::singleShot(0, this, &LoginBackup::Step);
+    return true;
+}
+
+void LoginBackup::Step() {
+    if (!backup_)
+        return;
+    try {
+        if (!backup_->Step(PagesPerStep)) {
+            const int total = std::max(backup_->PageCount(), 1);
+            const int percent = 100 * (total - backup_->Remaining()) / total;
+            status_(QStringLiteral("正在备份数据库... %1%").arg(percent));
+            QTimer::singleShot(0, this, &LoginBackup::Step);
+            return;
+        }
+        written_ = backup_->Path();
+        backup_.reset();
+        WriteBackupMark({today_, signature_});
+        BackupDao::Prune(folder_, ReadBackupKeep());
+    } catch (const DbError& e) {
+        Fail(e.Text());
+        return;
+    } catch (const std::exception& e) {
+        Fail(QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    status_(QStringLiteral("数据库备份完成"));
+    emit Finished(true);
+}
+
+void LoginBackup::Fail(const QString& error) {
+    backup_.reset();
+    status_(QStringLiteral("数据库备份失败!"));
+    Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(), QStringLiteral("数据库备份失败!"),
+                                    error);
+    emit Finished(false);
+}

@@ -1,0 +1,113 @@
+#include "dao/BackupDao.h"
+#include "dao/BaseDao.h"
+#include "dao/DbError.h"
+#include "dao/OnlineBackup.h"
+#include "support/DbTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+class BackupDaoTest : public DbTest {
+protected:
+    QString Folder() const { return home.Path() + QStringLiteral("Bak/"); }
+    void Touch(const QString& name) {
+        QDir().mkpath(Folder());
+        QFile file(Folder() + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    static void Write() {
+        BaseDao().ExecSql(QStringLiteral("insert into Codes(Code, FullName) values('99', ?)"),
+                          {QStringLiteral("改动")});
+    }
+};
+
+TEST(BackupDueTest, AtMostOnceADayAndOnlyAfterAChange) {
+    const QDate today(2026, 12, 13);
+    struct Case {
+        QDate LastDay;
+        QString LastMark, Mark;
+        bool Due;
+    } cases[] = {
+        {{}, {}, "a", true},                  // never backed up
+        {today, "a", "b", false},             // already today, even after a change
+        {today.addDays(-1), "a", "a", false}, // nothing changed since
+        {today.addDays(-1), "a", "b", true},
+        {today.addDays(-30), "a", "b", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BackupDao::IsDue(c.LastDay, c.LastMark, today, c.Mark), c.Due)
+            << c.LastDay.toString().toStdString() << " " << c.Mark.toStdString();
+}
+
+TEST_F(BackupDaoTest, TheSignatureMovesWithAWriteAndOnlyThen) {
+    BackupDao dao;
+    const QString first = dao.DataSignature();
+    Value(QStringLiteral("select count(*) from Codes")); // a read changes nothing
+    EXPECT_EQ(dao.DataSignature(), first);
+    Write();
+    const QString second = dao.DataSignature();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(dao.DataSignature(), second);
+}
+
+TEST_F(BackupDaoTest, PruningKeepsTheNewestByTheTimeInTheirNames) {
+    for (const char* name : {"Vendalo-20261210-090000.data", "Vendalo-20261211-080000-2.data",
+                             "Vendalo-20261211-080000.data", "Vendalo-20261209-235959.data",
+                             "Vendalo-20261211-080000-10.data", "notes.txt"})
+        Touch(QString::fromLatin1(name));
+
+    const QStringList removed = BackupDao::Prune(Folder(), 3);
+    EXPECT_EQ(removed,
+              (QStringList{"Vendalo-20261209-235959.data", "Vendalo-20261210-090000.data"}));
+    EXPECT_EQ(BackupDao::Backups(Folder()),
+              (QStringList{"Vendalo-20261211-080000.data", "Vendalo-20261211-080000-2.data",
+                           "Vendalo-20261211-080000-10.data"}));
+    EXPECT_TRUE(QFileInfo::exists(Folder() + QStringLiteral("notes.txt")));
+    EXPECT_TRUE(BackupDao::Prune(Folder(), 3).isEmpty());
+}
+
+TEST_F(BackupDaoTest, AnOnlineCopyInStepsHoldsTheDataAndTheWritesMadeMeanwhile) {
+    BaseDao().ExecSql(QStringLiteral(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000)"
+        " insert into Codes(Code, FullName) select '98', printf('%08d', i) from n"));
+    const QString path = BackupDao::NewBackupPath(Folder(), QDateTime(QDate(2026, 12, 13), {}));
+    OnlineBackup backup(path);
+    int steps = 1;
+    EXPECT_FALSE(backup.Step(8));
+    Write(); // through the program's own connection: goes into the copy too
+    while (!backup.Step(8))
+        ++steps;
+    EXPECT_GT(steps, 2);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".part")));
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+
+    QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "copy");
+    copy.setDatabaseName(path);
+    ASSERT_TRUE(copy.open());
+    {
+        QSqlQuery query(QStringLiteral("select count(*) from Codes"), copy);
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), Count(QStringLiteral("Codes")));
+    }
+    copy.close();
+    copy = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("copy"));
+}
+
+TEST_F(BackupDaoTest, AnUnfinishedCopyLeavesNothingBehind) {
+    const QString path = BackupDao::NewBackupPath(Folder(), QDateTime(QDate(2026, 12, 13), {}));
+    {
+        OnlineBackup backup(path);
+        backup.Step(1);
+    }
+    EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
+    Touch(QFileInfo(path).fileName());
+    EXPECT_THROW(OnlineBackup{path}, DbError);
+}
+
+} // namespace
