@@ -2,7 +2,9 @@
 
 #include "admin/TAuthEditFrm.h"
 #include "admin/TAuthNewFrm.h"
+#include "app/TAboutFrm.h"
 #include "app/TDatabaseSettingFrm.h"
+#include "app/THelpFrm.h"
 #include "app/TMainFrm.h"
 #include "catalogue/TPdtCtrlFrm.h"
 #include "catalogue/TPdtEditFrm.h"
@@ -30,6 +32,8 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TAuthEditFrm>();
     registry.Add<TAuthNewFrm>();
     registry.Add<TDatabaseSettingFrm>();
+    registry.Add<THelpFrm>();
+    registry.Add<TAboutFrm>();
     registry.Add<TPdtCtrlFrm>();
     registry.Add<TStyleEditFrm>();
     registry.Add<TPdtEditFrm>();
