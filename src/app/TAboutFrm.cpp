@@ -1,5 +1,6 @@
 #include "app/TAboutFrm.h"
 
+#include "shell/Artwork.h"
 #include "shell/CommonInfo.h"
 #include "shell/TMyButton1.h"
 
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSvgWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,8 +30,8 @@ TAboutFrm::TAboutFrm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(16);
-    auto* picture = new QSvgWidget(QStringLiteral(":/art/logo.svg"), this);
-    picture->setFixedSize(110, 140);
+    auto* picture = new QLabel(this);
+    picture->setPixmap(Artwork::Pixmap(QStringLiteral("logo"), QSize(110, 140)));
     layout->addWidget(picture, 0, Qt::AlignTop);
 
     auto* right = new QVBoxLayout;

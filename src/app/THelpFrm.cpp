@@ -1,13 +1,13 @@
 #include "app/THelpFrm.h"
 
 #include "app/HelpTopics.h"
+#include "shell/Artwork.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QSvgWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -77,8 +77,8 @@ QWidget* THelpFrm::TitleStrip() {
     row->setContentsMargins(10, 4, 6, 4);
     auto* label = new QLabel(QStringLiteral("Vendalo帮助"), strip);
     label->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 16px;"));
-    auto* logo = new QSvgWidget(QStringLiteral(":/art/logo.svg"), strip);
-    logo->setFixedSize(28, 28);
+    auto* logo = new QLabel(strip);
+    logo->setPixmap(Artwork::Pixmap(QStringLiteral("logo"), QSize(22, 28)));
     row->addWidget(label);
     row->addStretch(1);
     row->addWidget(logo);

@@ -88,11 +88,13 @@ TEST_F(HelpFormTest, OpensOnTheFirstTopicAndAParentShowsItsOwnText) {
     QTreeWidget* tree = help.Tree();
     QTreeWidgetItem* finance = help.ItemOf(24);
     ASSERT_NE(finance, nullptr);
+    tree->scrollToItem(finance);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(finance).center());
     EXPECT_EQ(help.ShownTopic(), 24);
     EXPECT_EQ(help.TitleLabel()->text(), QStringLiteral("财务管理"));
     EXPECT_EQ(help.TextLabel()->text(), HelpTopics::Text(24));
     // A click on empty space keeps the selected topic.
+    tree->collapseAll();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                       QPoint(5, tree->viewport()->height() - 3));
     EXPECT_EQ(help.ShownTopic(), 24);
