@@ -6,7 +6,9 @@
 #include "admin/TAuthNewFrm.h"
 #include "admin/TEmployeeAuthEditFrm.h"
 #include "admin/TEmployeeAuthQryFrm.h"
+#include "app/TAboutFrm.h"
 #include "app/TDatabaseSettingFrm.h"
+#include "app/THelpFrm.h"
 #include "app/TMainFrm.h"
 #include "catalogue/TPdtCtrlFrm.h"
 #include "catalogue/TPdtEditFrm.h"
@@ -74,6 +76,8 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TEmployeeAuthQryFrm>();
     registry.Add<TEmployeeAuthEditFrm>();
     registry.Add<TDatabaseSettingFrm>();
+    registry.Add<THelpFrm>();
+    registry.Add<TAboutFrm>();
     registry.Add<TPdtCtrlFrm>();
     registry.Add<TStyleEditFrm>();
     registry.Add<TPdtEditFrm>();

@@ -137,6 +137,11 @@ void TLoginFrm::Login() {
         Dialogs::Warn(result == SysDao::NoSuchLogin ? QStringLiteral("该用户名不存在!")
                                                     : QStringLiteral("密码输入错误!"));
         SetStatus(QStringLiteral("验证失败!"));
+        if (result != SysDao::NoSuchLogin) {
+            // Ready for the next try, without the wrong password.
+            password_->clear();
+            password_->setFocus();
+        }
         return;
     }
     if (password_->text().isEmpty() && !EnsurePassword(info)) {

@@ -1,9 +1,11 @@
+#include "app/HelpKey.h"
 #include "app/StartupFlow.h"
 #include "dao/DBMgr.h"
 #include "shell/AppForms.h"
 #include "shell/AppStyle.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
+#include "shell/ScreenFit.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -16,12 +18,15 @@ int main(int argc, char* argv[]) {
     ApplyAppStyle(app);
     // Dates and numbers in the shop's own form, whatever the desktop's language.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    // Qt's own dialogs and buttons in Chinese too (file dialog, Yes/No).
+    InstallQtTranslations(app);
+    ScreenFit::Install();
+    HelpKey::Install();
     // The run ends when the login window (or the database-locating form) says so.
     QApplication::setQuitOnLastWindowClosed(false);
 
     int status = 1;
     Dialogs::Guard([&] {
-        QApplication::setApplicationDisplayName(CommonInfo::Instance().AppTitleText());
         const StartupResult start = OpenDatabaseAtStartup();
         StartupFlow flow(start.Opened, start.DataPath, start.Error);
         QObject::connect(&flow, &StartupFlow::finished, &app, &QApplication::quit,

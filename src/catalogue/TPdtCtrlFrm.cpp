@@ -152,6 +152,7 @@ void TPdtCtrlFrm::showEvent(QShowEvent* event) {
         name_->clear();
         code_->clear();
         styles_->clear();
+        ShowDetails(tree_->SelectedNode()); // the node still selected from last time
         tree_->View()->setFocus();
     }
     QDialog::showEvent(event);

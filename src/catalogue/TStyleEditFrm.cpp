@@ -192,10 +192,17 @@ void TStyleEditFrm::ItemChosen(int) {
 }
 
 void TStyleEditFrm::AddGroup() {
-    if (!Done(editor_.AddGroup(newGroup_->text())))
+    const QString name = newGroup_->text().trimmed();
+    if (!Done(editor_.AddGroup(name)))
         return;
     newGroup_->clear();
-    FillGroups(groups_->currentRow());
+    // The new group is selected, so the next value goes into it.
+    const StyleListPtr styles = CommonInfo::Instance().GetAllStyles();
+    int row = groups_->currentRow();
+    for (int i = 0; i < styles->size(); ++i)
+        if (styles->at(i).StyleName == name)
+            row = i;
+    FillGroups(row);
 }
 
 void TStyleEditFrm::RenameGroup() {

@@ -29,13 +29,25 @@ ClientDao::ClientDao() : PartyRegister(Table) {}
 
 QList<ClientInfo> ClientDao::GetClientList() {
     QList<ClientInfo> list;
-    for (const auto& [id, name] : IdsAndNames()) {
+    QSqlQuery& query =
+        OpenSql(QStringLiteral("select Id, ClientName, Phone from ClientInfo order by Id;"));
+    while (query.next()) {
         ClientInfo info;
-        info.Id = id;
-        info.ClientName = name;
+        info.Id = query.value(0).toLongLong();
+        info.ClientName = query.value(1).toString();
+        info.Phone = query.value(2).toString();
         list.append(info);
     }
+    query.finish();
     return list;
+}
+
+bool ClientDao::NameTaken(const QString& name, qint64 exceptId) {
+    return Scalar(SqlStatement(QStringLiteral("select count(*) from ClientInfo "
+                                              "where ClientName = ? and Id <> ?;"),
+                               {name, exceptId}),
+                  0)
+               .toInt() > 0;
 }
 
 SqlStatement ClientDao::GetClientQrySql(const QString& nameText, qint64 clientType,

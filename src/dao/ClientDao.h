@@ -11,9 +11,11 @@ class ClientDao : public PartyRegister {
 public:
     ClientDao();
 
-    // Every client with only Id and ClientName filled, in Id order: the pick
-    // lists of the sales and return forms.
+    // Every client with only Id, ClientName and Phone filled, in Id order:
+    // the pick lists of the sales and return forms.
     QList<ClientInfo> GetClientList();
+    // Whether another client (Id other than `exceptId`) has this very name.
+    bool NameTaken(const QString& name, qint64 exceptId);
 
     // The client grid: 0 name, 1 source, 2 phone, 3 e-mail, 4 QQ, 5 MSN,
     // 6 WangWang, 7 grade, 8 address, 9 remark, 10 Id; no total row. Filters:

@@ -151,6 +151,8 @@ void PartyInfoEditFrm::Confirm() {
         Dialogs::Warn(error);
         return;
     }
+    if (id < 0)
+        return; // the user chose not to store it; the dialog stays open
     savedId_ = id;
     accept();
 }

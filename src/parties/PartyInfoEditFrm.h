@@ -58,7 +58,8 @@ protected:
     qint64 RowId() const;
 
     // Checks the inputs and, when they pass, stores the row and returns its
-    // Id. Returns the message of the failing check (nothing stored) in `error`.
+    // Id. Returns the message of the failing check (nothing stored) in `error`;
+    // -1 without a message when the user chose not to store the row.
     virtual qint64 Store(QString& error) = 0;
 
     void showEvent(QShowEvent* event) override;

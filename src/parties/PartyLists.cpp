@@ -24,8 +24,12 @@ bool MayOpen(Permission flag) {
 
 void FillClientCombo(QComboBox* combo) {
     combo->clear();
+    // The phone tells clients of the same name apart.
     for (const ClientInfo& client : ClientDao().GetClientList())
-        combo->addItem(client.ClientName, client.Id);
+        combo->addItem(client.Phone.isEmpty() ? client.ClientName
+                                              : client.ClientName + QStringLiteral("（") +
+                                                    client.Phone + QStringLiteral("）"),
+                       client.Id);
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 

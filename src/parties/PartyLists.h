@@ -10,7 +10,8 @@ class QComboBox;
 //                                 [this] { OpenClientList(client_); });
 //     const qint64 clientId = ComboId(client_);        // -1 when the list is empty
 
-// Every registered client by name, in registration order, each item
+// Every registered client by name (with its phone in brackets when it has
+// one), in registration order, each item
 // carrying its Id (read with ComboId); the first is selected.
 void FillClientCombo(QComboBox* combo);
 // Every registered supplier likewise.

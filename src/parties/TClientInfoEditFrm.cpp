@@ -2,6 +2,7 @@
 
 #include "dao/ClientDao.h"
 #include "parties/PartyChecks.h"
+#include "shell/Dialogs.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ qint64 TClientInfoEditFrm::Store(QString& error) {
     if (!error.isEmpty())
         return -1;
     ClientDao dao;
+    if (dao.NameTaken(info.ClientName, info.Id) &&
+        !Dialogs::Current().Question(Dialogs::DefaultTitle(),
+                                     QStringLiteral("已有同名客户,是否继续保存?")))
+        return -1;
     if (IsChangeMode()) {
         dao.UpdateClient(info);
         return info.Id;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
 #include <array>
@@ -47,4 +48,12 @@ QString Artwork::ButtonSlot(int slot) {
 void Artwork::SetButtonSlot(int slot, const QString& name) {
     if (slot >= 0 && slot < SlotCount)
         Slots()[slot] = name;
+}
+
+QPixmap Artwork::Pixmap(const QString& name, const QSize& size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    Paint(painter, name, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
 }

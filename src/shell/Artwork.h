@@ -3,6 +3,8 @@
 #include <QString>
 
 class QPainter;
+class QPixmap;
+class QSize;
 class QRectF;
 class QSvgRenderer;
 
@@ -18,6 +20,8 @@ public:
 
     // The shared picture ":/art/<name>.svg"; an empty picture when unknown.
     static QSvgRenderer& Picture(const QString& name);
+    // The picture drawn at `size`, for a label.
+    static QPixmap Pixmap(const QString& name, const QSize& size);
     // Draws a picture stretched into `rect`.
     static void Paint(QPainter& painter, const QString& name, const QRectF& rect);
 

@@ -1,6 +1,7 @@
 #include "shell/Dialogs.h"
 
 #include "dao/DbError.h"
+#include "shell/CommonInfo.h"
 #include "shell/QtDialogs.h"
 
 #include <QGuiApplication>
@@ -27,7 +28,8 @@ Dialogs* Dialogs::Install(Dialogs* dialogs) {
 }
 
 QString Dialogs::DefaultTitle() {
-    return QGuiApplication::applicationDisplayName();
+    // Not the application display name: Qt would append that to every caption.
+    return CommonInfo::Instance().AppTitleText();
 }
 
 void Dialogs::Info(const QString& text) {

@@ -18,7 +18,7 @@
 StockEntryForm::StockEntryForm(const QString& caption, const QList<Hint>& hints, QWidget* parent)
     : EntryForm(caption, hints, parent), tree_(new TPdtTreeFrm(this)), qry_(new TQryFrm(this)) {
     stockPanel_ = new EntryPanel(QStringLiteral("库存信息"), this);
-    count_ = stockPanel_->AddReadOnly(QStringLiteral("单前库存："));
+    count_ = stockPanel_->AddReadOnly(QStringLiteral("当前库存："));
     cost_ = stockPanel_->AddReadOnly(QStringLiteral("当前成本："));
 }
 

@@ -13,7 +13,7 @@ class TQryFrm;
 // An entry form that books one product variant: the product tree on the
 // left; on the right "商品基本信息" with the query frame (product and one
 // list per specification group, no "不限"), the "库存信息" panel
-// ("单前库存：", "当前成本："; the cost hidden without permission 29), the
+// ("当前库存：", "当前成本："; the cost hidden without permission 29), the
 // form's own panels and "确定". Choosing a node or a specification shows the
 // variant's stock and clears the mark before the form's hook runs.
 //

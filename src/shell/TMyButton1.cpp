@@ -3,6 +3,7 @@
 #include "shell/Artwork.h"
 #include "shell/Dialogs.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
@@ -77,7 +78,14 @@ void TMyButton1::SetDefault(bool isDefault) {
 void TMyButton1::Click() {
     if (!built_ || !isEnabled() || !onClick_)
         return;
+    QPointer<TMyButton1> self(this);
     Dialogs::Guard(onClick_);
+    // A modal dialog the handler showed swallowed the leave event: look where
+    // the pointer is now.
+    if (self && highlighted_ && !rect().contains(mapFromGlobal(QCursor::pos()))) {
+        highlighted_ = false;
+        update();
+    }
 }
 
 QSize TMyButton1::sizeHint() const {

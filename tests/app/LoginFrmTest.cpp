@@ -64,6 +64,9 @@ TEST_F(LoginFrmTest, FailedTriesThenTheThirdRightOpensTheMainWindow) {
     Try(QStringLiteral("Admin"), QStringLiteral("secret7"));
     EXPECT_EQ(dialogs.Texts().last(), QStringLiteral("密码输入错误!"));
     EXPECT_EQ(form->StatusText(), QStringLiteral("验证失败!"));
+    // The wrong password is gone and the box is ready for the next try.
+    EXPECT_TRUE(password->text().isEmpty());
+    EXPECT_EQ(form->focusWidget(), password);
     EXPECT_TRUE(dialogs.ModalForms().isEmpty());
     EXPECT_TRUE(form->isVisible());
 

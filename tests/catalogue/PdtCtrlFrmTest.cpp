@@ -399,7 +399,9 @@ TEST_F(PdtCtrlFrmTest, AFailedSaveKeepsTheChangesUntilASaveWorks) {
     // Shown again, the form still holds the change and saves it on closing.
     form->show();
     EXPECT_EQ(Frame().Tree().Root()->Child(0)->Info().PdtCode, QStringLiteral("P02"));
-    EXPECT_TRUE(form->NameBox()->text().isEmpty());
+    // The node still selected shows its details again.
+    EXPECT_EQ(form->CodeBox()->text(), QStringLiteral("P02"));
+    EXPECT_EQ(form->NameBox()->text(), Frame().Tree().Root()->Child(0)->Info().Pdt_FullName);
     form->close();
     EXPECT_EQ(dialogs.Texts(), (QStringList{noWrite, noWrite}));
 

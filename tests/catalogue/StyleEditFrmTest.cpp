@@ -120,15 +120,23 @@ TEST_F(StyleEditFrmTest, GroupNamesAreCheckedAndChangesReachTheNodeDialog) {
     EXPECT_EQ(Stored(), QStringLiteral("颜色,尺码"));
     EXPECT_EQ(Entries(form->GroupList()), (QStringList{"颜色", "尺码"}));
 
-    // Enter in the box adds; the list keeps its place.
+    // Enter in the box adds; the new group is selected, so a value added
+    // next lands in it.
     dialogs.Clear();
     form->NewGroupBox()->setText(QStringLiteral(" 材质 "));
     QTest::keyClick(form->NewGroupBox(), Qt::Key_Return);
     EXPECT_TRUE(dialogs.Texts().isEmpty());
     EXPECT_EQ(Stored(), QStringLiteral("颜色,尺码,材质"));
     EXPECT_EQ(Entries(form->GroupList()), (QStringList{"颜色", "尺码", "材质"}));
-    EXPECT_EQ(form->GroupList()->currentRow(), 1);
+    EXPECT_EQ(form->GroupList()->currentRow(), 2);
+    EXPECT_EQ(form->GroupNameBox()->text(), QStringLiteral("材质"));
+    EXPECT_EQ(Entries(form->ItemList()), QStringList());
     EXPECT_TRUE(form->NewGroupBox()->text().isEmpty());
+    form->NewItemBox()->setText(QStringLiteral("麻"));
+    Click(*form, QStringLiteral("增加新规格"));
+    EXPECT_EQ(Entries(form->ItemList()), QStringList{"麻"});
+    ClickRow(form->GroupList(), 1);
+    EXPECT_FALSE(Entries(form->ItemList()).contains(QStringLiteral("麻")));
 
     ClickRow(form->GroupList(), 2);
     form->GroupNameBox()->setText(QStringLiteral("面料"));

@@ -317,3 +317,31 @@ TEST_F(ClientFormsTest, TheNavigationOpensTheRegisteredLists) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ClientFormsTest, ANameThatExistsIsStoredOnlyWhenTheUserSaysSo) {
+    NewClient(QStringLiteral("王五"));
+    ClientList().show();
+    const auto addWangWu = [](QDialog& dialog) {
+        Type(dialog, QStringLiteral("ClientName"), QStringLiteral("王五"));
+    };
+    const QString count =
+        QStringLiteral("select count(*) from ClientInfo where ClientName = '王五'");
+    dialogs.AnswerQuestions({false});
+    EXPECT_EQ(AddThrough(ClientList(), addWangWu), QStringList{"已有同名客户,是否继续保存?"});
+    EXPECT_TRUE(StayedOpen);
+    EXPECT_EQ(Value(count).toInt(), 1);
+
+    dialogs.AnswerQuestions({true});
+    EXPECT_EQ(AddThrough(ClientList(), addWangWu), QStringList{"已有同名客户,是否继续保存?"});
+    EXPECT_FALSE(StayedOpen);
+    EXPECT_EQ(Value(count).toInt(), 2);
+
+    // Another name is not asked about.
+    EXPECT_TRUE(AddThrough(ClientList(), [](QDialog& dialog) {
+                    Type(dialog, QStringLiteral("ClientName"), QStringLiteral("王五五"));
+                }).isEmpty());
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "PartyFormsFixture.h"
 
+#include "dao/BaseDao.h"
+
 #include "parties/PartyEditFrm.h"
 #include "parties/PartyLists.h"
 #include "shell/ComboFill.h"
@@ -38,6 +40,16 @@ TEST_F(PartyListsTest, PickListsCarryTheIdsOfEveryRegisteredParty) {
     EXPECT_EQ(ComboId(&clients), Clients[1]);
     EXPECT_EQ(Items(suppliers), (QStringList{"华联百货", "东方贸易"}));
     EXPECT_EQ(ComboId(&suppliers), Suppliers[0]);
+}
+
+TEST_F(PartyListsTest, AClientsPhoneIsShownBesideItsName) {
+    BaseDao().ExecSql(SqlStatement(QStringLiteral("update ClientInfo set Phone = ? where Id = ?;"),
+                                   {QStringLiteral("13900001111"), Clients[1]}));
+    QComboBox clients;
+    FillClientCombo(&clients);
+    EXPECT_EQ(Items(clients), (QStringList{"张三", "李四（13900001111）"}));
+    clients.setCurrentIndex(1);
+    EXPECT_EQ(ComboId(&clients), Clients[1]);
 }
 
 TEST_F(PartyListsTest, TheEditButtonsOpenTheListsAndReloadThePickList) {

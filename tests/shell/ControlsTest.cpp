@@ -1,8 +1,10 @@
+#include "shell/Dialogs.h"
 #include "shell/TMyButton1.h"
 #include "shell/Toolbar.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QEnterEvent>
 #include <QHBoxLayout>
@@ -94,6 +96,28 @@ TEST(TMyButton1Test, WithoutHandlerStyleThreeAndErrorsInHandlers) {
     ASSERT_EQ(dialogs.Shown().size(), 1);
     EXPECT_EQ(dialogs.Shown()[0].kind, ScriptedDialogs::Kind::Error);
     EXPECT_EQ(dialogs.Shown()[0].text, QStringLiteral("磁盘已满"));
+}
+
+TEST(TMyButton1Test, AfterAModalDialogTheHighlightFollowsThePointer) {
+    ScriptedDialogs dialogs;
+    QWidget form;
+    QDialog modal;
+    auto* picture = new TMyButton1(0, &form, QStringLiteral("添加"),
+                                   [&] { Dialogs::Current().ShowModal(&modal); });
+    form.resize(300, 200);
+    form.show();
+    const QPoint inside = picture->mapToGlobal(picture->rect().center());
+    for (const bool pointerStays : {true, false}) {
+        Enter(picture);
+        // While the dialog is open the pointer moves away (or not); the
+        // button never hears of it.
+        dialogs.QueueModal(
+            [&](QDialog&) { QCursor::setPos(pointerStays ? inside : inside + QPoint(500, 500)); });
+        picture->Click();
+        EXPECT_EQ(picture->Highlighted(), pointerStays);
+        QCursor::setPos(inside + QPoint(500, 500));
+        Leave(picture);
+    }
 }
 
 TEST(TMyButton1Test, DefaultButtonTakesEnterFromItsWindow) {

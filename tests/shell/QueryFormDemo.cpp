@@ -128,7 +128,7 @@ QDialog* EntryDemo() {
     auto* qry = new TQryFrm(form);
     auto* lower = new QGroupBox(QStringLiteral("销售信息"), form);
     auto* fields = new QFormLayout(lower);
-    for (const char* caption : {"单前库存：", "当前成本：", "销售数量：", "销售单价：",
+    for (const char* caption : {"当前库存：", "当前成本：", "销售数量：", "销售单价：",
                                 "额外费用:", "实收金额：", "备注："})
         fields->addRow(QString::fromUtf8(caption), new QLineEdit(lower));
     lower->setMinimumWidth(560);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The manual's 52 topics, parents followed by their children, and their texts
+// (resources/help/NN.txt, NN = the topic's position).
+struct HelpTopic {
+    int Index;  // position in the tree, depth first from 0
+    int Parent; // index of the parent topic; -1 for a top-level topic
+    QString Title;
+};
+
+namespace HelpTopics {
+
+constexpr int Count = 52;
+
+const QList<HelpTopic>& All();
+QString Text(int index);
+// Indexes of the topics whose title or text contains `words` (case ignored);
+// every topic for empty words.
+QList<int> Search(const QString& words);
+// The topic of a form class ("TPdtSellFrm"), or -1 when it has none.
+int TopicOfForm(const QString& className);
+
+} // namespace HelpTopics

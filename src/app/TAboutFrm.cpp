@@ -1,0 +1,67 @@
+#include "app/TAboutFrm.h"
+
+#include "shell/Artwork.h"
+#include "shell/CommonInfo.h"
+#include "shell/TMyButton1.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QString LicenceText() {
+    return QStringLiteral("本程序使用以下软件库：\n"
+                          "Qt %1 — GNU LGPL 3.0\n"
+                          "SQLite — 公有领域 (public domain)\n"
+                          "libxlsxwriter — BSD 2-Clause\n"
+                          "libcurl — curl 许可证 (MIT/X 派生)\n"
+                          "libsodium — ISC 许可证")
+        .arg(QString::fromLatin1(qVersion()));
+}
+
+} // namespace
+
+TAboutFrm::TAboutFrm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("关于..."));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+    auto* picture = new QLabel(this);
+    picture->setPixmap(Artwork::Pixmap(QStringLiteral("logo"), QSize(110, 140)));
+    layout->addWidget(picture, 0, Qt::AlignTop);
+
+    auto* right = new QVBoxLayout;
+    auto* name = new QLabel(QStringLiteral("Vendalo网店管理系统"), this);
+    name->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    right->addWidget(name);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("版本号："), this));
+    version_ = new QLineEdit(this);
+    version_->setReadOnly(true);
+    version_->installEventFilter(this);
+    row->addWidget(version_, 1);
+    right->addLayout(row);
+    auto* licences = new QLabel(LicenceText(), this);
+    licences->setWordWrap(true);
+    right->addWidget(licences);
+    right->addStretch(1);
+    auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { accept(); });
+    right->addWidget(ok, 0, Qt::AlignRight);
+    layout->addLayout(right, 1);
+}
+
+void TAboutFrm::showEvent(QShowEvent* event) {
+    version_->setText(CommonInfo::Instance().VersionTextPlain());
+    QDialog::showEvent(event);
+}
+
+bool TAboutFrm::eventFilter(QObject* watched, QEvent* event) {
+    // The version box takes no key at all, not even a paste.
+    if (watched == version_ && event->type() == QEvent::KeyPress)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
