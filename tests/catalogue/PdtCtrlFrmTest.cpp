@@ -390,8 +390,8 @@ TEST_F(PdtCtrlFrmTest, AFailedSaveKeepsTheChangesUntilASaveWorks) {
     Pick("P02");
     Click(*form, QStringLiteral("上移选择节点"));
     form->close();
-    const QString noWrite = QStringLiteral(
-        "您没有对数据库进行写的权限,所以不能保存修改信息!如果希望获得该权限,请联系管理员!");
+    // Not a permission problem: the cause is told.
+    const QString noWrite = QStringLiteral("数据不符合数据库的约束，信息未能保存！");
     EXPECT_EQ(dialogs.Texts(), QStringList{noWrite});
     EXPECT_EQ(CatalogueFixture::StoredText(), storedBefore);
     EXPECT_EQ(CommonInfo::Instance().MasterTree().TreeRevision(), 0);
