@@ -153,6 +153,8 @@ qint64 PartyEditFrm::CurrentId() const {
 }
 
 bool PartyEditFrm::SelectId(qint64 id) {
+    // A register is short: read it whole so a row past the first page is found.
+    grid_->FetchAll();
     const QueryGridModel* model = grid_->GridModel();
     for (int row = 0; id != -1 && row < model->rowCount(); ++row) {
         if (model->record(row).value(IdField).toLongLong() == id) {
@@ -215,9 +217,15 @@ QStringList PartyEditFrm::SelectedEMails() const {
 }
 
 QStringList PartyEditFrm::ListedEMails() const {
+    // Every listed row, also those the grid has not read yet.
     QStringList list;
     const QueryGridModel* model = grid_->GridModel();
-    for (int r = 0; r < model->rowCount(); ++r)
-        list << model->record(r).value(EMailField).toString();
+    const int column = model->record().indexOf(EMailField);
+    if (column < 0)
+        return list;
+    model->ForEachRow([&list, column](const QVariantList& values) {
+        list << values.value(column).toString();
+        return true;
+    });
     return list;
 }
