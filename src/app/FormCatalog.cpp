@@ -5,7 +5,10 @@
 #include "app/TDatabaseSettingFrm.h"
 #include "app/TMainFrm.h"
 #include "catalogue/TPdtCtrlFrm.h"
+#include "catalogue/TPdtDirFrm.h"
 #include "catalogue/TPdtEditFrm.h"
+#include "catalogue/TPdtImage.h"
+#include "catalogue/TPdtRootDirEditFrm.h"
 #include "catalogue/TStyleEditFrm.h"
 #include "parties/TClientEditFrm.h"
 #include "parties/TClientInfoEditFrm.h"
@@ -39,6 +42,9 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TSupplierInfoEditFrm>();
     registry.Add<TPdtSellFrm>();
     registry.Add<TPdtBuyFrm>();
+    registry.Add<TPdtDirFrm>();
+    registry.Add<TPdtRootDirEditFrm>();
+    registry.Add<TPdtImage>();
 }
 
 const QStringList& FormCreationOrder() {
