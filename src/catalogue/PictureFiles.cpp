@@ -105,7 +105,23 @@ QString Rename(const QString& folder, const QString& fileName, const QString& ne
 }
 
 bool MoveToTrash(const QString& folder, const QString& fileName) {
-    return QFile::moveToTrash(QDir(folder).filePath(fileName));
+    const QString path = QDir(folder).filePath(fileName);
+    QString inTrash;
+    if (!QFile::moveToTrash(path, &inTrash))
+        return false;
+    // Without a usable trash Qt may fall back to folders relative to the
+    // current folder: put the file back and report failure instead.
+    if (QFileInfo(inTrash).isRelative()) {
+        QFile::rename(inTrash, path);
+        const QString files = QFileInfo(inTrash).path();
+        const QString info = files + QStringLiteral("/../info");
+        QFile::remove(info + QLatin1Char('/') + QFileInfo(inTrash).fileName() +
+                      QStringLiteral(".trashinfo"));
+        QDir().rmdir(files);
+        QDir().rmdir(info);
+        return false;
+    }
+    return true;
 }
 
 QSize PreviewSize(const QSize& picture, const QSize& area) {

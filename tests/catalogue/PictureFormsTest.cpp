@@ -1,5 +1,6 @@
 #include "catalogue/PdtNode.h"
 #include "catalogue/ProductTree.h"
+#include "catalogue/TPdtCtrlFrm.h"
 #include "catalogue/TPdtDirFrm.h"
 #include "catalogue/TPdtImage.h"
 #include "catalogue/TPdtRootDirEditFrm.h"
@@ -289,6 +290,23 @@ TEST_F(PictureFormsTest, TheRootDialogSetsACustomFolderAndTheTreeIsBuiltUnderIt)
     EXPECT_TRUE(
         QFileInfo(QDir(chosen).filePath(QStringLiteral("[P]所有类别/[P02]鞋类/[P0201]跑鞋")))
             .isDir());
+}
+
+TEST_F(PictureFormsTest, SavingTheTreeEditorTakesARenamedProductsPicturesAlong) {
+    const QString folder = ShirtFolder({QStringLiteral("a.png")});
+    auto* editor = new TPdtCtrlFrm;
+    AppForms::Instance().Add(QStringLiteral("TPdtCtrlFrm"), editor);
+    editor->show();
+    ProductTree& tree = editor->TreeFrame()->Tree();
+    PdtNode* shirt = tree.FindCode(QStringLiteral("P0101"));
+    tree.ModifyNode(shirt, QStringLiteral("T恤"), QStringLiteral("P0101"), {},
+                    shirt->Info().Styles);
+    dialogs.Clear();
+    editor->SaveTree();
+    EXPECT_EQ(dialogs.Texts(), QStringList{QStringLiteral("保存成功!")});
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(root).filePath(QStringLiteral("[P]所有类别/[P01]服装/[P0101]T恤/a.png"))));
 }
 
 } // namespace
