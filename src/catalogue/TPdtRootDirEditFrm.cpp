@@ -34,6 +34,7 @@ TPdtRootDirEditFrm::TPdtRootDirEditFrm(QWidget* parent) : QDialog(parent) {
     buttons->addStretch(1);
     auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { Confirm(); });
     auto* cancel = new TMyButton1(0, this, QStringLiteral("取消"), [this] { reject(); });
+    ok->SetDefault(true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
