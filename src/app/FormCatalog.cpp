@@ -11,7 +11,10 @@
 #include "app/THelpFrm.h"
 #include "app/TMainFrm.h"
 #include "catalogue/TPdtCtrlFrm.h"
+#include "catalogue/TPdtDirFrm.h"
 #include "catalogue/TPdtEditFrm.h"
+#include "catalogue/TPdtImage.h"
+#include "catalogue/TPdtRootDirEditFrm.h"
 #include "catalogue/TStyleEditFrm.h"
 #include "finance/TExpensesQryFrm.h"
 #include "finance/TFinanceHistoryFrm.h"
@@ -125,6 +128,9 @@ void RegisterForms(FormRegistry& registry) {
     // 0 clients, 1 suppliers.
     registry.Add<TFinanceHistoryFrm>(
         [](TFinanceHistoryFrm& form, int argument) { form.ShowHistory(argument == 1); });
+    registry.Add<TPdtDirFrm>();
+    registry.Add<TPdtRootDirEditFrm>();
+    registry.Add<TPdtImage>();
 }
 
 const QStringList& FormCreationOrder() {

@@ -1,8 +1,11 @@
 #include "catalogue/TPdtCtrlFrm.h"
 
 #include "catalogue/PdtNode.h"
+#include "catalogue/PictureFiles.h"
+#include "catalogue/PictureFolderMoves.h"
 #include "catalogue/ProductTree.h"
 #include "catalogue/TPdtEditFrm.h"
+#include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
@@ -132,6 +135,7 @@ TPdtCtrlFrm::TPdtCtrlFrm(QWidget* parent) : QDialog(parent) {
 
     editor_ = std::make_unique<PdtTreeEditor>(tree_->Tree());
     tree_->InitTree();
+    folderMoves_ = new PictureFolderMoves(tree_->Tree(), this);
     tree_->View()->setExpandsOnDoubleClick(false);
     connect(tree_, &TPdtTreeFrm::NodeChosen, this, &TPdtCtrlFrm::ShowDetails);
     // Keys moving through the tree show the details too.
@@ -255,10 +259,24 @@ void TPdtCtrlFrm::MoveDown() {
 }
 
 void TPdtCtrlFrm::ShowSaveResult(const QString& message) {
-    if (message == PdtTreeEditor::SavedMessage())
+    if (message == PdtTreeEditor::SavedMessage()) {
         Dialogs::Info(message);
-    else if (!message.isEmpty())
+        MovePictureFolders();
+    } else if (!message.isEmpty()) {
         Dialogs::Warn(message);
+    }
+}
+
+void TPdtCtrlFrm::MovePictureFolders() {
+    const PdtDirInfo dirs = SysDao().GetPdtDirSetting();
+    if (!PictureFiles::RootIsSet(dirs.PdtRootDir)) {
+        folderMoves_->Snapshot();
+        return;
+    }
+    const QStringList failed = folderMoves_->Apply(dirs.PdtRootDir);
+    if (!failed.isEmpty())
+        Dialogs::Warn(QStringLiteral("以下商品图片目录未能随商品改名,请手工处理:\n") +
+                      failed.join(QLatin1Char('\n')));
 }
 
 void TPdtCtrlFrm::SaveTree() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class PdtNode;
+class PictureFolderMoves;
 class QLineEdit;
 class QListWidget;
 class TPdtTreeFrm;
@@ -54,6 +55,8 @@ private:
     void AddNode(bool category, bool under);
     void ShowDetails(const PdtNode* node);
     void ShowSaveResult(const QString& message);
+    // After a save: the picture folders of renamed nodes follow them.
+    void MovePictureFolders();
 
     TPdtTreeFrm* tree_;
     std::unique_ptr<PdtTreeEditor> editor_;
@@ -63,4 +66,5 @@ private:
     Toolbar* toolbar_;
     QWidget* save_;
     QWidget* close_;
+    PictureFolderMoves* folderMoves_;
 };

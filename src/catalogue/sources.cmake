@@ -3,6 +3,8 @@ vendalo_sources(vendalo_core
     PdtNode.cpp
     PdtNodeEditor.cpp
     PdtTreeEditor.cpp
+    PictureFiles.cpp
+    PictureFolderMoves.cpp
     ProductTree.cpp
     ProductTreeFilter.cpp
     ProductTreeModel.cpp
@@ -10,5 +12,8 @@ vendalo_sources(vendalo_core
 
 vendalo_sources(vendalo_ui
     TPdtCtrlFrm.cpp
+    TPdtDirFrm.cpp
     TPdtEditFrm.cpp
+    TPdtImage.cpp
+    TPdtRootDirEditFrm.cpp
     TStyleEditFrm.cpp)

@@ -53,3 +53,8 @@ bool Dialogs::Guard(const std::function<void()>& action) {
     }
     return false;
 }
+
+QStringList Dialogs::OpenFiles(const QString& title, const QString& folder, const QString& filter) {
+    const QString path = OpenFile(title, folder, filter);
+    return path.isEmpty() ? QStringList() : QStringList{path};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -41,6 +42,9 @@ public:
     // QFileDialog form, e.g. "数据库文件 (*.data);;所有文件 (*)".
     virtual QString OpenFile(const QString& title, const QString& folder,
                              const QString& filter) = 0;
+    // Several files at once; the default asks for one.
+    virtual QStringList OpenFiles(const QString& title, const QString& folder,
+                                  const QString& filter);
     virtual QString SaveFile(const QString& title, const QString& path, const QString& filter) = 0;
     virtual QString ChooseFolder(const QString& title, const QString& folder) = 0;
     // Shows a form modally; returns its result (QDialog::Accepted/Rejected).

@@ -48,6 +48,11 @@ QString QtDialogs::OpenFile(const QString& title, const QString& folder, const Q
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
 }
 
+QStringList QtDialogs::OpenFiles(const QString& title, const QString& folder,
+                                 const QString& filter) {
+    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), title, folder, filter);
+}
+
 QString QtDialogs::SaveFile(const QString& title, const QString& path, const QString& filter) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, path, filter);
 }

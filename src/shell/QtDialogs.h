@@ -12,6 +12,8 @@ public:
     void ErrorDetails(const QString& title, const QString& text, const QString& details) override;
     bool Question(const QString& title, const QString& text) override;
     QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    QStringList OpenFiles(const QString& title, const QString& folder,
+                          const QString& filter) override;
     QString SaveFile(const QString& title, const QString& path, const QString& filter) override;
     QString ChooseFolder(const QString& title, const QString& folder) override;
     int ShowModal(QDialog* dialog) override;
