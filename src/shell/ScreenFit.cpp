@@ -9,7 +9,6 @@
 namespace {
 
 const char* const limitedMark = "vendaloFieldLimited";
-
 } // namespace
 
 void ScreenFit::Install() {
