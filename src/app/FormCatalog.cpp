@@ -7,6 +7,10 @@
 #include "catalogue/TPdtCtrlFrm.h"
 #include "catalogue/TPdtEditFrm.h"
 #include "catalogue/TStyleEditFrm.h"
+#include "finance/TAssetsLiabilitiesTblFrm.h"
+#include "finance/TExpensesEditFrm.h"
+#include "finance/TOtherIncomeEditFrm.h"
+#include "finance/TProfitTblFrm.h"
 #include "inventory/TPdtCountEditFrm.h"
 #include "inventory/TPdtCountFrm.h"
 #include "inventory/TPdtExportFrm.h"
@@ -95,6 +99,10 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TPdtSellByClientTypeFrm>();
     registry.Add<TProfitByDateFrm>();
     registry.Add<TPdtCountChartFrm>();
+    registry.Add<TExpensesEditFrm>();
+    registry.Add<TOtherIncomeEditFrm>();
+    registry.Add<TProfitTblFrm>();
+    registry.Add<TAssetsLiabilitiesTblFrm>();
 }
 
 const QStringList& FormCreationOrder() {

@@ -1,0 +1,7 @@
+# Expenses, wages and other income; the profit table and the balance sheet.
+vendalo_sources(vendalo_ui
+    SettlementParty.cpp
+    TAssetsLiabilitiesTblFrm.cpp
+    TExpensesEditFrm.cpp
+    TOtherIncomeEditFrm.cpp
+    TProfitTblFrm.cpp)
