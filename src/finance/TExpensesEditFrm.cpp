@@ -12,6 +12,7 @@
 #include "shell/EntryPanel.h"
 #include "shell/EntryValues.h"
 #include "shell/TMyButton1.h"
+#include "shell/Toolbar.h"
 #include "shell/YearList.h"
 #include "staff/StaffLists.h"
 #include "staff/TWorktimeSettingFrm.h"

@@ -4,6 +4,7 @@
 #include "shell/ComboFill.h"
 #include "shell/EntryPanel.h"
 #include "shell/TMyButton1.h"
+#include "shell/Toolbar.h"
 
 #include <QComboBox>
 #include <QDateEdit>
