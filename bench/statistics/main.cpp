@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -219,7 +220,7 @@ int main(int argc, char** argv) {
             start = Clock::now();
             const int rawRows = RunRaw(db, chart.statement);
             const double r = Ms(Clock::now() - start);
-            if (rawRows != rows)
+            if (std::abs(rawRows) != rows) // the sign carries the sink only
                 std::printf("  row counts differ: %d raw, %lld dao\n", rawRows,
                             static_cast<long long>(rows));
             daoMs.push_back(d);
