@@ -16,9 +16,13 @@
 #include "catalogue/TPdtImage.h"
 #include "catalogue/TPdtRootDirEditFrm.h"
 #include "catalogue/TStyleEditFrm.h"
+#include "finance/TAssetsLiabilitiesTblFrm.h"
+#include "finance/TExpensesEditFrm.h"
 #include "finance/TExpensesQryFrm.h"
 #include "finance/TFinanceHistoryFrm.h"
 #include "finance/TIncomeQryFrm.h"
+#include "finance/TOtherIncomeEditFrm.h"
+#include "finance/TProfitTblFrm.h"
 #include "finance/TShouldIncomeQryFrm.h"
 #include "finance/TShouldPayQryFrm.h"
 #include "finance/TSumIncomeExpenseQryFrm.h"
@@ -131,6 +135,10 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TPdtDirFrm>();
     registry.Add<TPdtRootDirEditFrm>();
     registry.Add<TPdtImage>();
+    registry.Add<TExpensesEditFrm>();
+    registry.Add<TOtherIncomeEditFrm>();
+    registry.Add<TProfitTblFrm>();
+    registry.Add<TAssetsLiabilitiesTblFrm>();
 }
 
 const QStringList& FormCreationOrder() {

@@ -108,3 +108,183 @@ QList<StatisticsDao::ChartRow> StatisticsDao::OpenChart(const SqlStatement& stat
 }
 
 // --- financial statements
+
+namespace {
+
+// One month table: "select <month of D> as Mon, <sums> from <table> where D in
+// the year [and extra] group by Mon". The date range lets the index serve.
+SqlStatement YearMonthTable(const QString& table, const QString& dateColumn, const QString& sums,
+                            int year, const QString& extra = {}) {
+    const QString month = SqlDialect::Month(dateColumn);
+    return {QStringLiteral("select %1 as Mon, %2 from %3 where %4 >= ? and %4 < ?%5 group by %1")
+                .arg(month, sums, table, dateColumn, extra),
+            PeriodValues(year, 0)};
+}
+
+// Wraps a statement as a joined sub-select "left join (...) as alias on a.Id = alias.Mon".
+SqlStatement JoinMonth(const SqlStatement& table, const QString& alias) {
+    return SqlStatement(QStringLiteral(" left join (")) + table +
+           SqlStatement(QStringLiteral(") as %1 on a.Id = %1.Mon").arg(alias));
+}
+
+// "(YearColumn < ? or (YearColumn = ? and MonthColumn <= ?))": at or before a month.
+SqlStatement AtOrBefore(const QString& yearColumn, const QString& monthColumn, int year,
+                        int month) {
+    return {QStringLiteral("(%1 < ? or (%1 = ? and %2 <= ?))").arg(yearColumn, monthColumn),
+            {year, year, month}};
+}
+
+// The latest balance snapshot of every party at or before a month, summed
+// over the positive (receivable) or negative (payable, sign turned) ones.
+SqlStatement LatestBalances(int year, int month, bool receivable, const QString& column) {
+    return SqlStatement(
+               QStringLiteral(
+                   "select %1sum(Amount) as %2 from (select (select h.ShouldIncomeAmount from "
+                   "ShouldIncomeHistory h where h.ClientId = p.ClientId and "
+                   "h.SupplierId = p.SupplierId and ")
+                   .arg(receivable ? QString() : QStringLiteral("-"), column)) +
+           AtOrBefore(QStringLiteral("h.ShouldIncomeYear"), QStringLiteral("h.ShouldIncomeMonth"),
+                      year, month) +
+           SqlStatement(
+               QStringLiteral(" order by h.ShouldIncomeYear desc, h.ShouldIncomeMonth desc limit 1)"
+                              " as Amount from (select distinct ClientId, SupplierId from "
+                              "ShouldIncomeHistory) as p) where Amount %1 0")
+                   .arg(receivable ? QStringLiteral(">") : QStringLiteral("<")));
+}
+
+} // namespace
+
+SqlStatement StatisticsDao::GetMonthSellSql(int year) {
+    return YearMonthTable(QStringLiteral("PdtDecRecord"), QStringLiteral("DecDate"),
+                          QStringLiteral("sum(PdtCount * PdtPrice - ExtraPay) as Sell, "
+                                         "sum(-(PdtCount * PdtPrice - ExtraPay - PdtProfit)) "
+                                         "as SellCost"),
+                          year);
+}
+
+SqlStatement StatisticsDao::GetMonthClientReturnSql(int year) {
+    return YearMonthTable(QStringLiteral("ClientPdtReturn"), QStringLiteral("ReturnDate"),
+                          QStringLiteral("sum(-PdtCount * PdtPrice - ExtraPay) as Return, "
+                                         "sum(PdtCount * PdtPrice + ExtraPay + PdtProfit) "
+                                         "as ReturnCost"),
+                          year);
+}
+
+SqlStatement StatisticsDao::GetMonthSupplierReturnSql(int year) {
+    return YearMonthTable(QStringLiteral("SupplierPdtReturn"), QStringLiteral("ReturnDate"),
+                          QStringLiteral("sum(ReturnCount * ReturnPrice - ExtraPay) as "
+                                         "SupplierReturn, sum(-ReturnCount * ReturnPrice + "
+                                         "ExtraPay + Profit) as SupplierReturnCost"),
+                          year);
+}
+
+SqlStatement StatisticsDao::GetMonthOtherIncomeSql(int year) {
+    return YearMonthTable(QStringLiteral("OtherIncome"), QStringLiteral("IncomeDate"),
+                          QStringLiteral("sum(IncomeAmount) as OtherIncome"), year,
+                          QStringLiteral(" and IncomeAmount > 0 and IncomeType <> 42 and "
+                                         "IncomeType <> 43"));
+}
+
+SqlStatement StatisticsDao::GetMonthOtherPaySql(int year) {
+    return YearMonthTable(QStringLiteral("OtherIncome"), QStringLiteral("IncomeDate"),
+                          QStringLiteral("sum(IncomeAmount) as OtherPay"), year,
+                          QStringLiteral(" and IncomeAmount < 0 and IncomeType <> 39 and "
+                                         "IncomeType <> 40"));
+}
+
+SqlStatement StatisticsDao::GetMonthPdtLossSql(int year) {
+    return YearMonthTable(QStringLiteral("PdtLoss"), QStringLiteral("LossDate"),
+                          QStringLiteral("sum(-PdtCount * PdtPrice) as PdtLoss"), year);
+}
+
+SqlStatement StatisticsDao::GetProfitTblSql(int year) {
+    return SqlStatement(QStringLiteral(
+               "select a.Id || '月' as Mon, c1, c2, c3, c4, c5, c6, c7, c8, c9, "
+               "c1 + c2 + c3 + c4 + c5 + c6 + c7 + c8 + c9 as Profit from (select a.Id, "
+               "coalesce(b.Sell, 0) as c1, coalesce(b.SellCost, 0) as c2, "
+               "coalesce(c.Return, 0) as c3, coalesce(c.ReturnCost, 0) as c4, "
+               "coalesce(d.SupplierReturn, 0) as c5, coalesce(d.SupplierReturnCost, 0) as c6, "
+               "coalesce(e.OtherIncome, 0) as c7, coalesce(f.OtherPay, 0) as c8, "
+               "coalesce(g.PdtLoss, 0) as c9 from MonthInc as a")) +
+           JoinMonth(GetMonthSellSql(year), QStringLiteral("b")) +
+           JoinMonth(GetMonthClientReturnSql(year), QStringLiteral("c")) +
+           JoinMonth(GetMonthSupplierReturnSql(year), QStringLiteral("d")) +
+           JoinMonth(GetMonthOtherIncomeSql(year), QStringLiteral("e")) +
+           JoinMonth(GetMonthOtherPaySql(year), QStringLiteral("f")) +
+           JoinMonth(GetMonthPdtLossSql(year), QStringLiteral("g")) +
+           SqlStatement(QStringLiteral(") as a order by a.Id"));
+}
+
+QString StatisticsDao::GetMonthCondition(const QString& dateColumn) {
+    return QStringLiteral("%1 >= ? and %1 < ?").arg(dateColumn);
+}
+
+QVariantList StatisticsDao::MonthValues(int year, int month) {
+    return PeriodValues(year, month);
+}
+
+SqlStatement StatisticsDao::GetMonthNetIncomeSql(int year, int month) {
+    struct Source {
+        const char* Amount;
+        const char* Table;
+        const char* Date;
+    };
+    static const Source sources[] = {{"ActuallyIncome", "PdtDecRecord", "DecDate"},
+                                     {"ActuallyIncome", "SupplierPdtReturn", "ReturnDate"},
+                                     {"IncomeAmount", "OtherIncome", "IncomeDate"},
+                                     {"-ActuallyPay", "PdtIncRecord", "IncDate"},
+                                     {"-ActuallyPay", "ClientPdtReturn", "ReturnDate"}};
+    SqlStatement statement(QStringLiteral("select sum(Income) as Income from ("));
+    bool first = true;
+    for (const Source& source : sources) {
+        if (!first)
+            statement += SqlStatement(QStringLiteral(" union all "));
+        first = false;
+        statement +=
+            SqlStatement(QStringLiteral("select sum(%1) as Income from %2 where ")
+                                 .arg(QLatin1String(source.Amount), QLatin1String(source.Table)) +
+                             GetMonthCondition(QLatin1String(source.Date)),
+                         MonthValues(year, month));
+    }
+    return statement + SqlStatement(QStringLiteral(")"));
+}
+
+SqlStatement StatisticsDao::GetMonthReceivableSql(int year, int month) {
+    return LatestBalances(year, month, true, QStringLiteral("ShouldIncome"));
+}
+
+SqlStatement StatisticsDao::GetMonthPayableSql(int year, int month) {
+    return LatestBalances(year, month, false, QStringLiteral("ShouldPay"));
+}
+
+SqlStatement StatisticsDao::GetMonthStockValueSql(int year, int month) {
+    return SqlStatement(QStringLiteral("select PdtPrice as PdtCost from PdtCost where ")) +
+           AtOrBefore(QStringLiteral("CostYear"), QStringLiteral("CostMonth"), year, month) +
+           SqlStatement(QStringLiteral(" order by CostYear desc, CostMonth desc limit 1"));
+}
+
+namespace {
+
+SqlStatement BalanceRow(const QString& label, int year, int month) {
+    return SqlStatement(QStringLiteral("select ? as Period, c1, c2, c3, c1 + c2 + c3 as Assets, "
+                                       "c4, c1 + c2 + c3 - c4 as Equity, c1 + c2 + c3 as Total "
+                                       "from (select coalesce(("),
+                        {label}) +
+           StatisticsDao::GetMonthNetIncomeSql(year, month) +
+           SqlStatement(QStringLiteral("), 0) as c1, coalesce((")) +
+           StatisticsDao::GetMonthReceivableSql(year, month) +
+           SqlStatement(QStringLiteral("), 0) as c2, coalesce((")) +
+           StatisticsDao::GetMonthStockValueSql(year, month) +
+           SqlStatement(QStringLiteral("), 0) as c3, coalesce((")) +
+           StatisticsDao::GetMonthPayableSql(year, month) +
+           SqlStatement(QStringLiteral("), 0) as c4)"));
+}
+
+} // namespace
+
+SqlStatement StatisticsDao::GetAssetsLiabilitiesSql(int openYear, int openMonth, int closeYear,
+                                                    int closeMonth) {
+    return BalanceRow(QStringLiteral("期初"), openYear, openMonth) +
+           SqlStatement(QStringLiteral(" union all ")) +
+           BalanceRow(QStringLiteral("期末"), closeYear, closeMonth);
+}

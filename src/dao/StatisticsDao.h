@@ -47,4 +47,35 @@ public:
     QList<ChartRow> OpenChart(const SqlStatement& statement, bool money);
 
     // --- financial statements
+
+    // Month tables of the profit table: one row per month of `year` that has
+    // records, column Mon (1-12) and the month's signed sums.
+    static SqlStatement GetMonthSellSql(int year);           // Sell, SellCost
+    static SqlStatement GetMonthClientReturnSql(int year);   // Return, ReturnCost
+    static SqlStatement GetMonthSupplierReturnSql(int year); // SupplierReturn, SupplierReturnCost
+    // Settlements (42, 43 in; 39, 40 out) move money, not profit: left out.
+    static SqlStatement GetMonthOtherIncomeSql(int year); // OtherIncome
+    static SqlStatement GetMonthOtherPaySql(int year);    // OtherPay (negative)
+    static SqlStatement GetMonthPdtLossSql(int year);     // PdtLoss (negative)
+    // Twelve rows: month label, c1..c9 (each carrying its sign) and Profit,
+    // their sum; 0 where a month has nothing.
+    static SqlStatement GetProfitTblSql(int year);
+
+    // Figures of one month of the balance sheet, each a one-row select.
+    // Money received minus money paid in the month (Income, null if none).
+    static SqlStatement GetMonthNetIncomeSql(int year, int month);
+    // Balances and stock value as they stood at the end of the month: the
+    // latest snapshot of each party, and the latest stock value row, at or
+    // before that month (a quiet month keeps what the month before had).
+    static SqlStatement GetMonthReceivableSql(int year, int month); // ShouldIncome
+    static SqlStatement GetMonthPayableSql(int year, int month);    // ShouldPay (positive)
+    static SqlStatement GetMonthStockValueSql(int year, int month); // PdtCost
+    // "D >= ? and D < ?" over the days of the month; values from MonthValues.
+    static QString GetMonthCondition(const QString& dateColumn);
+    static QVariantList MonthValues(int year, int month);
+    // Two rows, '期初' for the opening month and '期末' for the closing one:
+    // label, net money, receivables, stock value, assets, payables, equity,
+    // liabilities plus equity.
+    static SqlStatement GetAssetsLiabilitiesSql(int openYear, int openMonth, int closeYear,
+                                                int closeMonth);
 };

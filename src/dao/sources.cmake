@@ -34,6 +34,7 @@ vendalo_sources(vendalo_core
     SupplierDao.cpp)
 vendalo_sources(vendalo_core
     Commission.cpp
+    Wage.cpp
     EmployeeDao.cpp
     ServerClock.cpp
     WorkState.cpp)

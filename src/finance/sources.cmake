@@ -7,3 +7,10 @@ vendalo_sources(vendalo_ui
     TShouldIncomeQryFrm.cpp
     TShouldPayQryFrm.cpp
     TSumIncomeExpenseQryFrm.cpp)
+# Expenses, wages and other income; the profit table and the balance sheet.
+vendalo_sources(vendalo_ui
+    SettlementParty.cpp
+    TAssetsLiabilitiesTblFrm.cpp
+    TExpensesEditFrm.cpp
+    TOtherIncomeEditFrm.cpp
+    TProfitTblFrm.cpp)

@@ -1,0 +1,294 @@
+#include "dao/BaseDao.h"
+#include "dao/Money.h"
+#include "dao/SqlDialect.h"
+#include "dao/StatisticsDao.h"
+#include "support/LedgerFixture.h"
+#include "support/QtPrinters.h"
+
+#include <QMap>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Every row of a statement, "a|b|c" with numbers in cents ("12.30").
+QStringList Rows(const SqlStatement& statement) {
+    QStringList rows;
+    BaseDao dao;
+    QSqlQuery& query = dao.OpenSql(statement);
+    while (query.next()) {
+        QStringList cells;
+        for (int i = 0; i < query.record().count(); ++i) {
+            const QVariant value = query.value(i);
+            cells << (value.typeId() == QMetaType::QString
+                          ? value.toString()
+                          : MoneyText(RoundMoney(value.toDouble())));
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList ZeroMonths(const QMap<int, QString>& months) {
+    QStringList rows;
+    for (int month = 1; month <= 12; ++month)
+        rows << months.value(month, QStringLiteral("%1月|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
+                                                   "0.00|0.00")
+                                        .arg(month));
+    return rows;
+}
+
+class FinancialStatementsTest : public LedgerFixture {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        BuildShop();
+    }
+
+    static QDate Day(int month, int day) { return QDate(2025, month, day); }
+
+    void Purchase(const QDate& date, double count, double price, double paid, qint64 supplier) {
+        PdtStockDao::Purchase p;
+        p.PdtCode = QStringLiteral("P0101");
+        p.IncCount = count;
+        p.IncPrice = price;
+        p.ActuallyPay = paid;
+        p.SupplierId = supplier;
+        p.IncDate = date;
+        Dao().AddPdtIncRecord(p);
+    }
+    void Sale(const QDate& date, double count, double price, double extra, double received,
+              qint64 client) {
+        PdtStockDao::Sale s;
+        s.PdtCode = QStringLiteral("P0101");
+        s.PdtCount = count;
+        s.PdtPrice = price;
+        s.ExtraPay = extra;
+        s.ActuallyIncome = received;
+        s.ClientId = client;
+        s.DecDate = date;
+        Dao().AddPdtDecRecord(s);
+    }
+    void ClientBack(const QDate& date, double count, double price, double paid, qint64 client) {
+        PdtStockDao::ClientReturn r;
+        r.PdtCode = QStringLiteral("P0101");
+        r.PdtCount = count;
+        r.PdtPrice = price;
+        r.ActuallyPay = paid;
+        r.ClientId = client;
+        r.ReturnDate = date;
+        Dao().AddClientPdtReturn(r);
+    }
+    void SupplierBack(const QDate& date, double count, double price, double extra, double received,
+                      qint64 supplier) {
+        PdtStockDao::SupplierReturn r;
+        r.PdtCode = QStringLiteral("P0101");
+        r.ReturnCount = count;
+        r.ReturnPrice = price;
+        r.ExtraPay = extra;
+        r.ActuallyIncome = received;
+        r.SupplierId = supplier;
+        r.ReturnDate = date;
+        Dao().AddSupplierPdtReturn(r);
+    }
+    void Loss(const QDate& date, double count, double price) {
+        PdtStockDao::Loss l;
+        l.PdtCode = QStringLiteral("P0101");
+        l.PdtCount = count;
+        l.PdtPrice = price;
+        l.LossDate = date;
+        Dao().AddPdtLoss(l);
+    }
+    void Other(const QDate& date, int type, double amount, qint64 client = -1,
+               qint64 supplier = -1) {
+        PdtStockDao::OtherIncomeItem item;
+        item.IncomeDate = date;
+        item.IncomeType = type;
+        item.IncomeAmount = amount;
+        item.ClientId = client;
+        item.SupplierId = supplier;
+        Dao().AddOtherIncome(item);
+    }
+
+    // January and March 2025 with February quiet; figures worked out beside each posting.
+    void BuildYear() {
+        const qint64 c0 = Clients[0], c1 = Clients[1], s0 = Suppliers[0];
+        Stock(QStringLiteral("P0101"), QString(), 10, 20, Day(1, 3)); // stock 10 @ 20 = 200
+        Purchase(Day(1, 5), 10, 30, 100, s0);                         // 20 @ 25 = 500; s0 owed 200
+        Sale(Day(1, 10), 4, 50, 5, 150, c0);        // profit 95; c0 owes 45; 16 @ 25
+        ClientBack(Day(1, 15), 1, 50, 50, c0);      // profit -25; 17 @ 25
+        Loss(Day(1, 20), 2, 25);                    // -50; 15 @ 25 = 375
+        Other(Day(1, 25), 41, 100);                 // other income
+        Other(Day(1, 26), 10, -300);                // wages
+        Other(Day(1, 27), 42, 20, c0);              // settlement: c0 owes 25
+        Other(Day(1, 28), 40, -80, -1, s0);         // settlement: s0 owed 120
+        SupplierBack(Day(3, 5), 5, 28, 2, 100, s0); // profit 13; s0 owed 82; 10 @ 25
+        Sale(Day(3, 10), 2, 40, 0, 0, c1);          // profit 30; c1 owes 80; 8 @ 25
+        Other(Day(3, 12), 44, 50);
+        Other(Day(3, 13), 1, -40);
+        Stock(QStringLiteral("P0101"), QString(), -1, 25, Day(3, 20)); // 7 @ 25 = 175
+    }
+};
+
+TEST_F(FinancialStatementsTest, ProfitTableOfTheShopYear) {
+    BuildYear();
+    EXPECT_EQ(Rows(StatisticsDao::GetProfitTblSql(2025)),
+              ZeroMonths({{1, "1月|195.00|-100.00|-50.00|25.00|0.00|0.00|100.00|-300.00|-50.00|"
+                              "-180.00"},
+                          {3, "3月|80.00|-50.00|0.00|0.00|138.00|-125.00|50.00|-40.00|0.00|"
+                              "53.00"}}));
+    EXPECT_EQ(Rows(StatisticsDao::GetProfitTblSql(2024)), ZeroMonths({}));
+}
+
+TEST_F(FinancialStatementsTest, BalanceSheetCarriesBalancesAndStockThroughQuietMonths) {
+    BuildYear();
+    struct Case {
+        int openYear, openMonth, closeYear, closeMonth;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {2024,
+         12,
+         2025,
+         1,
+         {"期初|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
+          "期末|-260.00|25.00|375.00|140.00|120.00|20.00|140.00"}},
+        {2025,
+         1,
+         2025,
+         2,
+         {"期初|-260.00|25.00|375.00|140.00|120.00|20.00|140.00",
+          "期末|0.00|25.00|375.00|400.00|120.00|280.00|400.00"}},
+        {2025,
+         2,
+         2025,
+         3,
+         {"期初|0.00|25.00|375.00|400.00|120.00|280.00|400.00",
+          "期末|110.00|105.00|175.00|390.00|82.00|308.00|390.00"}},
+        {2025,
+         11,
+         2025,
+         12,
+         {"期初|0.00|105.00|175.00|280.00|82.00|198.00|280.00",
+          "期末|0.00|105.00|175.00|280.00|82.00|198.00|280.00"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Rows(StatisticsDao::GetAssetsLiabilitiesSql(c.openYear, c.openMonth, c.closeYear,
+                                                              c.closeMonth)),
+                  c.rows)
+            << c.closeMonth;
+}
+
+// Random postings over a year: every month's profit is the sum of the records'
+// effects, and the balance sheet shows the stock value and the balances the
+// ledger holds at that month's end.
+TEST_F(FinancialStatementsTest, StatementsAgreeWithTheLedgerOnRandomPostings) {
+    QRandomGenerator random(17);
+    const auto amount = [&](int max) { return random.bounded(1, max * 100) / 100.0; };
+    Stock(QStringLiteral("P0101"), QString(), 1000, 10, QDate(2024, 12, 1));
+    QMap<int, double> profit;
+    QList<QDate> dates;
+    for (int i = 0; i < 160; ++i)
+        dates << QDate(2025, 1 + random.bounded(12), 1 + random.bounded(28));
+    std::sort(dates.begin(), dates.end());
+    for (const QDate& date : dates) {
+        if (date.month() == 6)
+            continue; // a quiet month
+        const qint64 client = Clients[random.bounded(2)];
+        const qint64 supplier = Suppliers[random.bounded(2)];
+        const double price = amount(40);
+        const double count = 1 + random.bounded(5);
+        switch (random.bounded(7)) {
+        case 0:
+            Purchase(date, count, price, amount(100), supplier);
+            break;
+        case 1:
+            Sale(date, count, price, amount(3), amount(100), client);
+            break;
+        case 2:
+            ClientBack(date, count, price, amount(100), client);
+            break;
+        case 3:
+            SupplierBack(date, count, price, amount(3), amount(100), supplier);
+            break;
+        case 4:
+            Loss(date, count, price);
+            break;
+        case 5: {
+            static const int types[] = {41, 44, 42, 43, 1, 10, 39, 40};
+            const int type = types[random.bounded(8)];
+            const bool expense = type < 41;
+            Other(date, type, expense ? -amount(200) : amount(200), client, supplier);
+            break;
+        }
+        default:
+            Stock(QStringLiteral("P0101"), QString(), count, price, date);
+            break;
+        }
+    }
+    // Each record's effect on profit, read row by row.
+    const struct {
+        const char* Sql;
+    } sources[] = {
+        {"select DecDate, PdtProfit from PdtDecRecord"},
+        {"select ReturnDate, PdtProfit from ClientPdtReturn"},
+        {"select ReturnDate, Profit from SupplierPdtReturn"},
+        {"select LossDate, -PdtCount * PdtPrice from PdtLoss"},
+        {"select IncomeDate, IncomeAmount from OtherIncome where IncomeType not in (39, 40, 42, "
+         "43)"},
+    };
+    BaseDao dao;
+    for (const auto& source : sources) {
+        QSqlQuery& query = dao.OpenSql(SqlStatement(source.Sql));
+        while (query.next())
+            profit[SqlDialect::DateFromText(query.value(0).toString()).month()] +=
+                query.value(1).toDouble();
+    }
+    const QStringList table = Rows(StatisticsDao::GetProfitTblSql(2025));
+    ASSERT_EQ(table.size(), 12);
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_EQ(table[month - 1].section(QLatin1Char('|'), -1),
+                  MoneyText(RoundMoney(profit.value(month))))
+            << month;
+
+    // Balance sheet against the ledger: stock value as the month's PdtCost row
+    // (or the latest before it), balances as the latest snapshot of each party.
+    for (int month = 1; month <= 12; ++month) {
+        double stock = 0, receivable = 0, payable = 0;
+        QSqlQuery& cost = dao.OpenSql(
+            SqlStatement("select CostYear * 100 + CostMonth, PdtPrice from PdtCost order by 1"));
+        while (cost.next())
+            if (cost.value(0).toInt() <= 202500 + month)
+                stock = cost.value(1).toDouble();
+        QMap<QString, double> latest;
+        QSqlQuery& history = dao.OpenSql(
+            SqlStatement("select ClientId || '/' || SupplierId, ShouldIncomeYear * 100 + "
+                         "ShouldIncomeMonth, ShouldIncomeAmount from ShouldIncomeHistory "
+                         "order by 2"));
+        while (history.next())
+            if (history.value(1).toInt() <= 202500 + month)
+                latest[history.value(0).toString()] = history.value(2).toDouble();
+        for (double balance : latest)
+            (balance > 0 ? receivable : payable) += balance;
+        const QStringList sheet =
+            Rows(StatisticsDao::GetAssetsLiabilitiesSql(2025, 1, 2025, month));
+        ASSERT_EQ(sheet.size(), 2);
+        const QStringList cells = sheet[1].split(QLatin1Char('|'));
+        EXPECT_EQ(cells[2], MoneyText(RoundMoney(receivable))) << month;
+        EXPECT_EQ(cells[3], MoneyText(RoundMoney(stock))) << month;
+        EXPECT_EQ(cells[5], MoneyText(RoundMoney(-payable))) << month;
+    }
+    // The last month's stock value is the stock the ledger holds.
+    QSqlQuery& held = dao.OpenSql(SqlStatement("select sum(PdtCount * PdtPrice) from PdtCount"));
+    ASSERT_TRUE(held.next());
+    const QStringList december = Rows(StatisticsDao::GetAssetsLiabilitiesSql(2025, 11, 2025, 12));
+    EXPECT_EQ(december[1].section(QLatin1Char('|'), 3, 3),
+              MoneyText(RoundMoney(held.value(0).toDouble())));
+}
+
+} // namespace
