@@ -12,11 +12,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/trading/sources.cmake)
 
 # Staff records, attendance and sales performance.
 include(${CMAKE_CURRENT_LIST_DIR}/staff/sources.cmake)
-# Expenses, wages, other income and the financial statements.
-include(${CMAKE_CURRENT_LIST_DIR}/finance/sources.cmake)
 # Charts of sales, profit and stock.
 include(${CMAKE_CURRENT_LIST_DIR}/statistics/sources.cmake)
-# Finance query forms.
+# Finance: money listings, expenses, wages, other income, financial statements.
 include(${CMAKE_CURRENT_LIST_DIR}/finance/sources.cmake)
 
 # Start-up, login, main window and navigation.

@@ -242,22 +242,18 @@ TEST_F(MainFrmTest, MenuAndPanelReachTheSameRow) {
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST_F(MainFrmTest, EveryRowOpensARealFormOrSaysItIsNotFinished) {
+TEST_F(MainFrmTest, EveryRowOpensItsRealForm) {
     ScriptedDialogs dialogs;
     LogIn({}, true);
     AppForms::Instance().CreateAll();
     auto* main = AppForms::Instance().Get<TMainFrm>();
     for (const NavigationRow& row : Navigation::Rows()) {
         SCOPED_TRACE(row.MenuCaption.toStdString());
+        EXPECT_TRUE(FormRegistry::Program().Has(row.FormClass));
         dialogs.Clear();
         main->OpenModulForm(row.Module, row.Function);
-        if (FormRegistry::Program().Has(row.FormClass)) {
-            EXPECT_FALSE(dialogs.ModalForms().isEmpty());
-            EXPECT_FALSE(dialogs.Texts().contains(NotFinished));
-        } else {
-            EXPECT_EQ(dialogs.Texts(), QStringList{NotFinished});
-            EXPECT_TRUE(dialogs.ModalForms().isEmpty());
-        }
+        EXPECT_EQ(dialogs.ModalForms().value(0), row.FormClass);
+        EXPECT_FALSE(dialogs.Texts().contains(NotFinished));
     }
 }
 
