@@ -54,7 +54,14 @@ QString BackupDao::CopyInto(const QString& folder, const QDateTime& when) {
 QString BackupDao::DataSignature() {
     // After a full checkpoint the log is empty and the file holds every
     // write; a later write shows in the log's size or the file's time.
-    ExecSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    // A checkpoint the connection cannot take now (SQLite answers "locked")
+    // leaves the log as it is: its size and the file's time still move with
+    // every write.
+    DBMgr::Instance().FinishAll();
+    try {
+        Scalar(SqlStatement(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    } catch (const DbError&) {
+    }
     const QString file = Connection.databaseName();
     // The log's time moves with the truncation itself: its size alone tells.
     const QFileInfo log(file + QStringLiteral("-wal"));

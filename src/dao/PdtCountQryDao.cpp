@@ -11,12 +11,10 @@ QString Text(const QString& text) {
 
 // The order of a sorted listing: detail rows first (IsSum '0') in the chosen
 // column's order, ties by code and specification; then the total row.
-// Unsorted, the rows come as the stock index holds them (by code and
-// specification) and the total row after them, with no sort before the
-// first row: a category of many products shows its first screen at once.
-QString OrderBy(const PdtCountQryDao::Sort& sort) {
+// Unsorted, by code and specification, the order of the stock index.
+QString OrderBy(PdtCountQryDao::Sort sort) {
     if (sort.Column < PdtCountQryDao::Code || sort.Column > PdtCountQryDao::Rem)
-        return {};
+        sort = {PdtCountQryDao::Code, false};
     // Result columns by position, counted from 1.
     const auto position = [](int column) { return QString::number(column + 1); };
     return QStringLiteral(" order by ") + position(PdtCountQryDao::IsSum) + QStringLiteral(", ") +

@@ -221,12 +221,13 @@ TEST_F(StockMoveFrmTest, WithoutPermission29CostsAreHiddenAndATransferInCannotBe
     EXPECT_TRUE(in.UnitCostBox()->isVisible());
 }
 
-TEST_F(StockMoveFrmTest, ADatabaseErrorShowsTheWritePermissionMessage) {
+TEST_F(StockMoveFrmTest, ADatabaseErrorShowsItsCauseAndBooksNothing) {
     StockMoveForm& loss = Open(Get<TPdtLossFrm>());
     BaseDao().ExecSql(QStringLiteral("drop table PdtLoss"));
     Type(loss.CountBox(), "1");
     Confirm(loss);
-    EXPECT_EQ(Shown(), QStringList{EntryForm::WriteDeniedText()});
+    // Not a permission problem: the cause is told, not the permission text.
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("数据库操作失败，信息未能保存！")});
     EXPECT_FALSE(loss.IsSaved());
     EXPECT_EQ(StockRow(Shirt(cat.Red, cat.M)), "5.0|4.567");
 }

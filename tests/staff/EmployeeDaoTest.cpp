@@ -109,6 +109,7 @@ TEST_F(EmployeeDaoTest, FailedDeleteLeavesEverything) {
 }
 
 TEST_F(EmployeeDaoTest, RecordsAreAttendanceOrSalesUnderTheStaffLogin) {
+    BuildShop();
     const qint64 wang = NewEmployee(QStringLiteral("小王"));
     const qint64 li = NewEmployee(QStringLiteral("小李"));
     const qint64 zhao = NewEmployee(QStringLiteral("小赵"));
