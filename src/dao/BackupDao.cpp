@@ -54,19 +54,24 @@ QString BackupDao::CopyInto(const QString& folder, const QDateTime& when) {
 QString BackupDao::DataSignature() {
     // After a full checkpoint the log is empty and the file holds every
     // write; a later write shows in the log's size or the file's time.
-    // A checkpoint the connection cannot take now (SQLite answers "locked")
-    // leaves the log as it is: its size and the file's time still move with
-    // every write.
+    // Only the main file: a checkpoint of every schema also takes the temp
+    // one, which right after the open answers "locked". SQLite refuses the
+    // checkpoint too while a statement of this connection is still reading
+    // (a grid's cursor); the log then stays, and a write after the log
+    // restarted need not grow it: its time tells.
     DBMgr::Instance().FinishAll();
+    bool emptied = true;
     try {
-        Scalar(SqlStatement(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        Scalar(SqlStatement(QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)")));
     } catch (const DbError&) {
+        emptied = false;
     }
     const QString file = Connection.databaseName();
-    // The log's time moves with the truncation itself: its size alone tells.
-    const QFileInfo log(file + QStringLiteral("-wal"));
+    // The log's time moves with the truncation itself: after one its size alone tells.
+    const QString logPath = file + QStringLiteral("-wal");
+    const QFileInfo log(logPath);
     return file + QStringLiteral(";") + FileMark(file) + QStringLiteral(";") +
-           QString::number(log.exists() ? log.size() : 0);
+           (emptied ? QString::number(log.exists() ? log.size() : 0) : FileMark(logPath));
 }
 
 bool BackupDao::IsDue(const QDate& lastDay, const QString& lastSignature, const QDate& today,

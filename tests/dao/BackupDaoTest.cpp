@@ -1,5 +1,6 @@
 #include "dao/BackupDao.h"
 #include "dao/BaseDao.h"
+#include "dao/DBMgr.h"
 #include "dao/DbError.h"
 #include "dao/OnlineBackup.h"
 #include "support/DbTest.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace {
 
@@ -48,11 +50,32 @@ TEST_F(BackupDaoTest, TheSignatureMovesWithAWriteAndOnlyThen) {
     BackupDao dao;
     const QString first = dao.DataSignature();
     Value(QStringLiteral("select count(*) from Codes")); // a read changes nothing
-    EXPECT_EQ(dao.DataSignature(), first);
+    EXPECT_EQ(dao.DataSignature().toStdString(), first.toStdString());
     Write();
     const QString second = dao.DataSignature();
     EXPECT_NE(second, first);
     EXPECT_EQ(dao.DataSignature(), second);
+}
+
+TEST_F(BackupDaoTest, AWriteWhileAReadIsOpenMovesTheSignatureThoughTheLogDoesNotGrow) {
+    for (int i = 0; i < 200; ++i)
+        BaseDao().ExecSql(QStringLiteral("insert into Codes(Code, FullName) values(?, ?)"),
+                          {QStringLiteral("9%1").arg(i), QStringLiteral("改动")});
+    // The log keeps its length; the next write starts it again from the front.
+    Value(QStringLiteral("PRAGMA wal_checkpoint(RESTART)"));
+    const QString logPath = dbPath + QStringLiteral("-wal");
+    const qint64 logSize = QFileInfo(logPath).size();
+    ASSERT_GT(logSize, 0);
+
+    QSqlQuery reading(DBMgr::Instance().GetConnection());
+    reading.setForwardOnly(true);
+    ASSERT_TRUE(reading.exec(QStringLiteral("select Code from Codes")) && reading.next());
+    BackupDao dao;
+    const QString before = dao.DataSignature();
+    QThread::msleep(20); // the file times have to be able to differ
+    Write();
+    EXPECT_EQ(QFileInfo(logPath).size(), logSize);
+    EXPECT_NE(dao.DataSignature(), before);
 }
 
 TEST_F(BackupDaoTest, PruningKeepsTheNewestByTheTimeInTheirNames) {
