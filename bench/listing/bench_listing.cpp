@@ -5,9 +5,13 @@
 //                 reference: the detail rows with LIMIT 50
 //   to the end    grid: every row fetched as scrolling would;
 //                 reference: every row of the detail statement stepped
-//   memory        resident set after each, and the peak (VmHWM)
+//   memory        each side to the end in a process of its own: how far its
+//                 resident set grew (the grid still open)
 //
-//     bench_listing DB [--runs R]        # R = 5
+//     bench_listing DB [--runs R] [--no-mmap]      # R = 5
+//
+// --no-mmap turns SQLite's memory map off on both sides, so that the resident
+// set shows the rows held rather than the database file's mapped pages.
 
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
@@ -19,12 +23,14 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -101,6 +107,45 @@ void Report(const char* what, const Series& grid, const Series& raw) {
                 grid.Median() / raw.Median());
 }
 
+const Listing* Find(const Listing* listings, int count, const QString& name) {
+    for (int i = 0; i < count; ++i)
+        if (name == QLatin1String(listings[i].Name))
+            return &listings[i];
+    return nullptr;
+}
+
+// One side of the memory comparison in this process: how far the resident
+// set grew (KB) by reading the listing to the end, the grid still open. What
+// the start-up checks freed goes back to the system first, so that it is not
+// counted as free room for either side.
+long GrowthOf(const QString& side, const Listing& listing, sqlite3* raw) {
+    malloc_trim(0);
+    const long base = Kb("VmRSS:");
+    if (side == QLatin1String("grid")) {
+        QueryGrid grid;
+        grid.resize(1000, 700);
+        grid.show();
+        grid.Open(Statement(listing));
+        grid.viewport()->grab();
+        grid.FetchAll();
+        grid.scrollToBottom();
+        grid.viewport()->grab();
+        return Kb("VmRSS:") - base;
+    }
+    Step(raw, RawRows(listing, ""));
+    return Kb("VmRSS:") - base;
+}
+
+// The child's growth for one side, run as a process of its own.
+long ChildGrowth(const QStringList& args, const QString& side, const char* listing) {
+    QProcess child;
+    QStringList childArgs = args.mid(1);
+    childArgs << QStringLiteral("--growth") << side << QString::fromLatin1(listing);
+    child.start(args.first(), childArgs);
+    child.waitForFinished(-1);
+    return QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -113,19 +158,28 @@ int main(int argc, char** argv) {
     const QString path = args.at(1);
     const qsizetype at = args.indexOf(QStringLiteral("--runs"));
     const int runs = at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 5;
+    const bool mmap = !args.contains(QStringLiteral("--no-mmap"));
+    const qsizetype growthAt = args.indexOf(QStringLiteral("--growth"));
 
-    DatabaseFile::Open(path, QStringLiteral("bench"));
-    DBMgr::Instance().SetConnection(QStringLiteral("bench"));
+    // The raw side of the memory comparison runs without the program's connection.
+    const bool rawOnly = growthAt > 0 && args.value(growthAt + 1) == QLatin1String("raw");
+    if (!rawOnly) {
+        DatabaseFile::Open(path, QStringLiteral("bench"));
+        DBMgr::Instance().SetConnection(QStringLiteral("bench"));
+    }
     sqlite3* raw = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(raw, "PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(raw,
+                 mmap ? "PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824"
+                      : "PRAGMA cache_size=-65536; PRAGMA mmap_size=0",
+                 nullptr, nullptr, nullptr);
+    if (!mmap && !rawOnly)
+        QSqlDatabase::database(QStringLiteral("bench")).exec(QStringLiteral("PRAGMA mmap_size=0"));
 
     QDate last;
     {
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(raw, "select max(DecDate), min(DecDate) from PdtDecRecord", -1, &stmt,
-                           nullptr);
+        sqlite3_prepare_v2(raw, "select max(DecDate) from PdtDecRecord", -1, &stmt, nullptr);
         sqlite3_step(stmt);
         last = QDate::fromString(
             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))),
@@ -135,6 +189,13 @@ int main(int argc, char** argv) {
     const QDate month(last.year(), last.month(), 1);
     const Listing listings[] = {{"one month", month, month.addMonths(1).addDays(-1)},
                                 {"all time", QDate(1990, 1, 1), last}};
+    if (growthAt > 0 && growthAt + 2 < args.size()) {
+        const Listing* listing = Find(listings, 2, args.at(growthAt + 2));
+        std::printf("%ld\n", listing ? GrowthOf(args.at(growthAt + 1), *listing, raw) : 0L);
+        sqlite3_close(raw);
+        DBMgr::Destroy();
+        return 0;
+    }
 
     QueryGrid grid;
     grid.resize(1000, 700);
@@ -174,6 +235,19 @@ int main(int argc, char** argv) {
         Report("  painted", painted, firstRaw);
         Report("to the end", endGrid, endRaw);
         std::printf("  resident set after the end: grid %ld KB, raw %ld KB\n", rssGrid, rssRaw);
+    }
+    std::printf("growth of the resident set, reading to the end in a process of its own"
+                " (KB, median [min-max]), memory map %s:\n",
+                mmap ? "on" : "off");
+    for (const Listing& listing : listings) {
+        Series gridSide, rawSide;
+        for (int run = 0; run < runs; ++run) {
+            gridSide.Add(ChildGrowth(args, QStringLiteral("grid"), listing.Name));
+            rawSide.Add(ChildGrowth(args, QStringLiteral("raw"), listing.Name));
+        }
+        std::printf("  %-10s grid %.0f [%.0f-%.0f]   raw %.0f [%.0f-%.0f]\n", listing.Name,
+                    gridSide.Median(), gridSide.Min(), gridSide.Max(), rawSide.Median(),
+                    rawSide.Min(), rawSide.Max());
     }
     std::printf("peak resident set (VmHWM): %ld KB\n", Kb("VmHWM:"));
     grid.Close();

@@ -23,10 +23,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* export_;
-    QWidget* close_;
     QComboBox* year_;
     QComboBox* month_;
     QueryGrid* grid_;

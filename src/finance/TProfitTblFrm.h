@@ -22,10 +22,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* export_;
-    QWidget* close_;
     QComboBox* year_;
     QueryGrid* grid_;
 };

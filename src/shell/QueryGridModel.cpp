@@ -142,7 +142,7 @@ void QueryGridModel::Reset(ListingSql listing, SqlStatement rows, QSqlRecord fie
     sumColumn_ = fields_.indexOf(SumName);
     // The first screen comes with the open; a short listing is complete at
     // once, its total the last row as before.
-    ReadPage();
+    ReadFirstRows();
     if (atEnd_ && totalPending_ && !LoadTotal())
         fallBack_ = true;
     endResetModel();
@@ -197,17 +197,17 @@ void QueryGridModel::FetchAll() {
         fetchMore();
 }
 
-bool QueryGridModel::ReadBatch(QList<QVariantList>* batch) {
+bool QueryGridModel::ReadBatch(QList<QVariantList>* batch, int limit) {
     try {
         if (!cursor_)
             cursor_ = Run(ListingSql::Slice(rows_, counted_, -1));
-        while (batch->size() < PageRows && cursor_->next())
+        while (batch->size() < limit && cursor_->next())
             *batch << Values(*cursor_, fields_.count());
     } catch (const DbError&) {
         // The statement broke off under us (e.g. a rollback): what was read stays.
         return true;
     }
-    return batch->size() < PageRows;
+    return batch->size() < limit;
 }
 
 void QueryGridModel::Commit(QList<QVariantList>& batch, bool end) {
@@ -220,11 +220,11 @@ void QueryGridModel::Commit(QList<QVariantList>& batch, bool end) {
     Trim();
 }
 
-void QueryGridModel::ReadPage() {
+void QueryGridModel::ReadFirstRows() {
     if (atEnd_)
         return;
     QList<QVariantList> batch;
-    const bool end = ReadBatch(&batch);
+    const bool end = ReadBatch(&batch, FirstRows);
     Commit(batch, end);
 }
 

@@ -28,6 +28,8 @@ public:
         NumberFormatRole,
     };
     static constexpr int PageRows = 256;
+    // The open reads one screen's worth; later pages are whole.
+    static constexpr int FirstRows = 64;
     static constexpr int CachedPages = 64;
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -107,10 +109,10 @@ private:
 
     void Reset(ListingSql listing, SqlStatement rows, QSqlRecord fields, QSqlRecord total,
                std::unique_ptr<QSqlQuery> cursor);
-    // Up to one page from the cursor; true when the rows ended.
-    bool ReadBatch(QList<QVariantList>* batch);
+    // Up to `limit` rows from the cursor; true when the rows ended.
+    bool ReadBatch(QList<QVariantList>* batch, int limit = PageRows);
     void Commit(QList<QVariantList>& batch, bool end);
-    void ReadPage();
+    void ReadFirstRows();
     // The total from its own statement; false when the listing does not end
     // on a total row after all (then it is read whole).
     bool LoadTotal();

@@ -12,6 +12,7 @@ vendalo_sources(vendalo_ui
     FormLook.cpp
     FormRegistry.cpp
     QtDialogs.cpp
+    QueryFormFrame.cpp
     ScreenFit.cpp
     TMyButton1.cpp
     Toolbar.cpp)

@@ -3,10 +3,8 @@
 #include "dao/EmployeeDao.h"
 #include "shell/ComboFill.h"
 #include "shell/Dialogs.h"
-#include "shell/ExportGrid.h"
+#include "shell/QueryFormFrame.h"
 #include "shell/QueryGrid.h"
-#include "shell/TMyButton1.h"
-#include "shell/Toolbar.h"
 #include "shell/YearList.h"
 #include "staff/StaffLists.h"
 
@@ -20,68 +18,26 @@
 
 TEmployeeSellDetailQryFrm::TEmployeeSellDetailQryFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("员工业绩明细查询"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    layout->setSpacing(6);
-
-    toolbar_ = new Toolbar(this);
-    query_ = toolbar_->AddPicture(Toolbar::Query, QStringLiteral("查询"));
-    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
-    toolbar_->AddStretch();
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == query_)
-            QueryClicked();
-        else if (picture == export_)
-            ExportGrid(this, grid_);
-        else if (picture == close_)
-            close();
-    });
-    layout->addWidget(toolbar_);
-
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(10, 2, 10, 2);
-    row->setSpacing(6);
     salesman_ = new QComboBox(this);
     salesman_->setMinimumWidth(120);
     year_ = new QComboBox(this);
     month_ = new QComboBox(this);
     FillYearCombo(year_);
     FillMonthCombo(month_, QDate::currentDate().month());
-    for (auto [label, list] : {std::pair<const char*, QComboBox*>{"销售人员：", salesman_},
-                               {"查询年份:", year_},
-                               {"查询月份:", month_}}) {
-        row->addWidget(new QLabel(QString::fromUtf8(label), this));
-        row->addWidget(list);
-        row->addSpacing(10);
-    }
     byDay_ = new QRadioButton(QStringLiteral("按每天"), this);
     bySale_ = new QRadioButton(QStringLiteral("按每笔"), this);
     auto* kinds = new QButtonGroup(this);
     kinds->addButton(byDay_);
     kinds->addButton(bySale_);
     byDay_->setChecked(true);
-    row->addWidget(byDay_);
-    row->addWidget(bySale_);
-    row->addSpacing(10);
-    auto* query = new TMyButton1(0, this, QStringLiteral("查询"), [this] { QueryClicked(); });
-    query->SetDefault(true);
-    row->addWidget(query);
-    row->addStretch(1);
-    layout->addLayout(row);
-
     grid_ = new QueryGrid(this);
-    auto* gridBox = new QHBoxLayout;
-    gridBox->setContentsMargins(8, 0, 8, 0);
-    gridBox->addWidget(grid_);
-    layout->addLayout(gridBox, 1);
-
-    setTabOrder(salesman_, year_);
-    setTabOrder(year_, month_);
-    setTabOrder(month_, byDay_);
-    setTabOrder(byDay_, bySale_);
-    setTabOrder(bySale_, query);
-    setTabOrder(query, grid_);
+    QueryFormFrame frame(this, grid_, [this] { QueryClicked(); });
+    frame.AddCondition(QStringLiteral("销售人员："), salesman_);
+    frame.AddCondition(QStringLiteral("查询年份:"), year_);
+    frame.AddCondition(QStringLiteral("查询月份:"), month_);
+    frame.AddWidget(byDay_);
+    frame.AddWidget(bySale_);
+    frame.Finish();
     resize(720, 500);
 }
 

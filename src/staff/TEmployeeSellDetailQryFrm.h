@@ -32,11 +32,6 @@ protected:
 private:
     // The lists as a showing from the navigation finds them.
     void Reset();
-
-    Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* export_;
-    QWidget* close_;
     QComboBox* salesman_;
     QComboBox* year_;
     QComboBox* month_;

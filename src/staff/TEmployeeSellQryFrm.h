@@ -25,11 +25,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* detail_;
-    QWidget* export_;
-    QWidget* close_;
     QComboBox* salesman_;
     QComboBox* year_;
     QueryGrid* grid_;

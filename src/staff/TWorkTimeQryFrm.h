@@ -27,10 +27,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* export_;
-    QWidget* close_;
     QComboBox* employee_;
     QComboBox* year_;
     QComboBox* month_;

@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -27,6 +28,11 @@ struct DayCase {
     const char* workTime;    // "" when none
     const char* offWorkTime; // "" when none
 };
+
+// Test listings show the case's name (the default prints its bytes).
+void PrintTo(const DayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AttendanceTest : public StaffFixture, public ::testing::WithParamInterface<DayCase> {
 protected:
@@ -167,6 +173,10 @@ struct MonthCase {
     std::vector<int> states; // one day each, from March 1st
     int worked, late, early;
 };
+
+void PrintTo(const MonthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MonthCountTest : public StaffFixture, public ::testing::WithParamInterface<MonthCase> {};
 

@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+#include <ostream>
+
 namespace {
 
 QStringList Rows(const SqlStatement& statement, int columns) {
@@ -61,6 +63,11 @@ struct CommissionCase {
     double rate, perPiece;
     double expected;
 };
+
+// Names the case in test listings (the default prints its bytes).
+void PrintTo(const CommissionCase& c, std::ostream* os) {
+    *os << c.method << " rate " << c.rate << " per piece " << c.perPiece;
+}
 
 class CommissionTest : public SellFiguresTest,
                        public ::testing::WithParamInterface<CommissionCase> {};
