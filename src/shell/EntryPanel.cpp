@@ -79,8 +79,9 @@ void EntryPanel::Place(const QString& label, QWidget* field, int span) {
     auto* caption = new QLabel(label, this);
     caption->setBuddy(field);
     field->setParent(this);
-    // A composite field (its own layout) is as narrow as its parts allow.
-    if (!field->layout())
+    // A composite field (its own layout) is as narrow as its parts allow, a
+    // drop-down as its few characters.
+    if (!field->layout() && !qobject_cast<QComboBox*>(field))
         field->setMinimumWidth(FieldWidth);
     grid_->addWidget(caption, row_, 2 * column_);
     grid_->addWidget(field, row_, 2 * column_ + 1, 1, span);

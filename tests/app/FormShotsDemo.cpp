@@ -3,9 +3,11 @@
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/app/form_shots /tmp/shots [Class...]
 // Logs in with every permission over a small catalogue, creates the working
 // forms as after login, shows each named form (default: the main window,
-// help, About and the entry forms) and saves <Class>.png; prints each
+// help, About and the entry forms, on the product 衬衫) and saves <Class>.png; prints each
 // window's size beside the screen's available area.
 #include "app/TLoginFrm.h"
+#include "catalogue/PdtNode.h"
+#include "catalogue/ProductTree.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/LoginInfo.h"
@@ -14,6 +16,8 @@
 #include "shell/CommonInfo.h"
 #include "shell/QtDialogs.h"
 #include "shell/ScreenFit.h"
+#include "shell/StockEntryForm.h"
+#include "shell/TPdtTreeFrm.h"
 #include "support/CatalogueFixture.h"
 #include "support/TestHome.h"
 
@@ -33,6 +37,12 @@ void Settle() {
 
 void Shoot(QWidget* window, const QString& folder, const QString& name) {
     window->show();
+    // An entry form on a product with two specification lists.
+    if (auto* entry = qobject_cast<StockEntryForm*>(window)) {
+        PdtNode* node = entry->Tree()->Tree().FindCode(QStringLiteral("P0101"));
+        entry->Tree()->SelectNode(node);
+        emit entry->Tree()->NodeChosen(node);
+    }
     window->raise();
     Settle();
     window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
