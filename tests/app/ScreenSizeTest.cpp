@@ -18,6 +18,8 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -25,6 +27,8 @@
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace {
 
@@ -57,6 +61,10 @@ QString Name(const QWidget* w) {
         text = label->text();
     else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
         text = button->text();
+    else if (w->parentWidget()) // a field: its label's text
+        for (const QLabel* caption : w->parentWidget()->findChildren<QLabel*>())
+            if (caption->buddy() == w)
+                text = caption->text();
     return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + text;
 }
 
@@ -84,6 +92,32 @@ void ExpectNothingCutOrOverlapping(QWidget* form) {
         for (int j = i + 1; j < rects.size(); ++j)
             EXPECT_FALSE(rects[i].intersects(rects[j]))
                 << Name(leaves[i]).toStdString() << " / " << Name(leaves[j]).toStdString();
+}
+
+// Within each titled panel Tab goes row by row, left to right.
+void ExpectTabInReadingOrderWithinPanels(QWidget* form) {
+    QHash<const QGroupBox*, QList<QWidget*>> stops;
+    for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
+        const QWidget* owner = w->parentWidget();
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(form) || !w->isEnabled() ||
+            qobject_cast<const QComboBox*>(owner) || qobject_cast<const QAbstractSpinBox*>(owner))
+            continue;
+        const QGroupBox* panel = nullptr;
+        for (const QWidget* up = owner; up && up != form && !panel; up = up->parentWidget())
+            panel = qobject_cast<const QGroupBox*>(up);
+        if (panel)
+            stops[panel] << w;
+    }
+    ASSERT_FALSE(stops.isEmpty());
+    for (const QList<QWidget*>& chain : stops) {
+        for (int i = 1; i < chain.size(); ++i) {
+            const QRect a(chain[i - 1]->mapTo(form, QPoint(0, 0)), chain[i - 1]->size());
+            const QRect b(chain[i]->mapTo(form, QPoint(0, 0)), chain[i]->size());
+            const bool sameRow = a.center().y() >= b.top() && a.center().y() <= b.bottom();
+            EXPECT_TRUE(sameRow ? a.left() < b.left() : a.center().y() < b.center().y())
+                << Name(chain[i - 1]).toStdString() << " -> " << Name(chain[i]).toStdString();
+        }
+    }
 }
 
 class ScreenSizeTest : public DbTest {
@@ -159,6 +193,8 @@ TEST_F(ScreenSizeTest, EveryEntryFormFitsA1024By768ScreenWithNothingCut) {
         form->resize(least);
         form->layout()->activate();
         ExpectNothingCutOrOverlapping(form);
+        if (name != std::string_view("TMainFrm"))
+            ExpectTabInReadingOrderWithinPanels(form);
         form->hide();
     }
 }
