@@ -19,11 +19,13 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -32,9 +34,14 @@
 
 namespace {
 
-// A 1024×768 screen leaves about 1024×740 to windows; the frame's borders and
-// caption take the rest of what a form may use.
+// The test program's screen is 1024×768 (Screen1024Main.cpp). A desktop
+// leaves about 1024×740 of it to windows; the frame's borders and caption
+// take the rest of what a form may use.
 constexpr QSize Budget(1024 - 10, 740 - 30);
+
+QRect Area() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
 
 // The widgets a user reads or types into (not the parts inside a drop-down
 // or a date picker).
@@ -158,6 +165,7 @@ protected:
 };
 
 TEST_F(ScreenSizeTest, EveryEntryFormFitsA1024By768ScreenWithNothingCut) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
     const char* const forms[] = {"TPdtSellFrm",         "TPdtBuyFrm",       "TPdtSellReturnFrm",
                                  "TPdtBuyReturnFrm",    "TPdtLossFrm",      "TPdtImportFrm",
                                  "TPdtExportFrm",       "TPdtCountEditFrm", "TExpensesEditFrm",
@@ -181,6 +189,9 @@ TEST_F(ScreenSizeTest, EveryEntryFormFitsA1024By768ScreenWithNothingCut) {
             if (list->count() > 0)
                 list->setCurrentIndex(list->count() - 1);
         form->layout()->activate();
+        // Shown whole on the screen at no less than its least size.
+        EXPECT_TRUE(Area().contains(form->frameGeometry()));
+        EXPECT_GE(form->width(), form->minimumSizeHint().width());
         // The least width, and the height the contents need at that width
         // (wrapped lists make the height depend on the width).
         QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
