@@ -2,8 +2,10 @@
 #include "app/HelpTopics.h"
 #include "app/TAboutFrm.h"
 #include "app/TDatabaseSettingFrm.h"
+#include "app/TFindDatabaseFrm.h"
 #include "app/THelpFrm.h"
 #include "app/TLoginFrm.h"
+#include "app/TSetPasswordFrm.h"
 #include "finance/TFinanceHistoryFrm.h"
 #include "parties/TClientMailFrm.h"
 #include "shell/AppForms.h"
@@ -197,21 +199,37 @@ TEST_F(HelpKeyTest, ClientAndSupplierFormsOpenTheTopicOfWhatTheyShow) {
     EXPECT_EQ(dialogs.ModalForms().count(QStringLiteral("THelpFrm")), 6);
 }
 
-TEST_F(HelpKeyTest, F1AtLoginShowsTheLoginHelpWithoutALogin) {
+TEST_F(HelpKeyTest, F1BeforeLoginShowsAHelpWindowOfItsOwn) {
     ASSERT_EQ(AppForms::Instance().Find(QStringLiteral("THelpFrm")), nullptr);
     TLoginFrm login;
-    login.show();
-    QApplication::setActiveWindow(&login);
-    QLineEdit* name = login.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).at(0);
-    name->setFocus();
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &login, Qt::Key_F1);
-    EXPECT_EQ(dialogs.ModalForms(), QStringList{"THelpFrm"});
-    EXPECT_EQ(topics, QList<int>{0});
-    EXPECT_TRUE(HelpTopics::Text(0).contains(QStringLiteral("密码输入错误!")));
-    // Nobody logged in, and the help made for that showing is gone.
+    TSetPasswordFrm newPassword;
+    TFindDatabaseFrm findDatabase;
+    const struct {
+        QDialog* Form;
+        int Topic;
+    } cases[] = {{&login, 0}, {&newPassword, 0}, {&findDatabase, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Form->windowTitle().toStdString());
+        topics.clear();
+        dialogs.Clear();
+        c.Form->show();
+        QApplication::setActiveWindow(c.Form);
+        QWidget* box = c.Form->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : c.Form,
+                        Qt::Key_F1);
+        EXPECT_EQ(dialogs.ModalForms(), QStringList{"THelpFrm"});
+        EXPECT_EQ(topics, QList<int>{c.Topic});
+        // The help made for that showing is gone; the window stays.
+        EXPECT_TRUE(c.Form->findChildren<THelpFrm*>().isEmpty());
+        EXPECT_TRUE(c.Form->isVisible());
+        c.Form->hide();
+    }
+    // Nobody logged in; the login topic tells how to.
     EXPECT_TRUE(CommonInfo::Instance().Login().UserName.isEmpty());
-    EXPECT_TRUE(login.findChildren<THelpFrm*>().isEmpty());
-    EXPECT_TRUE(login.isVisible());
+    for (const char* text : {"系统登录", "密码输入错误!", "设置登录密码"})
+        EXPECT_TRUE(HelpTopics::Text(0).contains(QString::fromUtf8(text))) << text;
 }
 
 TEST_F(HelpFormTest, AboutShowsTheVersionInABoxThatTakesNoKeys) {
