@@ -6,8 +6,10 @@ class QWidget;
 
 // F1 anywhere opens the manual on the topic of the form it was pressed in
 // (HelpTopics::TopicOfForm of the nearest window up the parent chain that has
-// one; the first topic otherwise). Installed once on the application, so every
-// form has it without code of its own.
+// one, the suppliers' topic where that form shows suppliers; the first topic
+// otherwise). Installed once on the application, so every form has it without
+// code of its own; before login (no help form yet) F1 shows a help window
+// made for that showing.
 class HelpKey : public QObject {
     Q_OBJECT
 public:
@@ -15,9 +17,10 @@ public:
     static void Install();
     // The topic F1 opens from `widget`.
     static int TopicFor(const QWidget* widget);
-    // Shows the created help form on the topic of `widget`; false when there
-    // is no help form yet (before login) or the help is already open.
-    static bool OpenHelpFor(const QWidget* widget);
+    // Shows the help on the topic of `widget`: the created help form, or
+    // before login one made for this showing. False when the help is
+    // already open (F1 within it).
+    static bool OpenHelpFor(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

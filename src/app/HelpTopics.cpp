@@ -71,9 +71,20 @@ QList<int> Search(const QString& words) {
     return found;
 }
 
-int TopicOfForm(const QString& className) {
-    // Every form class the navigation opens, and the dialogs they open.
+int TopicOfForm(const QString& className, bool suppliers) {
+    // The forms that show suppliers as well as clients.
+    static const QHash<QString, int> supplierTopics = {
+        {QStringLiteral("TFinanceHistoryFrm"), 9},
+        {QStringLiteral("TClientMailFrm"), 34},
+    };
+    if (suppliers && supplierTopics.contains(className))
+        return supplierTopics.value(className);
+    // Every form class the navigation opens, the dialogs they open and the
+    // windows before login.
     static const QHash<QString, int> topics = {
+        {QStringLiteral("TLoginFrm"), 0},
+        {QStringLiteral("TSetPasswordFrm"), 0},
+        {QStringLiteral("TFindDatabaseFrm"), 50},
         {QStringLiteral("TMainFrm"), 0},
         {QStringLiteral("TPdtCtrlFrm"), 2},
         {QStringLiteral("TPdtEditFrm"), 2},

@@ -20,7 +20,9 @@ QString Text(int index);
 // Indexes of the topics whose title or text contains `words` (case ignored);
 // every topic for empty words.
 QList<int> Search(const QString& words);
-// The topic of a form class ("TPdtSellFrm"), or -1 when it has none.
-int TopicOfForm(const QString& className);
+// The topic of a form class ("TPdtSellFrm"), or -1 when it has none. A form
+// that shows clients or suppliers, as it was opened, has a topic for each:
+// `suppliers` asks for the suppliers' one.
+int TopicOfForm(const QString& className, bool suppliers = false);
 
 } // namespace HelpTopics

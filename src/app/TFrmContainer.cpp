@@ -10,7 +10,11 @@
 
 TFrmContainer::TFrmContainer(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
-    setFixedSize(BackgroundSize);
+    // As wide as the window allows up to the full background; the picture and
+    // the buttons stay centred, so a 1024-pixel screen shows them whole.
+    setMinimumSize(MinimumWidth, BackgroundSize.height());
+    setMaximumSize(BackgroundSize);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 int TFrmContainer::RowOffset(int module, int function) {

@@ -12,6 +12,7 @@ public:
     static constexpr QSize BackgroundSize{844, 473};
     static constexpr QSize ModulePictureSize{180, 440};
     static constexpr QSize MarkerSize{220, 38};
+    static constexpr int MinimumWidth = 640;
 
     explicit TFrmContainer(QWidget* parent = nullptr);
 

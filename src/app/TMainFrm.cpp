@@ -52,7 +52,8 @@ TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Fixed height; the width between the function panel's least and full width.
+    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
 
     menu_ = new QMenuBar(this);
     layout->setMenuBar(menu_);
@@ -113,6 +114,8 @@ TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
 
     setWindowTitle(CommonInfo::Instance().AppTitleText() + QLatin1Char(' ') +
                    CommonInfo::Instance().VersionTextPlain());
+    // Full width where the screen has room (ScreenFit narrows it where not).
+    resize(sizeHint());
 }
 
 void TMainFrm::BuildMenu() {

@@ -69,13 +69,17 @@ QWidget* TExpensesEditFrm::MakeWagePage() {
     hint->setStyleSheet(QStringLiteral("QLabel { color: #20448E; }"));
     column->addWidget(hint);
 
-    auto* panel = new EntryPanel(QStringLiteral("工资支付"), page);
+    // Wide panels of few rows: the page fits a 768-pixel-high screen.
+    auto* panel = new EntryPanel(QStringLiteral("工资支付"), page, 4);
     wageDate_ = panel->AddDate(QStringLiteral("支出时间："));
     auto* period = new QWidget(panel);
     auto* periodRow = new QHBoxLayout(period);
     periodRow->setContentsMargins(0, 0, 0, 0);
     year_ = new QComboBox(period);
     month_ = new QComboBox(period);
+    // "2026年" and "12月" need no more room.
+    year_->setMinimumContentsLength(5);
+    month_->setMinimumContentsLength(3);
     periodRow->addWidget(year_);
     periodRow->addWidget(month_);
     panel->AddField(QStringLiteral("薪酬月度："), period);
@@ -89,13 +93,13 @@ QWidget* TExpensesEditFrm::MakeWagePage() {
     early_ = panel->AddReadOnly(QStringLiteral("本月早退次数:"));
     column->addWidget(panel);
 
-    auto* method = new EntryPanel(QStringLiteral("工资提成方式："), page);
+    auto* method = new EntryPanel(QStringLiteral("工资提成方式："), page, 3);
     method_ = method->AddList(QStringLiteral("提成方式："));
     perPiece_ = method->AddAmount(QStringLiteral("按件提成金额(元)："));
     rate_ = method->AddAmount(QStringLiteral("按销售额提成比率(%)："));
     column->addWidget(method);
 
-    auto* pay = new EntryPanel(QStringLiteral("工资"), page);
+    auto* pay = new EntryPanel(QStringLiteral("工资"), page, 4);
     commission_ = pay->AddAmount(QStringLiteral("提成金额:"));
     absence_ = pay->AddAmount(QStringLiteral("缺勤扣除："));
     bonus_ = pay->AddAmount(QStringLiteral("本月奖金:"));

@@ -132,9 +132,9 @@ void PartyEditFrm::PictureClicked(QWidget* picture) {
     else if (picture == export_)
         ExportClicked();
     else if (picture == mail_)
-        OpenMailForm(SelectedEMails());
+        OpenMailForm(SelectedEMails(), texts_.Suppliers);
     else if (picture == mailAll_)
-        OpenMailForm(ListedEMails());
+        OpenMailForm(ListedEMails(), texts_.Suppliers);
     else if (picture == close_)
         close();
 }

@@ -54,6 +54,7 @@ protected:
         QString OpenBalance;    // told when the row's balance is not settled
         QStringList Titles;     // the grid columns before the Id
         QList<int> Widths;
+        bool Suppliers = false; // the supplier register
     };
 
     PartyEditFrm(const Texts& texts, QWidget* parent);

@@ -21,6 +21,7 @@ TClientEditFrm::TClientEditFrm(QWidget* parent)
                QStringLiteral("旺旺号"), QStringLiteral("等级"), QStringLiteral("地址"),
                QStringLiteral("备注")},
               {160, 100, 100, 160, 90, 150, 100, 50, 180, 150},
+              false,
           },
           parent) {}
 

@@ -120,8 +120,8 @@ TClientMailFrm::~TClientMailFrm() {
     }
 }
 
-void OpenMailForm(const QStringList& addresses) {
-    AppForms::Instance().Get<TClientMailFrm>()->Open(addresses);
+void OpenMailForm(const QStringList& addresses, bool suppliers) {
+    AppForms::Instance().Get<TClientMailFrm>()->Open(addresses, suppliers);
 }
 
 void TClientMailFrm::OpenFor(int kind) {
@@ -130,7 +130,7 @@ void TClientMailFrm::OpenFor(int kind) {
         SupplierDao().GetSupplierEMails(addresses);
     else
         ClientDao().GetClientEMails(addresses);
-    Open(addresses);
+    Open(addresses, kind == 1);
 }
 
 bool TClientMailFrm::SettingsComplete() const {
@@ -138,7 +138,8 @@ bool TClientMailFrm::SettingsComplete() const {
            !account_.MailPass.isEmpty() && !account_.SendServerAddr.isEmpty();
 }
 
-void TClientMailFrm::Open(const QStringList& addresses) {
+void TClientMailFrm::Open(const QStringList& addresses, bool suppliers) {
+    suppliers_ = suppliers;
     account_ = SysDao().GetMailSetting();
     if (!SettingsComplete())
         Dialogs::Warn(Unfinished);

@@ -25,8 +25,9 @@ public:
     ~TClientMailFrm() override;
 
     // OpenMailForm: reads the mail settings, fills the list, resets the
-    // texts and shows the window modally.
-    void Open(const QStringList& addresses);
+    // texts and shows the window modally; `suppliers` when the addresses are
+    // suppliers' (for the help topic).
+    void Open(const QStringList& addresses, bool suppliers = false);
     // The e-mail texts of every client (kind 0) or supplier (kind 1).
     void OpenFor(int kind);
     // Trusted certificates (PEM) for a server with its own authority; empty:
@@ -42,6 +43,7 @@ public:
     QRadioButton* TextButton() const { return text_; }
     Toolbar* Pictures() const { return toolbar_; }
     bool Sending() const { return thread_ != nullptr; }
+    bool ForSuppliers() const { return suppliers_; }
 
     // The handlers of the pictures and buttons.
     void SendClicked();
@@ -79,9 +81,10 @@ private:
     QPlainTextEdit* body_;
     QPlainTextEdit* status_;
     TMyButton1* stop_;
+    bool suppliers_ = false;
     QThread* thread_ = nullptr;
     MailRun* run_ = nullptr;
 };
 
 // The one way into the mail window.
-void OpenMailForm(const QStringList& addresses);
+void OpenMailForm(const QStringList& addresses, bool suppliers = false);

@@ -21,6 +21,7 @@ TSupplierEditFrm::TSupplierEditFrm(QWidget* parent)
                QStringLiteral("电子邮箱"), QStringLiteral("QQ号"), QStringLiteral("旺旺号"),
                QStringLiteral("备注")},
               {140, 200, 100, 50, 110, 100, 160, 90, 100, 150},
+              true,
           },
           parent) {}
 

@@ -65,7 +65,8 @@ void EntryForm::SaveClicked() {
 }
 
 EntryPanel* EntryForm::MakeOperatorPanel(const QString& userLabel, const QString& dateLabel) {
-    auto* panel = new EntryPanel(QStringLiteral("操作员"), this);
+    // One field to a row: it sits beside the form's main panel.
+    auto* panel = new EntryPanel(QStringLiteral("操作员"), this, 1);
     operator_ = panel->AddList(userLabel);
     FillUserCombo(operator_);
     date_ = panel->AddDate(dateLabel);

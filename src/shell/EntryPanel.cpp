@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int FieldWidth = 130;
+// Fields stretch with the panel; their least width keeps entry forms within 1024 pixels.
+constexpr int FieldWidth = 110;
 
 } // namespace
 
@@ -78,7 +79,10 @@ void EntryPanel::Place(const QString& label, QWidget* field, int span) {
     auto* caption = new QLabel(label, this);
     caption->setBuddy(field);
     field->setParent(this);
-    field->setMinimumWidth(FieldWidth);
+    // A composite field (its own layout) is as narrow as its parts allow, a
+    // drop-down as its few characters.
+    if (!field->layout() && !qobject_cast<QComboBox*>(field))
+        field->setMinimumWidth(FieldWidth);
     grid_->addWidget(caption, row_, 2 * column_);
     grid_->addWidget(field, row_, 2 * column_ + 1, 1, span);
     labels_.insert(field, caption);

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int TreeWidth = 250;
+// Narrower beside an entry panel, so an entry form fits a 1024-pixel screen.
+constexpr int EntryTreeWidth = 200;
 constexpr int Gap = 2;
 constexpr int BottomMargin = 10;
 constexpr int EntryPanelGap = 10;
@@ -27,11 +29,11 @@ void Column(QWidget* form, QWidget* toolbar, QLayout* body) {
     column->addLayout(body, 1);
 }
 
-QHBoxLayout* TreeAndRight(TPdtTreeFrm* tree, QVBoxLayout* right, int rightMargin) {
+QHBoxLayout* TreeAndRight(TPdtTreeFrm* tree, QVBoxLayout* right, int rightMargin, int treeWidth) {
     auto* body = new QHBoxLayout;
     body->setContentsMargins(Gap, Gap, rightMargin, BottomMargin);
     body->setSpacing(4);
-    tree->setFixedWidth(TreeWidth);
+    tree->setFixedWidth(treeWidth);
     tree->show();
     body->addWidget(tree);
     right->setSpacing(Gap);
@@ -76,7 +78,7 @@ void LayoutQueryForm(QWidget* toolbar, TPdtTreeFrm* tree, TQryFrm* qry, QWidget*
     auto* right = new QVBoxLayout;
     right->addWidget(qry);
     right->addWidget(grid, 1);
-    Column(form, toolbar, TreeAndRight(tree, right, Gap));
+    Column(form, toolbar, TreeAndRight(tree, right, Gap, TreeWidth));
 
     tree->InitTree();
     qry->SetupQryFrm(std::move(onQuery), {}, showDates, true, false);
@@ -95,7 +97,7 @@ void LayoutEntryForm(QWidget* toolbar, TPdtTreeFrm* tree, TQryFrm* qry, QWidget*
     right->addSpacing(EntryPanelGap - Gap);
     right->addWidget(lowerPanel);
     right->addStretch(1);
-    Column(form, toolbar, TreeAndRight(tree, right, EntryPanelGap));
+    Column(form, toolbar, TreeAndRight(tree, right, EntryPanelGap, EntryTreeWidth));
 
     tree->InitTree();
     // Entry forms book concrete variants: no "不限", the first value chosen.

@@ -34,7 +34,7 @@ class TQryFrm3;
 void LayoutQueryForm(QWidget* toolbar, TPdtTreeFrm* tree, TQryFrm* qry, QWidget* grid,
                      QWidget* form, TQryFrm::QueryHandler onQuery, bool showDates = true);
 
-// Toolbar across the top; the tree frame on the left; on the right the info
+// Toolbar across the top; the tree frame on the left (200 wide); on the right the info
 // panel (may be null), the query frame (product and specification lists
 // only, onStyleChange told of every change of a list) and 10 pixels lower the
 // lower panel. The form is as large as its contents. Choosing a node shows its

@@ -2,10 +2,16 @@
 #include "app/HelpTopics.h"
 #include "app/TAboutFrm.h"
 #include "app/TDatabaseSettingFrm.h"
+#include "app/TFindDatabaseFrm.h"
 #include "app/THelpFrm.h"
+#include "app/TLoginFrm.h"
+#include "app/TSetPasswordFrm.h"
+#include "finance/TFinanceHistoryFrm.h"
+#include "parties/TClientMailFrm.h"
 #include "shell/AppForms.h"
 #include "shell/AppStyle.h"
 #include "shell/CommonInfo.h"
+#include "support/DbTest.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestHome.h"
 
@@ -137,6 +143,93 @@ TEST_F(HelpFormTest, F1OpensTheHelpOnTheTopicOfTheForm) {
     QLineEdit inside(&form);
     EXPECT_EQ(HelpKey::TopicFor(&inside), 50);
     EXPECT_EQ(HelpTopics::TopicOfForm(QStringLiteral("TPdtSellFrm")), 11);
+}
+
+// F1 in forms shown modally, as a user presses it; the help's topic is recorded.
+class HelpKeyTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        HelpKey::Install();
+        dialogs.OnModal(QStringLiteral("THelpFrm"), [this](QDialog& d) {
+            auto& help = static_cast<THelpFrm&>(d);
+            topics << help.ShownTopic();
+            titles << help.TitleLabel()->text();
+            // F1 within the help opens no second one.
+            QTest::keyClick(&help, Qt::Key_F1);
+        });
+    }
+    void TearDown() override {
+        AppForms::Instance().Clear();
+        DbTest::TearDown();
+    }
+    // Shows the form through `show`, pressing F1 in it while it is open.
+    void PressF1While(const std::function<void()>& show) {
+        dialogs.QueueModal([](QDialog& d) { QTest::keyClick(&d, Qt::Key_F1); });
+        show();
+    }
+    ScriptedDialogs dialogs;
+    QList<int> topics;
+    QStringList titles;
+};
+
+TEST_F(HelpKeyTest, ClientAndSupplierFormsOpenTheTopicOfWhatTheyShow) {
+    AppForms::Instance().Add(QStringLiteral("THelpFrm"), new THelpFrm);
+    auto* history = new TFinanceHistoryFrm;
+    AppForms::Instance().Add(QStringLiteral("TFinanceHistoryFrm"), history);
+    auto* mail = new TClientMailFrm;
+    AppForms::Instance().Add(QStringLiteral("TClientMailFrm"), mail);
+    const struct {
+        bool Suppliers;
+        const char* History;
+        const char* Mail;
+    } cases[] = {{false, "客户帐务往来", "客户邮件群发"},
+                 {true, "供应商帐务往来", "供应商邮件群发"},
+                 {false, "客户帐务往来", "客户邮件群发"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Suppliers);
+        topics.clear();
+        titles.clear();
+        PressF1While([&] { history->ShowHistory(c.Suppliers); });
+        PressF1While([&] { mail->OpenFor(c.Suppliers ? 1 : 0); });
+        EXPECT_EQ(titles, (QStringList{QString::fromUtf8(c.History), QString::fromUtf8(c.Mail)}));
+        ASSERT_EQ(topics.size(), 2);
+        EXPECT_EQ(HelpTopics::All().at(topics[0]).Title, QString::fromUtf8(c.History));
+    }
+    EXPECT_EQ(dialogs.ModalForms().count(QStringLiteral("THelpFrm")), 6);
+}
+
+TEST_F(HelpKeyTest, F1BeforeLoginShowsAHelpWindowOfItsOwn) {
+    ASSERT_EQ(AppForms::Instance().Find(QStringLiteral("THelpFrm")), nullptr);
+    TLoginFrm login;
+    TSetPasswordFrm newPassword;
+    TFindDatabaseFrm findDatabase;
+    const struct {
+        QDialog* Form;
+        int Topic;
+    } cases[] = {{&login, 0}, {&newPassword, 0}, {&findDatabase, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Form->windowTitle().toStdString());
+        topics.clear();
+        dialogs.Clear();
+        c.Form->show();
+        QApplication::setActiveWindow(c.Form);
+        QWidget* box = c.Form->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : c.Form,
+                        Qt::Key_F1);
+        EXPECT_EQ(dialogs.ModalForms(), QStringList{"THelpFrm"});
+        EXPECT_EQ(topics, QList<int>{c.Topic});
+        // The help made for that showing is gone; the window stays.
+        EXPECT_TRUE(c.Form->findChildren<THelpFrm*>().isEmpty());
+        EXPECT_TRUE(c.Form->isVisible());
+        c.Form->hide();
+    }
+    // Nobody logged in; the login topic tells how to.
+    EXPECT_TRUE(CommonInfo::Instance().Login().UserName.isEmpty());
+    for (const char* text : {"系统登录", "密码输入错误!", "设置登录密码"})
+        EXPECT_TRUE(HelpTopics::Text(0).contains(QString::fromUtf8(text))) << text;
 }
 
 TEST_F(HelpFormTest, AboutShowsTheVersionInABoxThatTakesNoKeys) {

@@ -301,6 +301,18 @@ TEST_F(ClientFormsTest, ExportWritesTheGridAndMailPicturesHandTheAddressesOn) {
         QTest::mouseClick(picture, Qt::LeftButton);
     }
     EXPECT_EQ(handed, (QList<QStringList>{{"a@shop.cn"}, {"a@shop.cn", ""}}));
+
+    // The mail window knows whose addresses it holds (F1 there follows it).
+    QList<bool> suppliers;
+    const auto whose = [&](QDialog& mail) {
+        suppliers << static_cast<TClientMailFrm&>(mail).ForSuppliers();
+    };
+    dialogs.QueueModal(whose);
+    dialogs.QueueModal(whose);
+    QTest::mouseClick(list.MailAllPicture(), Qt::LeftButton);
+    SupplierList().show();
+    QTest::mouseClick(SupplierList().MailAllPicture(), Qt::LeftButton);
+    EXPECT_EQ(suppliers, (QList<bool>{false, true}));
 }
 
 TEST_F(ClientFormsTest, TheNavigationOpensTheRegisteredLists) {

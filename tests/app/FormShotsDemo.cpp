@@ -1,0 +1,112 @@
+// Pictures of the forms a shop owner sees first, to look at by hand (not part
+// of the test run):
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/app/form_shots /tmp/shots [Class...]
+// Logs in with every permission over a small catalogue, creates the working
+// forms as after login, shows each named form (default: the main window,
+// help, About and the entry forms, on the product 衬衫) and saves <Class>.png; prints each
+// window's size beside the screen's available area.
+#include "app/TLoginFrm.h"
+#include "catalogue/PdtNode.h"
+#include "catalogue/ProductTree.h"
+#include "dao/DBMgr.h"
+#include "dao/DatabaseFile.h"
+#include "dao/LoginInfo.h"
+#include "shell/AppForms.h"
+#include "shell/AppStyle.h"
+#include "shell/CommonInfo.h"
+#include "shell/QtDialogs.h"
+#include "shell/ScreenFit.h"
+#include "shell/StockEntryForm.h"
+#include "shell/TPdtTreeFrm.h"
+#include "support/CatalogueFixture.h"
+#include "support/TestHome.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLocale>
+#include <QScreen>
+#include <QTextStream>
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void Shoot(QWidget* window, const QString& folder, const QString& name) {
+    window->show();
+    // An entry form on a product with two specification lists.
+    if (auto* entry = qobject_cast<StockEntryForm*>(window)) {
+        PdtNode* node = entry->Tree()->Tree().FindCode(QStringLiteral("P0101"));
+        entry->Tree()->SelectNode(node);
+        emit entry->Tree()->NodeChosen(node);
+    }
+    window->raise();
+    Settle();
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    const QRect area = window->screen()->availableGeometry();
+    QTextStream(stdout) << name << ": " << window->width() << "x" << window->height() << " at "
+                        << window->x() << "," << window->y() << " (minimum "
+                        << window->minimumSizeHint().width() << "x"
+                        << window->minimumSizeHint().height() << "; area " << area.width() << "x"
+                        << area.height() << ")" << Qt::endl;
+    window->hide();
+    Settle();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ApplyAppStyle(app);
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    InstallQtTranslations(app);
+    ScreenFit::Install();
+    QStringList args = app.arguments();
+    const QString folder = args.value(1, QStringLiteral("/tmp/shots"));
+    QDir().mkpath(folder);
+    args = args.mid(2);
+    if (args.isEmpty())
+        args = {QStringLiteral("TLoginFrm"),         QStringLiteral("TMainFrm"),
+                QStringLiteral("THelpFrm"),          QStringLiteral("TAboutFrm"),
+                QStringLiteral("TPdtSellFrm"),       QStringLiteral("TPdtBuyFrm"),
+                QStringLiteral("TPdtSellReturnFrm"), QStringLiteral("TPdtBuyReturnFrm"),
+                QStringLiteral("TPdtLossFrm"),       QStringLiteral("TPdtImportFrm"),
+                QStringLiteral("TPdtExportFrm"),     QStringLiteral("TPdtCountEditFrm"),
+                QStringLiteral("TExpensesEditFrm"),  QStringLiteral("TOtherIncomeEditFrm")};
+
+    TestHome home;
+    QtDialogs dialogs;
+    Dialogs::Install(&dialogs);
+    const QString path = home.Path() + QStringLiteral("shots.data");
+    DatabaseFile::Create(path);
+    DatabaseFile::Open(path, QStringLiteral("shots"));
+    DBMgr::Instance().SetConnection(QStringLiteral("shots"));
+    CatalogueFixture().Build();
+
+    if (args.contains(QStringLiteral("TLoginFrm"))) {
+        TLoginFrm login;
+        Shoot(&login, folder, QStringLiteral("TLoginFrm"));
+    }
+    LoginInfo login;
+    login.UserId = 1;
+    login.UserName = QStringLiteral("Admin");
+    QStringList flags;
+    for (int i = 0; i < LoginInfo::FlagCount; ++i)
+        flags << QString::number(i);
+    login.SetPermissions(flags.join(QLatin1Char(',')));
+    CommonInfo::Instance().SetLogin(login);
+    CommonInfo::Instance().LoadMasterTree();
+    AppForms::Instance().CreateAll();
+    for (const QString& name : args) {
+        if (QDialog* form = AppForms::Instance().Find(name))
+            Shoot(form, folder, name);
+    }
+    Dialogs::Install(nullptr);
+    AppForms::Instance().Clear();
+    CommonInfo::Destroy();
+    DBMgr::Destroy();
+    return 0;
+}
