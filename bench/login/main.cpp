@@ -13,6 +13,7 @@
 #include "app/TLoginFrm.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
+#include "dao/LoginInfo.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/CommonInfo.h"
@@ -88,7 +89,7 @@ struct Series {
 };
 
 void Report(const char* what, const Series& big, const Series& fresh) {
-    std::printf("  %-6s big %8.1f ms [%.1f-%.1f]   new %8.1f ms [%.1f-%.1f]   ratio %.2f\n", what,
+    std::printf("  %-9s big %8.1f ms [%.1f-%.1f]   new %8.1f ms [%.1f-%.1f]   ratio %.2f\n", what,
                 big.Median(), big.Min(), big.Max(), fresh.Median(), fresh.Min(), fresh.Max(),
                 big.Median() / fresh.Median());
 }
@@ -128,6 +129,32 @@ bool Run(const QString& path, TimingDialogs& dialogs, Series* open, Series* logi
     return shown;
 }
 
+// The same steps as the login, each timed: checking the password, loading
+// the catalogue, creating the working forms, showing the main window.
+void Parts(const QString& path, std::vector<Series>* parts) {
+    Connect(path);
+    QElapsedTimer timer;
+    timer.start();
+    LoginInfo info;
+    SysDao().Login(QStringLiteral("Admin"), Password, info);
+    (*parts)[0].Add(timer.nsecsElapsed() / 1e6);
+    timer.restart();
+    CommonInfo::Instance().LoadMasterTree();
+    CommonInfo::Instance().SetLogin(info);
+    (*parts)[1].Add(timer.nsecsElapsed() / 1e6);
+    timer.restart();
+    AppForms::Instance().CreateAll();
+    (*parts)[2].Add(timer.nsecsElapsed() / 1e6);
+    timer.restart();
+    if (QDialog* main = AppForms::Instance().Find(QStringLiteral("TMainFrm"))) {
+        main->show();
+        main->grab();
+        main->hide();
+    }
+    (*parts)[3].Add(timer.nsecsElapsed() / 1e6);
+    Disconnect();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -155,7 +182,10 @@ int main(int argc, char** argv) {
     TimingDialogs dialogs;
     Dialogs::Install(&dialogs);
     Series openBig, openNew, loginBig, loginNew;
+    std::vector<Series> partsBig(4), partsNew(4);
     for (int run = 0; run < runs; ++run) {
+        Parts(big, &partsBig);
+        Parts(fresh, &partsNew);
         if (!Run(big, dialogs, &openBig, &loginBig) || !Run(fresh, dialogs, &openNew, &loginNew)) {
             std::fprintf(stderr, "the main window did not show: %s\n",
                          qPrintable(dialogs.Messages.join(QStringLiteral(" | "))));
@@ -166,6 +196,10 @@ int main(int argc, char** argv) {
     std::printf("start-up and login, %d runs (median [min-max])\n", runs);
     Report("open", openBig, openNew);
     Report("login", loginBig, loginNew);
+    const char* names[] = {"password", "catalogue", "forms", "shown"};
+    std::printf("the login's steps:\n");
+    for (int i = 0; i < 4; ++i)
+        Report(names[i], partsBig[i], partsNew[i]);
     std::printf("peak resident set (VmHWM): %ld KB\n", Kb("VmHWM:"));
     return 0;
 }

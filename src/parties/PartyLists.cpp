@@ -23,21 +23,21 @@ bool MayOpen(Permission flag) {
 } // namespace
 
 void FillClientCombo(QComboBox* combo) {
-    combo->clear();
+    QList<std::pair<QString, qint64>> items;
     // The phone tells clients of the same name apart.
     for (const ClientInfo& client : ClientDao().GetClientList())
-        combo->addItem(client.Phone.isEmpty() ? client.ClientName
-                                              : client.ClientName + QStringLiteral("（") +
-                                                    client.Phone + QStringLiteral("）"),
-                       client.Id);
-    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+        items.append({client.Phone.isEmpty() ? client.ClientName
+                                             : client.ClientName + QStringLiteral("（") +
+                                                   client.Phone + QStringLiteral("）"),
+                      client.Id});
+    FillComboItems(combo, items);
 }
 
 void FillSupplierCombo(QComboBox* combo) {
-    combo->clear();
+    QList<std::pair<QString, qint64>> items;
     for (const SupplierInfo& supplier : SupplierDao().GetSupplierList())
-        combo->addItem(supplier.SupplierName, supplier.Id);
-    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+        items.append({supplier.SupplierName, supplier.Id});
+    FillComboItems(combo, items);
 }
 
 void OpenClientList(QComboBox* combo) {

@@ -4,6 +4,8 @@
 #include "shell/CommonInfo.h"
 
 #include <QComboBox>
+#include <QListView>
+#include <QStandardItemModel>
 
 void FillUserCombo(QComboBox* combo) {
     combo->clear();
@@ -22,6 +24,31 @@ void FillCodeCombo(QComboBox* combo, const QString& code, bool offerAny) {
         combo->addItem(row.FullName, row.Id);
         combo->setItemData(combo->count() - 1, row.ShortName, ComboFill::ShortNameRole);
     }
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
+void FillComboItems(QComboBox* combo, const QList<std::pair<QString, qint64>>& items) {
+    auto* model = new QStandardItemModel(combo);
+    QList<QStandardItem*> rows;
+    rows.reserve(items.size());
+    for (const auto& [text, id] : items) {
+        auto* item = new QStandardItem(text);
+        item->setData(id, ComboFill::IdRole);
+        rows << item;
+    }
+    model->appendColumn(rows);
+    // Sizing to the longest of thousands of entries measures every one of
+    // them at each layout: the list takes a typical name's width instead.
+    if (combo->sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (combo->minimumContentsLength() == 0)
+            combo->setMinimumContentsLength(12);
+    }
+    // The list that drops down lays out its rows without measuring each.
+    if (auto* list = qobject_cast<QListView*>(combo->view()))
+        list->setUniformItemSizes(true);
+    // The combo deletes the model it owned before.
+    combo->setModel(model);
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 

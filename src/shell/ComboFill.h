@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class QComboBox;
 
@@ -20,6 +23,10 @@ void FillUserCombo(QComboBox* combo);
 // "不限" first when offerAny, then the list's rows by FullName; the first item
 // is selected.
 void FillCodeCombo(QComboBox* combo, const QString& code, bool offerAny);
+
+// Replaces the items by `items` (text, Id) at once, the first selected: tens
+// of thousands of rows added one by one would each tell the view.
+void FillComboItems(QComboBox* combo, const QList<std::pair<QString, qint64>>& items);
 
 // Id carried by the selected item; -1 for none or "不限".
 qint64 ComboId(const QComboBox* combo);

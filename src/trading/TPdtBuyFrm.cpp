@@ -33,7 +33,6 @@ TPdtBuyFrm::TPdtBuyFrm(QWidget* parent)
 
     auto* suppliers = new EntryPanel(QStringLiteral("客户信息"), this, 1);
     supplier_ = suppliers->AddList(QStringLiteral("供应商:"));
-    FillSupplierCombo(supplier_);
     editSuppliers_ = new TMyButton1(0, suppliers, QStringLiteral("供应商不在列表中?点此编辑"),
                                     [this] { OpenSupplierList(supplier_); });
     suppliers->AddRow(editSuppliers_, Qt::AlignHCenter);

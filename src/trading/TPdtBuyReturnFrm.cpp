@@ -33,7 +33,6 @@ TPdtBuyReturnFrm::TPdtBuyReturnFrm(QWidget* parent)
 
     auto* suppliers = new EntryPanel(QStringLiteral("客户信息"), this, 1);
     supplier_ = suppliers->AddList(QStringLiteral("供应商:"));
-    FillSupplierCombo(supplier_);
 
     LayOut(back,
            {suppliers, MakeOperatorPanel(QStringLiteral("采购员:"), QStringLiteral("采购日期:"))});

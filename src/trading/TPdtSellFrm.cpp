@@ -61,7 +61,6 @@ EntryPanel* TPdtSellFrm::BuildClientPanel() {
     ordinary_->setChecked(true);
     client_->setEnabled(false);
     connect(vip_, &QRadioButton::toggled, client_, &QComboBox::setEnabled);
-    FillClientCombo(client_);
 
     // The source list takes typed text too; the save accepts only an entry's text.
     source_ = panel->AddList(QStringLiteral("顾客来源:"));

@@ -60,7 +60,6 @@ EntryPanel* TPdtSellReturnFrm::BuildClientPanel() {
     client_->setEnabled(false);
     connect(vip_, &QRadioButton::toggled, client_, &QComboBox::setEnabled);
     connect(vip_, &QRadioButton::toggled, this, [this] { ClearSaved(); });
-    FillClientCombo(client_);
 
     source_ = panel->AddList(QStringLiteral("顾客来源:"));
     FillCodeCombo(source_, QStringLiteral("ComeFrom"), false);
