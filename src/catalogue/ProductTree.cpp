@@ -60,6 +60,8 @@ void ProductTree::LoadTree() {
     for (qsizetype i = 0; i < rows.size(); ++i)
         byParent[rows.at(i).ParentCode].append(i);
 
+    StoredRows stored;
+    stored.reserve(rows.size());
     std::unique_ptr<PdtNode> root = NewRoot();
     // A code is placed once, so a row coded "P" or a cycle cannot repeat a subtree.
     QSet<QString> placed{root->info_->PdtCode};
@@ -78,11 +80,20 @@ void ProductTree::LoadTree() {
             row.Styles = styles.value(row.PdtCode);
             parent->info_->MaxChildCodeInt =
                 std::max(parent->info_->MaxChildCodeInt, row.PdtCodeInt);
-            pending.push_back(parent->Append(std::make_shared<PdtDefineInfo>(std::move(row))));
+            auto record = std::make_shared<PdtDefineInfo>(std::move(row));
+            row.Id = -1; // moved into the tree
+            stored.insert(record->Id, record);
+            pending.push_back(parent->Append(std::move(record)));
         }
+    }
+    // Rows the tree does not show are known too, so the next save removes them.
+    for (PdtDefineInfo& row : rows) {
+        if (row.Id != -1)
+            stored.insert(row.Id, std::make_shared<const PdtDefineInfo>(std::move(row)));
     }
     Replace(std::move(root));
     storedRevision_ = revision;
+    stored_ = std::move(stored);
 }
 
 void ProductTree::AssignFrom(const ProductTree& other) {
@@ -90,19 +101,7 @@ void ProductTree::AssignFrom(const ProductTree& other) {
         return;
     Replace(Clone(*other.root_, nullptr));
     storedRevision_ = other.storedRevision_;
-}
-
-bool ProductTree::SyncFrom(const ProductTree& master) {
-    if (master.treeRevision_ == treeRevision_)
-        return false;
-    AssignFrom(master);
-    treeRevision_ = master.treeRevision_;
-    return true;
-}
-
-void ProductTree::PublishTo(ProductTree& master) const {
-    master.AssignFrom(*this);
-    ++master.treeRevision_;
+    stored_ = other.stored_;
 }
 
 QString ProductTree::N2(int n) {
@@ -230,36 +229,116 @@ void ProductTree::DeleteNode(PdtNode* node) {
     emit nodeRemoved();
 }
 
-void ProductTree::SaveTree() {
+namespace {
+
+bool SameRow(const PdtDefineInfo& a, const PdtDefineInfo& b) {
+    return a.Pdt_Name == b.Pdt_Name && a.Pdt_FullName == b.Pdt_FullName &&
+           a.ParentCode == b.ParentCode && a.PdtCode == b.PdtCode && a.PdtCodeInt == b.PdtCodeInt &&
+           a.PdtIndex == b.PdtIndex && a.SortFlg == b.SortFlg && a.Rem == b.Rem;
+}
+
+// What a PdtStyle row keeps of a binding: the group's id and code, in order.
+bool SameBindings(const StyleList& a, const StyleList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const StyleInfo& x, const StyleInfo& y) {
+                          return x.Id == y.Id && x.StyleCode == y.StyleCode;
+                      });
+}
+
+} // namespace
+
+SaveCounts ProductTree::SaveTree() {
     PdtStyleDao dao;
     Transaction transaction;
-    // The save rewrites the whole catalogue: never over another program's save.
+    // Never over another save: its changes are not in this tree.
     if (dao.CatalogueRevision() != storedRevision_)
         throw DbError(QStringLiteral("商品目录在您打开之后已被另一处修改并保存，为免覆盖这些修改，"
                                      "本次未保存。请关闭后重新打开商品目录再修改。"));
     dao.SetCatalogueRevision(storedRevision_ + 1);
-    dao.DeleteAllPdtDefines();
-    dao.DeleteAllPdtStyles();
+
     // Siblings are stored numbered in the order shown, so reading them back by
     // PdtIndex gives this order even after moves and deletions left ties.
-    const std::function<void(PdtNode*)> save = [&](PdtNode* parent) {
+    struct Change {
+        PdtNode* Node;
+        const PdtDefineInfo* Before; // null for a new node
+    };
+    std::vector<Change> changes;
+    QSet<qint64> kept;
+    kept.reserve(stored_.size());
+    const std::function<void(PdtNode*)> collect = [&](PdtNode* parent) {
         for (const auto& child : parent->children_) {
             const int index = child->row_ + 1;
-            if (child->Info().PdtIndex != index ||
-                child->Info().ParentCode != parent->Info().PdtCode) {
+            if (child->info_->PdtIndex != index ||
+                child->info_->ParentCode != parent->info_->PdtCode) {
                 PdtDefineInfo& record = child->Edit();
                 record.PdtIndex = index;
-                record.ParentCode = parent->Info().PdtCode;
+                record.ParentCode = parent->info_->PdtCode;
             }
-            const PdtDefineInfo& record = child->Info();
-            dao.InsertPdtDefine(record);
-            dao.InsertPdtStyles(record.PdtCode, record.Styles);
-            save(child.get());
+            const PdtDefineInfo* record = child->info_.get();
+            const auto stored = stored_.constFind(record->Id);
+            if (stored == stored_.constEnd() || kept.contains(record->Id)) {
+                changes.push_back({child.get(), nullptr});
+            } else {
+                kept.insert(record->Id);
+                const PdtDefineInfo* before = stored.value().get();
+                if (before != record &&
+                    (!SameRow(*before, *record) || !SameBindings(before->Styles, record->Styles)))
+                    changes.push_back({child.get(), before});
+            }
+            collect(child.get());
         }
     };
-    save(root_.get());
+    collect(root_.get());
+
+    SaveCounts counts;
+    QList<qint64> gone;
+    for (auto row = stored_.cbegin(); row != stored_.cend(); ++row) {
+        if (!kept.contains(row.key())) {
+            dao.DeletePdtDefine(row.key());
+            dao.DeletePdtStyles(row.value()->PdtCode);
+            gone << row.key();
+            ++counts.Deleted;
+        }
+    }
+    // Changed codes are parked first, so codes may change places.
+    for (const Change& change : changes) {
+        const PdtDefineInfo& record = change.Node->Info();
+        if (change.Before && change.Before->PdtCode != record.PdtCode)
+            dao.ParkPdtCode(record.Id);
+        if (change.Before && (change.Before->PdtCode != record.PdtCode ||
+                              !SameBindings(change.Before->Styles, record.Styles)))
+            dao.DeletePdtStyles(change.Before->PdtCode);
+    }
+    std::vector<std::pair<PdtNode*, qint64>> added;
+    for (const Change& change : changes) {
+        const PdtDefineInfo& record = change.Node->Info();
+        if (change.Before) {
+            dao.UpdatePdtDefine(record);
+            ++counts.Updated;
+        } else {
+            added.emplace_back(change.Node, dao.InsertPdtDefine(record));
+            ++counts.Inserted;
+        }
+    }
+    for (const Change& change : changes) {
+        const PdtDefineInfo& record = change.Node->Info();
+        if (change.Before && change.Before->PdtCode == record.PdtCode &&
+            SameBindings(change.Before->Styles, record.Styles))
+            continue;
+        // Rows of a removed product that carried this code go with it.
+        dao.DeletePdtStyles(record.PdtCode);
+        dao.InsertPdtStyles(record.PdtCode, record.Styles);
+    }
     transaction.Commit();
+
     ++storedRevision_;
+    for (const auto& [node, id] : added)
+        node->Edit().Id = id;
+    for (qint64 id : gone)
+        stored_.remove(id);
+    for (const Change& change : changes)
+        stored_.insert(change.Node->info_->Id, change.Node->info_);
+    return counts;
 }
 
 PdtNode* ProductTree::FindCode(const QString& code) const {

@@ -89,15 +89,38 @@ QHash<QString, StyleList> PdtStyleDao::ReadAllPdtStyles() {
     return styles;
 }
 
-void PdtStyleDao::InsertPdtDefine(const PdtDefineInfo& record) {
-    InsertRecord(QStringLiteral("ProductDefine"),
-                 {QStringLiteral("Pdt_Name"), QStringLiteral("Pdt_FullName"),
-                  QStringLiteral("ParentCode"), QStringLiteral("PdtCode"),
-                  QStringLiteral("PdtCodeInt"), QStringLiteral("PdtIndex"),
-                  QStringLiteral("SortFlg"), QStringLiteral("Rem")},
-                 {Text(record.Pdt_Name), Text(record.Pdt_FullName), Text(record.ParentCode),
-                  Text(record.PdtCode), record.PdtCodeInt, record.PdtIndex, record.SortFlg ? 1 : 0,
-                  Text(record.Rem)});
+namespace {
+
+ColumnValues PdtDefineRow(const PdtDefineInfo& record) {
+    return {{QStringLiteral("Pdt_Name"), Text(record.Pdt_Name)},
+            {QStringLiteral("Pdt_FullName"), Text(record.Pdt_FullName)},
+            {QStringLiteral("ParentCode"), Text(record.ParentCode)},
+            {QStringLiteral("PdtCode"), Text(record.PdtCode)},
+            {QStringLiteral("PdtCodeInt"), record.PdtCodeInt},
+            {QStringLiteral("PdtIndex"), record.PdtIndex},
+            {QStringLiteral("SortFlg"), record.SortFlg ? 1 : 0},
+            {QStringLiteral("Rem"), Text(record.Rem)}};
+}
+
+} // namespace
+
+qint64 PdtStyleDao::InsertPdtDefine(const PdtDefineInfo& record) {
+    InsertRecord(QStringLiteral("ProductDefine"), PdtDefineRow(record));
+    return LastInsertId();
+}
+
+void PdtStyleDao::UpdatePdtDefine(const PdtDefineInfo& record) {
+    UpdateRecordById(QStringLiteral("ProductDefine"), PdtDefineRow(record), QStringLiteral("Id"),
+                     record.Id);
+}
+
+void PdtStyleDao::DeletePdtDefine(qint64 id) {
+    DeleteRecord(QStringLiteral("ProductDefine"), QStringLiteral("Id"), id);
+}
+
+void PdtStyleDao::ParkPdtCode(qint64 id) {
+    // A control character cannot be typed into the code field.
+    ExecSql(QStringLiteral("update ProductDefine set PdtCode = char(1) || Id where Id = ?;"), {id});
 }
 
 qint64 PdtStyleDao::CatalogueRevision() {

@@ -1,4 +1,5 @@
 #include "catalogue/ProductTree.h"
+#include "catalogue/CatalogueCache.h"
 #include "dao/BaseDao.h"
 #include "dao/DbError.h"
 #include "support/CatalogueFixture.h"
@@ -237,10 +238,16 @@ TEST_F(ProductTreeTest, ACategoryWhoseCodeChangesKeepsItsWholeSubtree) {
 
 TEST_F(ProductTreeTest, AFailureInTheMiddleOfSavingLeavesTheStoredTreeAsItWas) {
     catalogue.Build();
+    // Each kind of write the save makes, failing part-way.
     const struct {
+        const char* event;
         const char* table;
-        int failingInsert;
-    } cases[] = {{"ProductDefine", 3}, {"PdtStyle", 2}};
+        int failingWrite;
+    } cases[] = {{"insert", "ProductDefine", 1},
+                 {"update", "ProductDefine", 3},
+                 {"delete", "ProductDefine", 1},
+                 {"insert", "PdtStyle", 2},
+                 {"delete", "PdtStyle", 2}};
     for (const auto& c : cases) {
         ProductTree tree;
         tree.LoadTree();
@@ -253,18 +260,18 @@ TEST_F(ProductTreeTest, AFailureInTheMiddleOfSavingLeavesTheStoredTreeAsItWas) {
         const QString stored = CatalogueFixture::StoredText();
 
         BaseDao().ExecSql(QStringLiteral("create temp table Inserted(n integer)"));
-        BaseDao().ExecSql(QStringLiteral("create temp trigger FailSave before insert on %1 begin "
+        BaseDao().ExecSql(QStringLiteral("create temp trigger FailSave before %1 on %2 begin "
                                          "insert into Inserted values(1); "
                                          "select raise(abort, 'injected') "
-                                         "where (select count(*) from Inserted) >= %2; end")
-                              .arg(QString::fromLatin1(c.table))
-                              .arg(c.failingInsert));
-        EXPECT_THROW(tree.SaveTree(), DbError) << c.table;
+                                         "where (select count(*) from Inserted) >= %3; end")
+                              .arg(QString::fromLatin1(c.event), QString::fromLatin1(c.table))
+                              .arg(c.failingWrite));
+        EXPECT_THROW(tree.SaveTree(), DbError) << c.event << ' ' << c.table;
         BaseDao().ExecSql(QStringLiteral("drop trigger FailSave"));
         BaseDao().ExecSql(QStringLiteral("drop table Inserted"));
 
-        EXPECT_EQ(CatalogueFixture::StoredText(), stored) << c.table;
-        EXPECT_EQ(CatalogueFixture::TreeText(tree), changed) << c.table;
+        EXPECT_EQ(CatalogueFixture::StoredText(), stored) << c.event << ' ' << c.table;
+        EXPECT_EQ(CatalogueFixture::TreeText(tree), changed) << c.event << ' ' << c.table;
     }
 }
 
@@ -286,8 +293,10 @@ TEST_F(ProductTreeTest, ACodeIsUsedWhenTheTreeOrAStoredRowCarriesIt) {
 
 TEST_F(ProductTreeTest, CopiesShareRecordsOnlyUntilOneChanges) {
     catalogue.Build();
-    ProductTree master;
-    master.LoadTree();
+    CatalogueCache cache;
+    cache.LoadMasterTree();
+    const std::shared_ptr<const ProductTree> held = cache.MasterTree();
+    const ProductTree& master = *held;
     const auto heldShirt = master.FindCode(QStringLiteral("P0101"))->SharedInfo();
 
     ProductTree editor;
@@ -301,17 +310,17 @@ TEST_F(ProductTreeTest, CopiesShareRecordsOnlyUntilOneChanges) {
     EXPECT_EQ(heldShirt->Pdt_Name, QStringLiteral("衬衫"));
     EXPECT_EQ(master.FindCode(QStringLiteral("P02"))->Info().MaxChildCodeInt, 1);
 
-    ProductTree frame;
-    EXPECT_FALSE(frame.SyncFrom(master)); // both at revision 0
-    frame.AssignFrom(master);
-    editor.PublishTo(master);
-    EXPECT_EQ(master.TreeRevision(), 1);
-    EXPECT_EQ(CatalogueFixture::TreeText(master), CatalogueFixture::TreeText(editor));
-    EXPECT_EQ(master.NewCode(master.FindCode(QStringLiteral("P02")), true),
+    // Publishing replaces the master; the old one stays as it was for its holders.
+    cache.PublishMasterTree(editor);
+    const std::shared_ptr<const ProductTree> published = cache.MasterTree();
+    ASSERT_NE(published, held);
+    EXPECT_EQ(published->TreeRevision(), 1);
+    EXPECT_EQ(CatalogueFixture::TreeText(*published), CatalogueFixture::TreeText(editor));
+    EXPECT_EQ(published->NewCode(published->FindCode(QStringLiteral("P02")), true),
               QStringLiteral("P0203"));
-    EXPECT_TRUE(frame.SyncFrom(master));
-    EXPECT_EQ(CatalogueFixture::TreeText(frame), CatalogueFixture::TreeText(master));
-    EXPECT_FALSE(frame.SyncFrom(master));
+    EXPECT_EQ(CatalogueFixture::TreeText(master), original);
+    EXPECT_EQ(published->FindCode(QStringLiteral("P0201"))->SharedInfo(),
+              master.FindCode(QStringLiteral("P0201"))->SharedInfo());
 }
 
 } // namespace

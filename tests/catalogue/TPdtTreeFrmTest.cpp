@@ -1,4 +1,5 @@
 #include "shell/TPdtTreeFrm.h"
+#include "catalogue/CatalogueCache.h"
 #include "catalogue/PdtNode.h"
 #include "catalogue/ProductTree.h"
 #include "shell/CommonInfo.h"
@@ -78,7 +79,7 @@ TEST_F(TPdtTreeFrmTest, ACopyFollowsTheMasterOnlyAfterItChanged) {
     edited.AssignFrom(CommonInfo::Instance().MasterTree());
     edited.AddChild(edited.FindCode(QStringLiteral("P02")), QStringLiteral("皮鞋"),
                     QStringLiteral("P0202"), QString(), false, {});
-    edited.PublishTo(CommonInfo::Instance().MasterTree());
+    CommonInfo::Instance().Catalogue().PublishMasterTree(edited);
 
     EXPECT_TRUE(frame.SyncTree());
     EXPECT_NE(frame.Tree().FindCode(QStringLiteral("P0202")), nullptr);
