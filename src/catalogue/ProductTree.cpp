@@ -261,6 +261,8 @@ SaveCounts ProductTree::SaveTree() {
     struct Change {
         PdtNode* Node;
         const PdtDefineInfo* Before; // null for a new node
+        bool Row;                    // the ProductDefine row differs
+        bool Bindings;               // its PdtStyle rows must be written again
     };
     std::vector<Change> changes;
     QSet<qint64> kept;
@@ -277,13 +279,17 @@ SaveCounts ProductTree::SaveTree() {
             const PdtDefineInfo* record = child->info_.get();
             const auto stored = stored_.constFind(record->Id);
             if (stored == stored_.constEnd() || kept.contains(record->Id)) {
-                changes.push_back({child.get(), nullptr});
+                changes.push_back({child.get(), nullptr, true, true});
             } else {
                 kept.insert(record->Id);
                 const PdtDefineInfo* before = stored.value().get();
-                if (before != record &&
-                    (!SameRow(*before, *record) || !SameBindings(before->Styles, record->Styles)))
-                    changes.push_back({child.get(), before});
+                if (before != record) {
+                    const bool row = !SameRow(*before, *record);
+                    const bool bindings = before->PdtCode != record->PdtCode ||
+                                          !SameBindings(before->Styles, record->Styles);
+                    if (row || bindings)
+                        changes.push_back({child.get(), before, row, bindings});
+                }
             }
             collect(child.get());
         }
@@ -302,31 +308,31 @@ SaveCounts ProductTree::SaveTree() {
     }
     // Changed codes are parked first, so codes may change places.
     for (const Change& change : changes) {
-        const PdtDefineInfo& record = change.Node->Info();
-        if (change.Before && change.Before->PdtCode != record.PdtCode)
-            dao.ParkPdtCode(record.Id);
-        if (change.Before && (change.Before->PdtCode != record.PdtCode ||
-                              !SameBindings(change.Before->Styles, record.Styles)))
+        if (!change.Before)
+            continue;
+        if (change.Before->PdtCode != change.Node->Info().PdtCode)
+            dao.ParkPdtCode(change.Before->Id);
+        if (change.Bindings)
             dao.DeletePdtStyles(change.Before->PdtCode);
     }
     std::vector<std::pair<PdtNode*, qint64>> added;
     for (const Change& change : changes) {
         const PdtDefineInfo& record = change.Node->Info();
-        if (change.Before) {
-            dao.UpdatePdtDefine(record);
-            ++counts.Updated;
-        } else {
+        if (!change.Before) {
             added.emplace_back(change.Node, dao.InsertPdtDefine(record));
             ++counts.Inserted;
+        } else if (change.Row) {
+            dao.UpdatePdtDefine(record);
+            ++counts.Updated;
         }
     }
     for (const Change& change : changes) {
-        const PdtDefineInfo& record = change.Node->Info();
-        if (change.Before && change.Before->PdtCode == record.PdtCode &&
-            SameBindings(change.Before->Styles, record.Styles))
+        if (!change.Bindings)
             continue;
-        // Rows of a removed product that carried this code go with it.
-        dao.DeletePdtStyles(record.PdtCode);
+        const PdtDefineInfo& record = change.Node->Info();
+        // A code new to this node may still have rows no stored node owns.
+        if (!change.Before || change.Before->PdtCode != record.PdtCode)
+            dao.DeletePdtStyles(record.PdtCode);
         dao.InsertPdtStyles(record.PdtCode, record.Styles);
     }
     transaction.Commit();
