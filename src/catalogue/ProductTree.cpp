@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 ProductTree::ProductTree(QObject* parent) : QObject(parent), root_(NewRoot()) {}
 
@@ -256,8 +257,9 @@ SaveCounts ProductTree::SaveTree() {
                                      "本次未保存。请关闭后重新打开商品目录再修改。"));
     dao.SetCatalogueRevision(storedRevision_ + 1);
 
-    // Siblings are stored numbered in the order shown, so reading them back by
-    // PdtIndex gives this order even after moves and deletions left ties.
+    // Reading back by PdtIndex must give the order shown: an index that ties
+    // with or falls below its previous sibling's (after moves and deletions)
+    // is raised past it. Gaps are fine, so a deletion renumbers nothing.
     struct Change {
         PdtNode* Node;
         const PdtDefineInfo* Before; // null for a new node
@@ -268,8 +270,10 @@ SaveCounts ProductTree::SaveTree() {
     QSet<qint64> kept;
     kept.reserve(stored_.size());
     const std::function<void(PdtNode*)> collect = [&](PdtNode* parent) {
+        int previous = std::numeric_limits<int>::min();
         for (const auto& child : parent->children_) {
-            const int index = child->row_ + 1;
+            const int index = std::max(child->info_->PdtIndex, previous + 1);
+            previous = index;
             if (child->info_->PdtIndex != index ||
                 child->info_->ParentCode != parent->info_->PdtCode) {
                 PdtDefineInfo& record = child->Edit();

@@ -354,6 +354,10 @@ TEST_F(ProductTreeTest, ASaveWritesOnlyTheRowsOfChangedNodes) {
         {"deleted",
          [](ProductTree& t) { t.DeleteNode(t.FindCode(QStringLiteral("P0102"))); },
          {"delete P0102", "delete P010201", "unbind P010201"}},
+        // Later siblings keep their indexes: gaps keep the order.
+        {"first deleted",
+         [](ProductTree& t) { t.DeleteNode(t.FindCode(QStringLiteral("P0101"))); },
+         {"delete P0101", "unbind P0101", "unbind P0101"}},
         {"moved",
          [](ProductTree& t) { t.MoveDown(t.FindCode(QStringLiteral("P01"))); },
          {"update P01", "update P02"}},
