@@ -23,6 +23,7 @@ std::unique_ptr<PdtNode> ProductTree::NewRoot() {
 std::unique_ptr<PdtNode> ProductTree::Clone(const PdtNode& source, PdtNode* parent) {
     std::unique_ptr<PdtNode> copy(new PdtNode(source.info_, parent));
     copy->row_ = source.row_;
+    copy->stored_ = source.stored_;
     copy->children_.reserve(source.children_.size());
     for (const auto& child : source.children_)
         copy->children_.push_back(Clone(*child, copy.get()));
@@ -61,8 +62,6 @@ void ProductTree::LoadTree() {
     for (qsizetype i = 0; i < rows.size(); ++i)
         byParent[rows.at(i).ParentCode].append(i);
 
-    StoredRows stored;
-    stored.reserve(rows.size());
     std::unique_ptr<PdtNode> root = NewRoot();
     // A code is placed once, so a row coded "P" or a cycle cannot repeat a subtree.
     QSet<QString> placed{root->info_->PdtCode};
@@ -81,20 +80,21 @@ void ProductTree::LoadTree() {
             row.Styles = styles.value(row.PdtCode);
             parent->info_->MaxChildCodeInt =
                 std::max(parent->info_->MaxChildCodeInt, row.PdtCodeInt);
-            auto record = std::make_shared<PdtDefineInfo>(std::move(row));
+            PdtNode* node = parent->Append(std::make_shared<PdtDefineInfo>(std::move(row)));
+            node->stored_ = node->info_;
             row.Id = -1; // moved into the tree
-            stored.insert(record->Id, record);
-            pending.push_back(parent->Append(std::move(record)));
+            pending.push_back(node);
         }
     }
     // Rows the tree does not show are known too, so the next save removes them.
+    std::vector<std::shared_ptr<const PdtDefineInfo>> unplaced;
     for (PdtDefineInfo& row : rows) {
         if (row.Id != -1)
-            stored.insert(row.Id, std::make_shared<const PdtDefineInfo>(std::move(row)));
+            unplaced.push_back(std::make_shared<const PdtDefineInfo>(std::move(row)));
     }
     Replace(std::move(root));
     storedRevision_ = revision;
-    stored_ = std::move(stored);
+    removed_ = std::move(unplaced);
 }
 
 void ProductTree::AssignFrom(const ProductTree& other) {
@@ -102,7 +102,7 @@ void ProductTree::AssignFrom(const ProductTree& other) {
         return;
     Replace(Clone(*other.root_, nullptr));
     storedRevision_ = other.storedRevision_;
-    stored_ = other.stored_;
+    removed_ = other.removed_;
 }
 
 QString ProductTree::N2(int n) {
@@ -224,6 +224,12 @@ void ProductTree::DeleteNode(PdtNode* node) {
         return;
     PdtNode* parent = node->parent_;
     const int row = node->row_;
+    const auto forget = [this](const PdtNode* gone) {
+        if (gone->stored_)
+            removed_.push_back(gone->stored_);
+    };
+    forget(node);
+    ForEachBelow(node, forget);
     emit nodeAboutToBeRemoved(parent, row);
     parent->children_.erase(parent->children_.begin() + row);
     parent->Renumber(row);
@@ -267,8 +273,6 @@ SaveCounts ProductTree::SaveTree() {
         bool Bindings;               // its PdtStyle rows must be written again
     };
     std::vector<Change> changes;
-    QSet<qint64> kept;
-    kept.reserve(stored_.size());
     const std::function<void(PdtNode*)> collect = [&](PdtNode* parent) {
         int previous = std::numeric_limits<int>::min();
         for (const auto& child : parent->children_) {
@@ -281,19 +285,15 @@ SaveCounts ProductTree::SaveTree() {
                 record.ParentCode = parent->info_->PdtCode;
             }
             const PdtDefineInfo* record = child->info_.get();
-            const auto stored = stored_.constFind(record->Id);
-            if (stored == stored_.constEnd() || kept.contains(record->Id)) {
+            const PdtDefineInfo* before = child->stored_.get();
+            if (!before) {
                 changes.push_back({child.get(), nullptr, true, true});
-            } else {
-                kept.insert(record->Id);
-                const PdtDefineInfo* before = stored.value().get();
-                if (before != record) {
-                    const bool row = !SameRow(*before, *record);
-                    const bool bindings = before->PdtCode != record->PdtCode ||
-                                          !SameBindings(before->Styles, record->Styles);
-                    if (row || bindings)
-                        changes.push_back({child.get(), before, row, bindings});
-                }
+            } else if (before != record) {
+                const bool row = !SameRow(*before, *record);
+                const bool bindings = before->PdtCode != record->PdtCode ||
+                                      !SameBindings(before->Styles, record->Styles);
+                if (row || bindings)
+                    changes.push_back({child.get(), before, row, bindings});
             }
             collect(child.get());
         }
@@ -301,14 +301,10 @@ SaveCounts ProductTree::SaveTree() {
     collect(root_.get());
 
     SaveCounts counts;
-    QList<qint64> gone;
-    for (auto row = stored_.cbegin(); row != stored_.cend(); ++row) {
-        if (!kept.contains(row.key())) {
-            dao.DeletePdtDefine(row.key());
-            dao.DeletePdtStyles(row.value()->PdtCode);
-            gone << row.key();
-            ++counts.Deleted;
-        }
+    for (const auto& gone : removed_) {
+        dao.DeletePdtDefine(gone->Id);
+        dao.DeletePdtStyles(gone->PdtCode);
+        ++counts.Deleted;
     }
     // Changed codes are parked first, so codes may change places.
     for (const Change& change : changes) {
@@ -344,10 +340,9 @@ SaveCounts ProductTree::SaveTree() {
     ++storedRevision_;
     for (const auto& [node, id] : added)
         node->Edit().Id = id;
-    for (qint64 id : gone)
-        stored_.remove(id);
+    removed_.clear();
     for (const Change& change : changes)
-        stored_.insert(change.Node->info_->Id, change.Node->info_);
+        change.Node->stored_ = change.Node->info_;
     return counts;
 }
 

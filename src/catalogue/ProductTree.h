@@ -133,14 +133,11 @@ private:
     void Replace(std::unique_ptr<PdtNode> root);
     void SwapWithNext(PdtNode* node);
 
-    using StoredRows = QHash<qint64, std::shared_ptr<const PdtDefineInfo>>;
-
     std::unique_ptr<PdtNode> root_;
     int treeRevision_ = 0;
     // The database's catalogue revision when this tree's contents were loaded.
     qint64 storedRevision_ = 0;
-    // The stored rows as this tree last read or wrote them, by Id. The nodes
-    // share these records until they change, so an unchanged node costs a
-    // pointer comparison when saving. Shared between copies of the tree.
-    StoredRows stored_;
+    // Stored rows that are no node of the tree any more (removed nodes, and
+    // rows the loaded tree could not place): the next save deletes them.
+    std::vector<std::shared_ptr<const PdtDefineInfo>> removed_;
 };

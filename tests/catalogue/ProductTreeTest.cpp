@@ -443,6 +443,15 @@ TEST_F(ProductTreeTest, AFailureInTheMiddleOfSavingLeavesTheStoredTreeAsItWas) {
 
         EXPECT_EQ(CatalogueFixture::StoredText(), stored) << c.event << ' ' << c.table;
         EXPECT_EQ(CatalogueFixture::TreeText(tree), changed) << c.event << ' ' << c.table;
+
+        // Saving again, once the cause is gone, stores the whole change.
+        tree.SaveTree();
+        ProductTree reloaded;
+        reloaded.LoadTree();
+        EXPECT_EQ(CatalogueFixture::TreeText(reloaded), changed) << c.event << ' ' << c.table;
+        BaseDao().ExecSql(QStringLiteral("delete from ProductDefine"));
+        BaseDao().ExecSql(QStringLiteral("delete from PdtStyle"));
+        catalogue.BuildNodes();
     }
 }
 
