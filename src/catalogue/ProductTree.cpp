@@ -78,6 +78,7 @@ void ProductTree::LoadTree() {
                 continue;
             placed.insert(row.PdtCode);
             row.Styles = styles.value(row.PdtCode);
+            row.ParentCode = parent->info_->PdtCode; // equal text, one copy
             parent->info_->MaxChildCodeInt =
                 std::max(parent->info_->MaxChildCodeInt, row.PdtCodeInt);
             PdtNode* node = parent->Append(std::make_shared<PdtDefineInfo>(std::move(row)));
