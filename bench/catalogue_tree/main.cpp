@@ -65,9 +65,16 @@ double CpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// Allocated from the heap, large blocks (mapped on their own) included.
+long HeapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
+}
+
 struct Sample {
     double Wall = 0, Cpu = 0;
     long PeakKb = 0, GrowthKb = 0;
+    long HeapKb = 0; // heap still allocated afterwards: what the work keeps
 };
 
 Sample Measure(const std::function<void()>& work) {
@@ -75,6 +82,7 @@ Sample Measure(const std::function<void()>& work) {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5"; // resets VmHWM to the current set
     const long before = StatusKb("VmRSS:");
+    const long heap = HeapBytes();
     const double cpu = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -83,6 +91,7 @@ Sample Measure(const std::function<void()>& work) {
     sample.Cpu = CpuSeconds() - cpu;
     sample.PeakKb = StatusKb("VmHWM:");
     sample.GrowthKb = sample.PeakKb - before;
+    sample.HeapKb = (HeapBytes() - heap) / 1024;
     return sample;
 }
 
@@ -112,10 +121,11 @@ void Line(const char* who, const std::vector<Sample>& samples) {
     const Stats wall = Of(samples, &Sample::Wall);
     const Stats cpu = Of(samples, &Sample::Cpu);
     std::printf("  %-9s wall %8.1f ms [%7.1f-%7.1f]  cpu %8.1f ms [%7.1f-%7.1f]  "
-                "peak RSS %6.1f MB (+%.1f MB)\n",
+                "peak RSS %6.1f MB (+%.1f MB)  heap kept %+.1f MB\n",
                 who, wall.Median * 1e3, wall.Low * 1e3, wall.High * 1e3, cpu.Median * 1e3,
                 cpu.Low * 1e3, cpu.High * 1e3, MedianKb(samples, &Sample::PeakKb) / 1024.0,
-                MedianKb(samples, &Sample::GrowthKb) / 1024.0);
+                MedianKb(samples, &Sample::GrowthKb) / 1024.0,
+                MedianKb(samples, &Sample::HeapKb) / 1024.0);
 }
 
 void Report(const char* what, const std::vector<Sample>& ours, const std::vector<Sample>& raw) {
@@ -544,32 +554,34 @@ int main(int argc, char** argv) {
             frames.push_back(std::make_unique<TPdtTreeFrm>());
             const Sample s = Measure([&] { frames.back()->InitTree(); });
             Expect(&frames.back()->Tree() == &info.MasterTree(), "a form copied the tree");
-            std::printf("  form %d    wall %8.2f ms  cpu %8.2f ms  RSS +%.2f MB  "
+            std::printf("  form %d    wall %8.2f ms  cpu %8.2f ms  RSS +%.2f MB  heap %+.2f MB  "
                         "(shows the master itself: no copy)\n",
-                        f, s.Wall * 1e3, s.Cpu * 1e3, s.GrowthKb / 1024.0);
+                        f, s.Wall * 1e3, s.Cpu * 1e3, s.GrowthKb / 1024.0, s.HeapKb / 1024.0);
         }
         {
             TPdtTreeFrm editor;
             const Sample s = Measure([&] { editor.InitEditTree(); });
-            std::printf("  editor    wall %8.2f ms  cpu %8.2f ms  RSS +%.2f MB  "
+            std::printf("  editor    wall %8.2f ms  cpu %8.2f ms  RSS +%.2f MB  heap %+.2f MB  "
                         "(its own copy, as each form made before)\n",
-                        s.Wall * 1e3, s.Cpu * 1e3, s.GrowthKb / 1024.0);
+                        s.Wall * 1e3, s.Cpu * 1e3, s.GrowthKb / 1024.0, s.HeapKb / 1024.0);
             ProductTree& edited = editor.EditTree();
             edited.ModifyNode(edited.Root()->Child(0), QStringLiteral("改名"),
                               edited.Root()->Child(0)->Info().PdtCode, QString(), {});
             edited.SaveTree();
             const Sample publish = Measure([&] { info.Catalogue().PublishMasterTree(edited); });
-            std::printf("  publish   wall %8.2f ms  cpu %8.2f ms  RSS +%.2f MB  "
+            std::printf("  publish   wall %8.2f ms  cpu %8.2f ms  RSS +%.2f MB  heap %+.2f MB  "
                         "(after the editor's save: one copy for every form)\n",
-                        publish.Wall * 1e3, publish.Cpu * 1e3, publish.GrowthKb / 1024.0);
+                        publish.Wall * 1e3, publish.Cpu * 1e3, publish.GrowthKb / 1024.0,
+                        publish.HeapKb / 1024.0);
             const Sample sync = Measure([&] {
                 for (auto& frame : frames)
                     frame->SyncTree();
             });
             Expect(&frames.front()->Tree() == &info.MasterTree(), "a form kept the old tree");
-            std::printf("  3 forms   wall %8.2f ms  cpu %8.2f ms  RSS +%.2f MB  "
+            std::printf("  3 forms   wall %8.2f ms  cpu %8.2f ms  RSS +%.2f MB  heap %+.2f MB  "
                         "(take the new master when shown)\n",
-                        sync.Wall * 1e3, sync.Cpu * 1e3, sync.GrowthKb / 1024.0);
+                        sync.Wall * 1e3, sync.Cpu * 1e3, sync.GrowthKb / 1024.0,
+                        sync.HeapKb / 1024.0);
         }
         frames.clear();
         std::printf("\npeak resident set of the whole run (VmHWM since last reset): %ld KB\n",
