@@ -3,7 +3,6 @@
 #include "catalogue/PdtNode.h"
 #include "dao/PdtDefineInfo.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // One code a node changes from and to when a category's code changes.
 struct CodeChange {
