@@ -1,7 +1,9 @@
 // Loads and saves a generated catalogue of 20 000 nodes (1 000 categories,
 // 19 000 products, two groups bound to each product) on a database file with
 // the program's pragmas, and prints the medians of several runs beside the
-// same reads and writes done on the raw SQLite C API.
+// same reads and writes done on the raw SQLite C API. The save writes only
+// what changed, so here (nothing changed) it is set against a raw rewrite of
+// everything; bench_catalogue_tree measures saves with changes at 51 020 nodes.
 //
 // bench_catalogue [runs]
 
@@ -174,7 +176,7 @@ void Report(const char* what, const std::vector<double>& ours, const std::vector
             double goal) {
     const double median = Median(ours);
     const double reference = Median(raw);
-    std::printf("%-5s median %.3f s (goal < %.1f s: %s), raw SQLite %.3f s, ratio %.2f\n", what,
+    std::printf("%-18s median %.3f s (goal < %.1f s: %s), raw SQLite %.3f s, ratio %.2f\n", what,
                 median, goal, median < goal ? "met" : "MISSED", reference, median / reference);
 }
 
@@ -211,7 +213,7 @@ int main(int argc, char** argv) {
         sqlite3_close(db);
 
         Report("load", load, rawLoad, 0.3);
-        Report("save", save, rawSave, 1.0);
+        Report("save (unchanged)", save, rawSave, 1.0);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_catalogue: %s\n", error.what());
         return 1;

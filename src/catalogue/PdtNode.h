@@ -36,6 +36,9 @@ private:
     void Renumber(int first);
 
     std::shared_ptr<PdtDefineInfo> info_;
+    // The record as its row was last read or written; null until the node is
+    // stored. While the node is unchanged it is info_ itself.
+    std::shared_ptr<const PdtDefineInfo> stored_;
     PdtNode* parent_;
     int row_ = 0;
     std::vector<std::unique_ptr<PdtNode>> children_;

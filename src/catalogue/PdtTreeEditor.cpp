@@ -1,5 +1,6 @@
 #include "catalogue/PdtTreeEditor.h"
 
+#include "catalogue/CatalogueCache.h"
 #include "catalogue/ProductTree.h"
 #include "dao/DbError.h"
 #include "dao/FinanceDao.h"
@@ -74,7 +75,7 @@ void PdtTreeEditor::MoveDown(PdtNode* node) {
     modified_ = true;
 }
 
-QString PdtTreeEditor::Save(ProductTree* master) {
+QString PdtTreeEditor::Save(CatalogueCache* cache) {
     try {
         tree_.SaveTree();
     } catch (const DbError& error) {
@@ -83,14 +84,14 @@ QString PdtTreeEditor::Save(ProductTree* master) {
         return SaveFailedMessage();
     }
     modified_ = false;
-    // Every other form re-copies the tree the next time it is shown.
-    if (master && master != &tree_)
-        tree_.PublishTo(*master);
+    // Every other form takes the new tree the next time it is shown.
+    if (cache)
+        cache->PublishMasterTree(tree_);
     return SavedMessage();
 }
 
-QString PdtTreeEditor::SaveOnClose(ProductTree* master) {
-    return modified_ ? Save(master) : QString();
+QString PdtTreeEditor::SaveOnClose(CatalogueCache* cache) {
+    return modified_ ? Save(cache) : QString();
 }
 
 QString PdtTreeEditor::SavedMessage() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CatalogueCache;
 class PdtNode;
 class ProductTree;
 
@@ -33,12 +34,13 @@ public:
     void MoveUp(PdtNode* node);
     void MoveDown(PdtNode* node);
 
-    // Toolbar save: stores the tree and hands it to the master (when given).
-    // Returns "保存成功!" or, on a database failure, the no-write message; the
-    // tree keeps its changes and stays marked then.
-    QString Save(ProductTree* master);
+    // Toolbar save: stores what changed and publishes a copy of the tree as
+    // the cache's new master (when given). Returns "保存成功!" or, on a
+    // database failure, the no-write message; the tree keeps its changes and
+    // stays marked then.
+    QString Save(CatalogueCache* cache);
     // Closing the form: as Save() when the tree is marked; "" when there is nothing to save.
-    QString SaveOnClose(ProductTree* master);
+    QString SaveOnClose(CatalogueCache* cache);
 
     static QString SavedMessage();
     static QString SaveFailedMessage();

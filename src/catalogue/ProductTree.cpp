@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 ProductTree::ProductTree(QObject* parent) : QObject(parent), root_(NewRoot()) {}
 
@@ -22,6 +23,7 @@ std::unique_ptr<PdtNode> ProductTree::NewRoot() {
 std::unique_ptr<PdtNode> ProductTree::Clone(const PdtNode& source, PdtNode* parent) {
     std::unique_ptr<PdtNode> copy(new PdtNode(source.info_, parent));
     copy->row_ = source.row_;
+    copy->stored_ = source.stored_;
     copy->children_.reserve(source.children_.size());
     for (const auto& child : source.children_)
         copy->children_.push_back(Clone(*child, copy.get()));
@@ -76,13 +78,24 @@ void ProductTree::LoadTree() {
                 continue;
             placed.insert(row.PdtCode);
             row.Styles = styles.value(row.PdtCode);
+            row.ParentCode = parent->info_->PdtCode; // equal text, one copy
             parent->info_->MaxChildCodeInt =
                 std::max(parent->info_->MaxChildCodeInt, row.PdtCodeInt);
-            pending.push_back(parent->Append(std::make_shared<PdtDefineInfo>(std::move(row))));
+            PdtNode* node = parent->Append(std::make_shared<PdtDefineInfo>(std::move(row)));
+            node->stored_ = node->info_;
+            row.Id = -1; // moved into the tree
+            pending.push_back(node);
         }
+    }
+    // Rows the tree does not show are known too, so the next save removes them.
+    std::vector<std::shared_ptr<const PdtDefineInfo>> unplaced;
+    for (PdtDefineInfo& row : rows) {
+        if (row.Id != -1)
+            unplaced.push_back(std::make_shared<const PdtDefineInfo>(std::move(row)));
     }
     Replace(std::move(root));
     storedRevision_ = revision;
+    removed_ = std::move(unplaced);
 }
 
 void ProductTree::AssignFrom(const ProductTree& other) {
@@ -90,19 +103,7 @@ void ProductTree::AssignFrom(const ProductTree& other) {
         return;
     Replace(Clone(*other.root_, nullptr));
     storedRevision_ = other.storedRevision_;
-}
-
-bool ProductTree::SyncFrom(const ProductTree& master) {
-    if (master.treeRevision_ == treeRevision_)
-        return false;
-    AssignFrom(master);
-    treeRevision_ = master.treeRevision_;
-    return true;
-}
-
-void ProductTree::PublishTo(ProductTree& master) const {
-    master.AssignFrom(*this);
-    ++master.treeRevision_;
+    removed_ = other.removed_;
 }
 
 QString ProductTree::N2(int n) {
@@ -224,42 +225,126 @@ void ProductTree::DeleteNode(PdtNode* node) {
         return;
     PdtNode* parent = node->parent_;
     const int row = node->row_;
+    const auto forget = [this](const PdtNode* gone) {
+        if (gone->stored_)
+            removed_.push_back(gone->stored_);
+    };
+    forget(node);
+    ForEachBelow(node, forget);
     emit nodeAboutToBeRemoved(parent, row);
     parent->children_.erase(parent->children_.begin() + row);
     parent->Renumber(row);
     emit nodeRemoved();
 }
 
-void ProductTree::SaveTree() {
+namespace {
+
+bool SameRow(const PdtDefineInfo& a, const PdtDefineInfo& b) {
+    return a.Pdt_Name == b.Pdt_Name && a.Pdt_FullName == b.Pdt_FullName &&
+           a.ParentCode == b.ParentCode && a.PdtCode == b.PdtCode && a.PdtCodeInt == b.PdtCodeInt &&
+           a.PdtIndex == b.PdtIndex && a.SortFlg == b.SortFlg && a.Rem == b.Rem;
+}
+
+// What a PdtStyle row keeps of a binding: the group's id and code, in order.
+bool SameBindings(const StyleList& a, const StyleList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const StyleInfo& x, const StyleInfo& y) {
+                          return x.Id == y.Id && x.StyleCode == y.StyleCode;
+                      });
+}
+
+} // namespace
+
+SaveCounts ProductTree::SaveTree() {
     PdtStyleDao dao;
     Transaction transaction;
-    // The save rewrites the whole catalogue: never over another program's save.
+    // Never over another save: its changes are not in this tree.
     if (dao.CatalogueRevision() != storedRevision_)
         throw DbError(QStringLiteral("商品目录在您打开之后已被另一处修改并保存，为免覆盖这些修改，"
                                      "本次未保存。请关闭后重新打开商品目录再修改。"));
     dao.SetCatalogueRevision(storedRevision_ + 1);
-    dao.DeleteAllPdtDefines();
-    dao.DeleteAllPdtStyles();
-    // Siblings are stored numbered in the order shown, so reading them back by
-    // PdtIndex gives this order even after moves and deletions left ties.
-    const std::function<void(PdtNode*)> save = [&](PdtNode* parent) {
+
+    // Reading back by PdtIndex must give the order shown: an index that ties
+    // with or falls below its previous sibling's (after moves and deletions)
+    // is raised past it. Gaps are fine, so a deletion renumbers nothing.
+    struct Change {
+        PdtNode* Node;
+        const PdtDefineInfo* Before; // null for a new node
+        bool Row;                    // the ProductDefine row differs
+        bool Bindings;               // its PdtStyle rows must be written again
+    };
+    std::vector<Change> changes;
+    const std::function<void(PdtNode*)> collect = [&](PdtNode* parent) {
+        int previous = std::numeric_limits<int>::min();
         for (const auto& child : parent->children_) {
-            const int index = child->row_ + 1;
-            if (child->Info().PdtIndex != index ||
-                child->Info().ParentCode != parent->Info().PdtCode) {
+            const int index = std::max(child->info_->PdtIndex, previous + 1);
+            previous = index;
+            if (child->info_->PdtIndex != index ||
+                child->info_->ParentCode != parent->info_->PdtCode) {
                 PdtDefineInfo& record = child->Edit();
                 record.PdtIndex = index;
-                record.ParentCode = parent->Info().PdtCode;
+                record.ParentCode = parent->info_->PdtCode;
             }
-            const PdtDefineInfo& record = child->Info();
-            dao.InsertPdtDefine(record);
-            dao.InsertPdtStyles(record.PdtCode, record.Styles);
-            save(child.get());
+            const PdtDefineInfo* record = child->info_.get();
+            const PdtDefineInfo* before = child->stored_.get();
+            if (!before) {
+                changes.push_back({child.get(), nullptr, true, true});
+            } else if (before != record) {
+                const bool row = !SameRow(*before, *record);
+                const bool bindings = before->PdtCode != record->PdtCode ||
+                                      !SameBindings(before->Styles, record->Styles);
+                if (row || bindings)
+                    changes.push_back({child.get(), before, row, bindings});
+            }
+            collect(child.get());
         }
     };
-    save(root_.get());
+    collect(root_.get());
+
+    SaveCounts counts;
+    for (const auto& gone : removed_) {
+        dao.DeletePdtDefine(gone->Id);
+        dao.DeletePdtStyles(gone->PdtCode);
+        ++counts.Deleted;
+    }
+    // Changed codes are parked first, so codes may change places.
+    for (const Change& change : changes) {
+        if (!change.Before)
+            continue;
+        if (change.Before->PdtCode != change.Node->Info().PdtCode)
+            dao.ParkPdtCode(change.Before->Id);
+        if (change.Bindings)
+            dao.DeletePdtStyles(change.Before->PdtCode);
+    }
+    std::vector<std::pair<PdtNode*, qint64>> added;
+    for (const Change& change : changes) {
+        const PdtDefineInfo& record = change.Node->Info();
+        if (!change.Before) {
+            added.emplace_back(change.Node, dao.InsertPdtDefine(record));
+            ++counts.Inserted;
+        } else if (change.Row) {
+            dao.UpdatePdtDefine(record);
+            ++counts.Updated;
+        }
+    }
+    for (const Change& change : changes) {
+        if (!change.Bindings)
+            continue;
+        const PdtDefineInfo& record = change.Node->Info();
+        // A code new to this node may still have rows no stored node owns.
+        if (!change.Before || change.Before->PdtCode != record.PdtCode)
+            dao.DeletePdtStyles(record.PdtCode);
+        dao.InsertPdtStyles(record.PdtCode, record.Styles);
+    }
     transaction.Commit();
+
     ++storedRevision_;
+    for (const auto& [node, id] : added)
+        node->Edit().Id = id;
+    removed_.clear();
+    for (const Change& change : changes)
+        change.Node->stored_ = change.Node->info_;
+    return counts;
 }
 
 PdtNode* ProductTree::FindCode(const QString& code) const {

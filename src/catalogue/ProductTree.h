@@ -10,12 +10,20 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // One code a node changes from and to when a category's code changes.
 struct CodeChange {
     PdtNode* Node = nullptr;
     QString OldCode;
     QString NewCode;
+};
+
+// The rows one save wrote to ProductDefine.
+struct SaveCounts {
+    int Inserted = 0;
+    int Updated = 0;
+    int Deleted = 0;
 };
 
 // The catalogue as a tree under the fixed root "所有类别" (code "P"): loading
@@ -38,7 +46,7 @@ public:
     // Nodes under the root (the root is not counted).
     int NodeCount() const;
 
-    // Revision of the contents this copy holds; the master raises it on each publish.
+    // Revision of the contents this copy holds; each published master is one higher.
     int TreeRevision() const { return treeRevision_; }
     void SetTreeRevision(int revision) { treeRevision_ = revision; }
 
@@ -46,12 +54,9 @@ public:
     // PdtIndex order; rows whose parent is not reached are left out.
     // Database failures throw DbError.
     void LoadTree();
-    // Takes over the other tree's nodes and counters; records are shared until changed.
+    // Takes over the other tree's nodes, counters and stored state; records
+    // are shared until changed. The revision is not taken over.
     void AssignFrom(const ProductTree& other);
-    // Copies the master when its revision differs from this copy's; true when it did.
-    bool SyncFrom(const ProductTree& master);
-    // Hands this tree to the master and raises the master's revision.
-    void PublishTo(ProductTree& master) const;
 
     // The code proposed for a new node beside (asChild false) or under the node;
     // no node means the root. Beside the root: "0".
@@ -74,9 +79,13 @@ public:
     // Removes the node with its subtree; not the root.
     void DeleteNode(PdtNode* node);
 
-    // Rewrites ProductDefine and PdtStyle from the tree in one transaction:
-    // on failure (DbError) the stored catalogue is as it was.
-    void SaveTree();
+    // Writes to ProductDefine and PdtStyle what changed since the tree was
+    // loaded or last saved: new nodes are inserted, changed ones updated by Id,
+    // removed ones (and rows the tree never showed) deleted; a product's
+    // bindings are rewritten only when they or its code changed. One
+    // transaction: on failure (DbError) the stored catalogue is as it was.
+    // Refuses when another save was made since this tree's contents were loaded.
+    SaveCounts SaveTree();
 
     // Another node of this tree or a stored row (other than `self`'s own)
     // carries `code`. `self` is null for a node still to be added.
@@ -128,4 +137,7 @@ private:
     int treeRevision_ = 0;
     // The database's catalogue revision when this tree's contents were loaded.
     qint64 storedRevision_ = 0;
+    // Stored rows that are no node of the tree any more (removed nodes, and
+    // rows the loaded tree could not place): the next save deletes them.
+    std::vector<std::shared_ptr<const PdtDefineInfo>> removed_;
 };

@@ -2,8 +2,22 @@
 
 #include "catalogue/ProductTree.h"
 
-ProductTreeModel::ProductTreeModel(ProductTree* tree, QObject* parent)
+ProductTreeModel::ProductTreeModel(const ProductTree* tree, QObject* parent)
     : QAbstractItemModel(parent), tree_(tree) {
+    Follow(tree);
+}
+
+void ProductTreeModel::SetTree(const ProductTree* tree) {
+    if (tree == tree_)
+        return;
+    beginResetModel();
+    disconnect(tree_, nullptr, this, nullptr);
+    tree_ = tree;
+    Follow(tree);
+    endResetModel();
+}
+
+void ProductTreeModel::Follow(const ProductTree* tree) {
     connect(tree, &ProductTree::nodeAboutToBeInserted, this,
             [this](PdtNode* node, int row) { beginInsertRows(IndexOf(node), row, row); });
     connect(tree, &ProductTree::nodeInserted, this, [this] { endInsertRows(); });

@@ -6,7 +6,8 @@ class PdtNode;
 class ProductTree;
 
 // Item model over a ProductTree: one column, a single top row for the root
-// "所有类别", the nodes below it. Follows the tree's changes as they happen.
+// "所有类别", the nodes below it. Follows the tree's changes as they happen;
+// SetTree() shows another tree (a reading form taking a newer master).
 class ProductTreeModel : public QAbstractItemModel {
     Q_OBJECT
 
@@ -19,9 +20,10 @@ public:
     };
     enum Image { ClosedCategoryImage = 0, OpenCategoryImage = 1, ProductImage = 2 };
 
-    explicit ProductTreeModel(ProductTree* tree, QObject* parent = nullptr);
+    explicit ProductTreeModel(const ProductTree* tree, QObject* parent = nullptr);
 
-    ProductTree* Tree() const { return tree_; }
+    const ProductTree* Tree() const { return tree_; }
+    void SetTree(const ProductTree* tree);
     // The node of an index of this model; null for the invalid index.
     PdtNode* NodeAt(const QModelIndex& index) const;
     QModelIndex IndexOf(const PdtNode* node) const;
@@ -34,5 +36,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    ProductTree* tree_;
+    void Follow(const ProductTree* tree);
+
+    const ProductTree* tree_;
 };

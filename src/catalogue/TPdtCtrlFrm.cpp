@@ -133,9 +133,9 @@ TPdtCtrlFrm::TPdtCtrlFrm(QWidget* parent) : QDialog(parent) {
     commandColumn->addStretch(1);
     body->addWidget(commands);
 
-    editor_ = std::make_unique<PdtTreeEditor>(tree_->Tree());
-    tree_->InitTree();
-    folderMoves_ = new PictureFolderMoves(tree_->Tree(), this);
+    tree_->InitEditTree();
+    editor_ = std::make_unique<PdtTreeEditor>(tree_->EditTree());
+    folderMoves_ = new PictureFolderMoves(tree_->EditTree(), this);
     tree_->View()->setExpandsOnDoubleClick(false);
     connect(tree_, &TPdtTreeFrm::NodeChosen, this, &TPdtCtrlFrm::ShowDetails);
     // Keys moving through the tree show the details too.
@@ -282,12 +282,12 @@ void TPdtCtrlFrm::MovePictureFolders() {
 void TPdtCtrlFrm::SaveTree() {
     // Handing the saved tree to the master here too: otherwise closing without
     // further changes would leave every other form on the old tree for the run.
-    ShowSaveResult(editor_->Save(&CommonInfo::Instance().MasterTree()));
+    ShowSaveResult(editor_->Save(&CommonInfo::Instance().Catalogue()));
 }
 
 void TPdtCtrlFrm::SaveOnClose() {
     Dialogs::Guard(
-        [this] { ShowSaveResult(editor_->SaveOnClose(&CommonInfo::Instance().MasterTree())); });
+        [this] { ShowSaveResult(editor_->SaveOnClose(&CommonInfo::Instance().Catalogue())); });
 }
 
 void TPdtCtrlFrm::done(int result) {

@@ -131,7 +131,8 @@ TPdtEditFrm::TPdtEditFrm(QWidget* parent) : QDialog(parent) {
 TPdtEditFrm::~TPdtEditFrm() = default;
 
 bool TPdtEditFrm::ShowEdit(TPdtTreeFrm& frame, PdtNodeEditor::Action action, bool sortFlg) {
-    editor_ = std::make_unique<PdtNodeEditor>(frame.Tree(), frame.SelectedNode(), action, sortFlg);
+    editor_ =
+        std::make_unique<PdtNodeEditor>(frame.EditTree(), frame.SelectedNode(), action, sortFlg);
     if (CommonInfo::Instance().GetAllStyles() != allStyles_)
         FillAllStyles();
     binding_->setVisible(editor_->ShowsBinding());

@@ -21,6 +21,9 @@ PdtDefineInfo ReadColumns(const QSqlQuery& query, int first) {
     record.Id = query.value(first).toLongLong();
     record.Pdt_Name = query.value(first + 1).toString();
     record.Pdt_FullName = query.value(first + 2).toString();
+    // Mostly the same text: one copy serves both.
+    if (record.Pdt_FullName == record.Pdt_Name)
+        record.Pdt_FullName = record.Pdt_Name;
     record.ParentCode = query.value(first + 3).toString();
     record.PdtCode = query.value(first + 4).toString();
     record.PdtCodeInt = query.value(first + 5).toInt();
@@ -66,10 +69,13 @@ QList<PdtDefineInfo> PdtStyleDao::ReadAllPdtDefines() {
 }
 
 QHash<QString, StyleList> PdtStyleDao::ReadAllPdtStyles() {
+    // Each group is read once; the bindings share its texts.
+    QHash<qint64, StyleInfo> groups;
+    for (const StyleInfo& group : GetPdtStyles(QStringLiteral("0")))
+        groups.insert(group.Id, group);
     Query.setForwardOnly(true);
-    OpenSql(Query, QStringLiteral("select b.PdtCode, s.Id, s.StyleCode, s.StyleName "
-                                  "from PdtStyle b join StyleDefine s on s.Id = b.StyleId "
-                                  "order by b.PdtCode, b.StyleIndex, b.Id;"));
+    OpenSql(Query, QStringLiteral("select PdtCode, StyleId from PdtStyle "
+                                  "order by PdtCode, StyleIndex, Id;"));
     // Rows come grouped by product, so each product's list is finished at once.
     QHash<QString, StyleList> styles;
     QString code;
@@ -81,7 +87,9 @@ QHash<QString, StyleList> PdtStyleDao::ReadAllPdtStyles() {
             bound.clear();
         }
         code = rowCode;
-        bound << ReadStyle(Query, 1);
+        const auto group = groups.constFind(Query.value(1).toLongLong());
+        if (group != groups.constEnd())
+            bound << group.value();
     }
     if (!bound.isEmpty())
         styles.insert(code, bound);
@@ -89,15 +97,44 @@ QHash<QString, StyleList> PdtStyleDao::ReadAllPdtStyles() {
     return styles;
 }
 
-void PdtStyleDao::InsertPdtDefine(const PdtDefineInfo& record) {
-    InsertRecord(QStringLiteral("ProductDefine"),
-                 {QStringLiteral("Pdt_Name"), QStringLiteral("Pdt_FullName"),
-                  QStringLiteral("ParentCode"), QStringLiteral("PdtCode"),
-                  QStringLiteral("PdtCodeInt"), QStringLiteral("PdtIndex"),
-                  QStringLiteral("SortFlg"), QStringLiteral("Rem")},
-                 {Text(record.Pdt_Name), Text(record.Pdt_FullName), Text(record.ParentCode),
-                  Text(record.PdtCode), record.PdtCodeInt, record.PdtIndex, record.SortFlg ? 1 : 0,
-                  Text(record.Rem)});
+namespace {
+
+// The statements a catalogue save runs once per written row, kept as fixed
+// texts: a save of the whole catalogue runs them some 150 000 times.
+const QString InsertNode = QStringLiteral(
+    "insert into ProductDefine (Pdt_Name, Pdt_FullName, ParentCode, PdtCode, PdtCodeInt, "
+    "PdtIndex, SortFlg, Rem) values (?, ?, ?, ?, ?, ?, ?, ?);");
+const QString UpdateNode = QStringLiteral(
+    "update ProductDefine set Pdt_Name = ?, Pdt_FullName = ?, ParentCode = ?, PdtCode = ?, "
+    "PdtCodeInt = ?, PdtIndex = ?, SortFlg = ?, Rem = ? where Id = ?;");
+const QString InsertBinding = QStringLiteral(
+    "insert into PdtStyle (PdtCode, StyleCode, StyleId, StyleIndex) values (?, ?, ?, ?);");
+
+// In the column order of InsertNode and UpdateNode.
+QVariantList NodeValues(const PdtDefineInfo& record) {
+    return {Text(record.Pdt_Name),  Text(record.Pdt_FullName), Text(record.ParentCode),
+            Text(record.PdtCode),   record.PdtCodeInt,         record.PdtIndex,
+            record.SortFlg ? 1 : 0, Text(record.Rem)};
+}
+
+} // namespace
+
+qint64 PdtStyleDao::InsertPdtDefine(const PdtDefineInfo& record) {
+    ExecSql(InsertNode, NodeValues(record));
+    return LastInsertId();
+}
+
+void PdtStyleDao::UpdatePdtDefine(const PdtDefineInfo& record) {
+    ExecSql(UpdateNode, NodeValues(record) << record.Id);
+}
+
+void PdtStyleDao::DeletePdtDefine(qint64 id) {
+    DeleteRecord(QStringLiteral("ProductDefine"), QStringLiteral("Id"), id);
+}
+
+void PdtStyleDao::ParkPdtCode(qint64 id) {
+    // A control character cannot be typed into the code field.
+    ExecSql(QStringLiteral("update ProductDefine set PdtCode = char(1) || Id where Id = ?;"), {id});
 }
 
 qint64 PdtStyleDao::CatalogueRevision() {
@@ -140,10 +177,8 @@ void PdtStyleDao::DeletePdtStyles(const QString& pdtCode) {
 
 void PdtStyleDao::InsertPdtStyles(const QString& pdtCode, const StyleList& styles) {
     for (qsizetype i = 0; i < styles.size(); ++i)
-        InsertRecord(QStringLiteral("PdtStyle"),
-                     {QStringLiteral("PdtCode"), QStringLiteral("StyleCode"),
-                      QStringLiteral("StyleId"), QStringLiteral("StyleIndex")},
-                     {Text(pdtCode), Text(styles.at(i).StyleCode), styles.at(i).Id, int(i)});
+        ExecSql(InsertBinding,
+                {Text(pdtCode), Text(styles.at(i).StyleCode), styles.at(i).Id, int(i)});
 }
 
 void PdtStyleDao::DeleteAllPdtStyles() {

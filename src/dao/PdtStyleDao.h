@@ -24,7 +24,14 @@ public:
     // Every binding that names an existing group, per product code, in binding order.
     QHash<QString, StyleList> ReadAllPdtStyles();
 
-    void InsertPdtDefine(const PdtDefineInfo& record);
+    // Returns the new row's Id.
+    qint64 InsertPdtDefine(const PdtDefineInfo& record);
+    // Writes every stored column of the row with the record's Id.
+    void UpdatePdtDefine(const PdtDefineInfo& record);
+    void DeletePdtDefine(qint64 id);
+    // Gives the row a code no node can carry, so that within one transaction
+    // codes can change places without tripping the unique code index.
+    void ParkPdtCode(qint64 id);
     void DeleteAllPdtDefines();
 
     // Number of catalogue saves so far: a save that loaded an older number

@@ -31,9 +31,12 @@ public:
     QString VersionTextPlain() const;
 
     // Catalogue (CommonInfoCatalogue.cpp): the master product tree, loaded
-    // once after login, and the cached list of every specification group.
+    // once after login and shared read-only by the forms, and the cached list
+    // of every specification group.
     void LoadMasterTree();
-    ProductTree& MasterTree();
+    const ProductTree& MasterTree();
+    std::shared_ptr<const ProductTree> SharedMasterTree();
+    CatalogueCache& Catalogue();
     StyleListPtr GetAllStyles();
     void SetStylesStale();
 
@@ -50,7 +53,6 @@ private:
 
     LoginInfo login_;
     std::optional<QList<SysUserInfo>> sysUsers_;
-    CatalogueCache& Catalogue();
     std::shared_ptr<CatalogueCache> catalogue_;
     static std::unique_ptr<CommonInfo> instance_;
 };

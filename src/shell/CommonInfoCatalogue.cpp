@@ -13,7 +13,11 @@ void CommonInfo::LoadMasterTree() {
     Catalogue().LoadMasterTree();
 }
 
-ProductTree& CommonInfo::MasterTree() {
+const ProductTree& CommonInfo::MasterTree() {
+    return *Catalogue().MasterTree();
+}
+
+std::shared_ptr<const ProductTree> CommonInfo::SharedMasterTree() {
     return Catalogue().MasterTree();
 }
 

@@ -16,6 +16,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace {
 
 QIcon TreeIcon(const QString& name) {
@@ -68,9 +70,9 @@ protected:
 } // namespace
 
 TPdtTreeFrm::TPdtTreeFrm(QWidget* parent)
-    : QWidget(parent), tree_(new ProductTree(this)), model_(new ProductTreeModel(tree_, this)),
-      proxy_(new ProductTreeFilter(this)), filter_(new QLineEdit(this)),
-      view_(new QTreeView(this)) {
+    : QWidget(parent), shared_(std::make_shared<const ProductTree>()), tree_(shared_.get()),
+      model_(new ProductTreeModel(tree_, this)), proxy_(new ProductTreeFilter(this)),
+      filter_(new QLineEdit(this)), view_(new QTreeView(this)) {
     proxy_->setSourceModel(model_);
     filter_->setPlaceholderText(QStringLiteral("输入名称或编码筛选"));
     filter_->setClearButtonEnabled(true);
@@ -97,18 +99,50 @@ TPdtTreeFrm::TPdtTreeFrm(QWidget* parent)
             [this](const QModelIndex& index) { emit NodeChosen(NodeOf(index)); });
 }
 
-TPdtTreeFrm::~TPdtTreeFrm() = default;
+TPdtTreeFrm::~TPdtTreeFrm() {
+    // The view and its model go before the tree they show.
+    delete view_;
+    delete proxy_;
+    delete model_;
+}
 
-void TPdtTreeFrm::InitTree() {
-    tree_->AssignFrom(CommonInfo::Instance().MasterTree());
-    tree_->SetTreeRevision(CommonInfo::Instance().MasterTree().TreeRevision());
+void TPdtTreeFrm::ShowTree(const ProductTree* tree) {
+    tree_ = tree;
+    model_->SetTree(tree);
     SelectRoot();
 }
 
+void TPdtTreeFrm::InitTree() {
+    own_.reset();
+    shared_ = CommonInfo::Instance().SharedMasterTree();
+    ShowTree(shared_.get());
+}
+
+void TPdtTreeFrm::InitEditTree() {
+    auto copy = std::make_unique<ProductTree>();
+    const ProductTree& master = CommonInfo::Instance().MasterTree();
+    copy->AssignFrom(master);
+    copy->SetTreeRevision(master.TreeRevision());
+    own_ = std::move(copy);
+    ShowTree(own_.get());
+    shared_.reset();
+}
+
+ProductTree& TPdtTreeFrm::EditTree() const {
+    if (!own_)
+        throw std::logic_error("TPdtTreeFrm::EditTree before InitEditTree");
+    return *own_;
+}
+
 bool TPdtTreeFrm::SyncTree() {
-    if (!tree_->SyncFrom(CommonInfo::Instance().MasterTree()))
+    if (own_)
         return false;
-    SelectRoot();
+    std::shared_ptr<const ProductTree> master = CommonInfo::Instance().SharedMasterTree();
+    if (master == shared_)
+        return false;
+    // The old tree goes once the view no longer shows it.
+    std::swap(shared_, master);
+    ShowTree(shared_.get());
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class PdtDefineInfo;
 class PdtNode;
 class ProductTree;
@@ -13,7 +15,8 @@ class QTreeView;
 
 // The product tree frame every product form embeds: a title strip, a filter
 // box that narrows the tree to nodes whose name or code contains the typed
-// text, and the form's own copy of the master product tree.
+// text, and the tree. A form that only reads the catalogue shows the shared
+// master tree itself (no copy); the tree editor works on its own copy.
 //
 //     tree_ = new TPdtTreeFrm(this);
 //     tree_->InitTree();                         // at creation, after login
@@ -26,9 +29,12 @@ public:
     explicit TPdtTreeFrm(QWidget* parent = nullptr);
     ~TPdtTreeFrm() override;
 
-    // Copies the master tree, selects the root and opens it one level.
+    // Shows the shared master tree, selects the root and opens it one level.
     void InitTree();
-    // Copies the master again when it changed since the last copy; true when it did.
+    // For the tree editor: as InitTree() on an editable copy of the master,
+    // which the frame keeps for its life (SyncTree() leaves it alone).
+    void InitEditTree();
+    // Takes the current master when it was replaced since; true when it did.
     bool SyncTree();
 
     // The selected node's record; the root's when nothing is selected.
@@ -43,7 +49,9 @@ public:
     // Opens every category (after a move, so the user sees where the node went).
     void ExpandAll();
 
-    ProductTree& Tree() const { return *tree_; }
+    const ProductTree& Tree() const { return *tree_; }
+    // The editor's copy; only after InitEditTree().
+    ProductTree& EditTree() const;
     QTreeView* View() const { return view_; }
     QLineEdit* FilterBox() const { return filter_; }
 
@@ -52,12 +60,16 @@ signals:
     void NodeChosen(PdtNode* node);
 
 private:
+    void ShowTree(const ProductTree* tree);
     void SelectRoot();
     void FilterChanged(const QString& text);
     PdtNode* NodeOf(const QModelIndex& viewIndex) const;
     QModelIndex ViewIndexOf(const PdtNode* node) const;
 
-    ProductTree* tree_;
+    // The shown tree: the shared master, or own_ in the editor.
+    std::shared_ptr<const ProductTree> shared_;
+    std::unique_ptr<ProductTree> own_;
+    const ProductTree* tree_;
     ProductTreeModel* model_;
     ProductTreeFilter* proxy_;
     QLineEdit* filter_;

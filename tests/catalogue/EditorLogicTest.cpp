@@ -1,3 +1,4 @@
+#include "catalogue/CatalogueCache.h"
 #include "catalogue/PdtNodeEditor.h"
 #include "catalogue/PdtTreeEditor.h"
 #include "catalogue/ProductTree.h"
@@ -213,29 +214,33 @@ TEST_F(EditorLogicTest, ANodeWithStockBelowItIsNotRemoved) {
 }
 
 TEST_F(EditorLogicTest, SavingHandsTheTreeToTheMasterOnlyWhenItWorked) {
-    ProductTree master;
-    master.LoadTree();
+    CatalogueCache cache;
+    cache.LoadMasterTree();
+    const std::shared_ptr<const ProductTree> loaded = cache.MasterTree();
     PdtTreeEditor editor(tree);
-    EXPECT_EQ(editor.SaveOnClose(&master), QString()); // nothing changed
-    EXPECT_EQ(master.TreeRevision(), 0);
+    EXPECT_EQ(editor.SaveOnClose(&cache), QString()); // nothing changed
+    EXPECT_EQ(cache.MasterTree(), loaded);
     editor.MoveUp(Node("P01")); // at the top: nothing moves, the tree is still marked
     EXPECT_TRUE(editor.Modified());
     editor.MoveDown(Node("P01"));
 
-    BaseDao().ExecSql(QStringLiteral("create temp trigger FailSave before insert on ProductDefine "
+    BaseDao().ExecSql(QStringLiteral("create temp trigger FailSave before update on ProductDefine "
                                      "begin select raise(abort, 'injected'); end"));
     // Not a permission problem: the cause is said, not the permission text.
-    EXPECT_EQ(editor.SaveOnClose(&master),
-              QStringLiteral("数据不符合数据库的约束，信息未能保存！"));
+    EXPECT_EQ(editor.SaveOnClose(&cache), QStringLiteral("数据不符合数据库的约束，信息未能保存！"));
     EXPECT_TRUE(editor.Modified());
-    EXPECT_EQ(master.TreeRevision(), 0);
-    EXPECT_EQ(master.Root()->Child(0)->Info().PdtCode, QStringLiteral("P01"));
+    EXPECT_EQ(cache.MasterTree(), loaded);
+    EXPECT_EQ(loaded->TreeRevision(), 0);
+    EXPECT_EQ(loaded->Root()->Child(0)->Info().PdtCode, QStringLiteral("P01"));
 
     BaseDao().ExecSql(QStringLiteral("drop trigger FailSave"));
-    EXPECT_EQ(editor.Save(&master), QStringLiteral("保存成功!"));
+    EXPECT_EQ(editor.Save(&cache), QStringLiteral("保存成功!"));
     EXPECT_FALSE(editor.Modified());
-    EXPECT_EQ(master.TreeRevision(), 1);
-    EXPECT_EQ(CatalogueFixture::TreeText(master), CatalogueFixture::TreeText(tree));
+    // A new master replaces the old one, which its holders still see unchanged.
+    ASSERT_NE(cache.MasterTree(), loaded);
+    EXPECT_EQ(cache.MasterTree()->TreeRevision(), 1);
+    EXPECT_EQ(CatalogueFixture::TreeText(*cache.MasterTree()), CatalogueFixture::TreeText(tree));
+    EXPECT_EQ(loaded->Root()->Child(0)->Info().PdtCode, QStringLiteral("P01"));
     EXPECT_EQ(Value(QStringLiteral("select PdtCode from ProductDefine where ParentCode = 'P' "
                                    "order by PdtIndex limit 1")),
               QStringLiteral("P02"));

@@ -384,7 +384,7 @@ TEST_F(PdtCtrlFrmTest, DoubleClickChangesTheNodeAndMovesReorderTheSiblings) {
 }
 
 TEST_F(PdtCtrlFrmTest, AFailedSaveKeepsTheChangesUntilASaveWorks) {
-    BaseDao().ExecSql(QStringLiteral("create temp trigger FailSave before insert on ProductDefine "
+    BaseDao().ExecSql(QStringLiteral("create temp trigger FailSave before update on ProductDefine "
                                      "begin select raise(abort, 'injected'); end"));
     const QString storedBefore = CatalogueFixture::StoredText();
     Pick("P02");

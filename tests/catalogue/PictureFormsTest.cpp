@@ -297,7 +297,7 @@ TEST_F(PictureFormsTest, SavingTheTreeEditorTakesARenamedProductsPicturesAlong) 
     auto* editor = new TPdtCtrlFrm;
     AppForms::Instance().Add(QStringLiteral("TPdtCtrlFrm"), editor);
     editor->show();
-    ProductTree& tree = editor->TreeFrame()->Tree();
+    ProductTree& tree = editor->TreeFrame()->EditTree();
     PdtNode* shirt = tree.FindCode(QStringLiteral("P0101"));
     tree.ModifyNode(shirt, QStringLiteral("T恤"), QStringLiteral("P0101"), {},
                     shirt->Info().Styles);

@@ -1,10 +1,17 @@
 #include "catalogue/ProductTree.h"
+#include "catalogue/CatalogueCache.h"
 #include "dao/BaseDao.h"
+#include "dao/DBMgr.h"
 #include "dao/DbError.h"
 #include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
 
 #include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -235,12 +242,183 @@ TEST_F(ProductTreeTest, ACategoryWhoseCodeChangesKeepsItsWholeSubtree) {
     EXPECT_EQ(CatalogueFixture::TreeText(reloaded), expected);
 }
 
+// Every row a save writes, as "update P0101" (rows by their code before the
+// save, new rows by their new code) and "bind P0101" / "unbind P0101" for
+// PdtStyle rows, sorted.
+class WriteLog {
+public:
+    WriteLog() {
+        BaseDao dao;
+        dao.ExecSql(QStringLiteral("create temp table Written(What text, Id integer, Code text)"));
+        for (const char* sql :
+             {"create temp trigger LogInsert after insert on ProductDefine begin insert into "
+              "Written values('insert', new.Id, null); end",
+              "create temp trigger LogUpdate after update on ProductDefine begin insert into "
+              "Written values('update', old.Id, null); end",
+              "create temp trigger LogDelete after delete on ProductDefine begin insert into "
+              "Written values('delete', old.Id, null); end",
+              "create temp trigger LogBind after insert on PdtStyle begin insert into "
+              "Written values('bind', null, new.PdtCode); end",
+              "create temp trigger LogUnbind after delete on PdtStyle begin insert into "
+              "Written values('unbind', null, old.PdtCode); end"})
+            dao.ExecSql(QString::fromLatin1(sql));
+        codes_ = Codes();
+    }
+    ~WriteLog() {
+        BaseDao dao;
+        for (const char* name : {"LogInsert", "LogUpdate", "LogDelete", "LogBind", "LogUnbind"})
+            dao.ExecSql(QStringLiteral("drop trigger ") + QString::fromLatin1(name));
+        dao.ExecSql(QStringLiteral("drop table Written"));
+    }
+
+    QStringList Lines() const {
+        const QHash<qint64, QString> after = Codes();
+        QSqlQuery query(DBMgr::Instance().GetConnection());
+        // A row parked and then written again is one update.
+        query.exec(QStringLiteral("select What, Id, Code from Written where Id is null "
+                                  "union all select distinct What, Id, null from Written "
+                                  "where Id is not null"));
+        QStringList lines;
+        while (query.next()) {
+            const qint64 id = query.value(1).toLongLong();
+            const QString code = query.value(1).isNull() ? query.value(2).toString()
+                                 : codes_.contains(id)   ? codes_.value(id)
+                                                         : after.value(id);
+            lines << query.value(0).toString() + QLatin1Char(' ') + code;
+        }
+        lines.sort();
+        return lines;
+    }
+
+    // Every stored ProductDefine row, all columns, by Id.
+    static QHash<qint64, QString> Rows() {
+        QHash<qint64, QString> rows;
+        QSqlQuery query(DBMgr::Instance().GetConnection());
+        query.exec(QStringLiteral("select * from ProductDefine"));
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values << query.value(i).toString();
+            rows.insert(query.value(0).toLongLong(), values.join(QLatin1Char('|')));
+        }
+        return rows;
+    }
+
+private:
+    static QHash<qint64, QString> Codes() {
+        QHash<qint64, QString> codes;
+        QSqlQuery query(DBMgr::Instance().GetConnection());
+        query.exec(QStringLiteral("select Id, PdtCode from ProductDefine"));
+        while (query.next())
+            codes.insert(query.value(0).toLongLong(), query.value(1).toString());
+        return codes;
+    }
+
+    QHash<qint64, QString> codes_;
+};
+
+TEST_F(ProductTreeTest, ASaveWritesOnlyTheRowsOfChangedNodes) {
+    catalogue.Build();
+    const auto modify = [](ProductTree& tree, const char* code, const QString& name,
+                           const QString& newCode, const QString& rem, const StyleList& styles) {
+        tree.ModifyNode(tree.FindCode(QString::fromLatin1(code)), name, newCode, rem, styles);
+    };
+    const StyleList colour{catalogue.Colour}, size{catalogue.Size};
+    const StyleList both{catalogue.Colour, catalogue.Size};
+    const struct {
+        const char* what;
+        std::function<void(ProductTree&)> edit;
+        QStringList written;
+    } cases[] = {
+        {"nothing", [](ProductTree&) {}, {}},
+        {"name",
+         [&](ProductTree& t) { modify(t, "P0101", QStringLiteral("衬衣"), "P0101", {}, both); },
+         {"update P0101"}},
+        {"remark",
+         [&](ProductTree& t) {
+             modify(t, "P010201", QStringLiteral("夹克"), "P010201", "防水", size);
+         },
+         {"update P010201"}},
+        {"bindings",
+         [&](ProductTree& t) {
+             modify(t, "P0201", QStringLiteral("跑鞋"), "P0201", {},
+                    {catalogue.Size, catalogue.Colour});
+         },
+         {"bind P0201", "bind P0201", "unbind P0201"}},
+        {"inserted",
+         [&](ProductTree& t) {
+             t.AddChild(t.FindCode(QStringLiteral("P02")), QStringLiteral("凉鞋"),
+                        QStringLiteral("P0202"), {}, false, size);
+         },
+         {"bind P0202", "insert P0202"}},
+        {"deleted",
+         [](ProductTree& t) { t.DeleteNode(t.FindCode(QStringLiteral("P0102"))); },
+         {"delete P0102", "delete P010201", "unbind P010201"}},
+        // Later siblings keep their indexes: gaps keep the order.
+        {"first deleted",
+         [](ProductTree& t) { t.DeleteNode(t.FindCode(QStringLiteral("P0101"))); },
+         {"delete P0101", "unbind P0101", "unbind P0101"}},
+        {"moved",
+         [](ProductTree& t) { t.MoveDown(t.FindCode(QStringLiteral("P01"))); },
+         {"update P01", "update P02"}},
+        {"recoded category",
+         [&](ProductTree& t) { modify(t, "P0102", QStringLiteral("外套"), "P0105", {}, {}); },
+         {"bind P010501", "unbind P010201", "update P0102", "update P010201"}},
+        {"codes swapped",
+         [&](ProductTree& t) {
+             modify(t, "P0101", QStringLiteral("衬衫"), "T", {}, both);
+             modify(t, "P0201", QStringLiteral("跑鞋"), "P0101", {}, colour);
+             modify(t, "T", QStringLiteral("衬衫"), "P0201", {}, both);
+         },
+         {"bind P0101", "bind P0201", "bind P0201", "unbind P0101", "unbind P0101", "unbind P0201",
+          "update P0101", "update P0201"}},
+    };
+    for (const auto& c : cases) {
+        ProductTree tree;
+        tree.LoadTree();
+        c.edit(tree);
+        const QHash<qint64, QString> before = WriteLog::Rows();
+        QStringList written;
+        {
+            WriteLog log;
+            tree.SaveTree();
+            written = log.Lines();
+        }
+        EXPECT_EQ(written, c.written) << c.what;
+
+        // Rows not written keep their Id and every value.
+        const QHash<qint64, QString> after = WriteLog::Rows();
+        for (auto row = before.cbegin(); row != before.cend(); ++row) {
+            const bool touched = std::any_of(written.begin(), written.end(), [&](const QString& w) {
+                return w.endsWith(QLatin1Char(' ') + row.value().section(QLatin1Char('|'), 4, 4));
+            });
+            if (!touched) {
+                EXPECT_EQ(after.value(row.key()), row.value()) << c.what;
+            }
+        }
+        ProductTree reloaded;
+        reloaded.LoadTree();
+        EXPECT_EQ(CatalogueFixture::TreeText(reloaded), CatalogueFixture::TreeText(tree)) << c.what;
+
+        // The fixture's rows again for the next case.
+        BaseDao().ExecSql(QStringLiteral("delete from ProductDefine"));
+        BaseDao().ExecSql(QStringLiteral("delete from PdtStyle"));
+        catalogue.BuildNodes();
+    }
+}
+
 TEST_F(ProductTreeTest, AFailureInTheMiddleOfSavingLeavesTheStoredTreeAsItWas) {
     catalogue.Build();
+    // Each kind of write the save makes, failing part-way.
     const struct {
+        const char* event;
         const char* table;
-        int failingInsert;
-    } cases[] = {{"ProductDefine", 3}, {"PdtStyle", 2}};
+        int failingWrite;
+    } cases[] = {{"insert", "ProductDefine", 1},
+                 {"update", "ProductDefine", 3},
+                 {"delete", "ProductDefine", 1},
+                 {"insert", "PdtStyle", 2},
+                 {"delete", "PdtStyle", 2}};
     for (const auto& c : cases) {
         ProductTree tree;
         tree.LoadTree();
@@ -253,18 +431,27 @@ TEST_F(ProductTreeTest, AFailureInTheMiddleOfSavingLeavesTheStoredTreeAsItWas) {
         const QString stored = CatalogueFixture::StoredText();
 
         BaseDao().ExecSql(QStringLiteral("create temp table Inserted(n integer)"));
-        BaseDao().ExecSql(QStringLiteral("create temp trigger FailSave before insert on %1 begin "
+        BaseDao().ExecSql(QStringLiteral("create temp trigger FailSave before %1 on %2 begin "
                                          "insert into Inserted values(1); "
                                          "select raise(abort, 'injected') "
-                                         "where (select count(*) from Inserted) >= %2; end")
-                              .arg(QString::fromLatin1(c.table))
-                              .arg(c.failingInsert));
-        EXPECT_THROW(tree.SaveTree(), DbError) << c.table;
+                                         "where (select count(*) from Inserted) >= %3; end")
+                              .arg(QString::fromLatin1(c.event), QString::fromLatin1(c.table))
+                              .arg(c.failingWrite));
+        EXPECT_THROW(tree.SaveTree(), DbError) << c.event << ' ' << c.table;
         BaseDao().ExecSql(QStringLiteral("drop trigger FailSave"));
         BaseDao().ExecSql(QStringLiteral("drop table Inserted"));
 
-        EXPECT_EQ(CatalogueFixture::StoredText(), stored) << c.table;
-        EXPECT_EQ(CatalogueFixture::TreeText(tree), changed) << c.table;
+        EXPECT_EQ(CatalogueFixture::StoredText(), stored) << c.event << ' ' << c.table;
+        EXPECT_EQ(CatalogueFixture::TreeText(tree), changed) << c.event << ' ' << c.table;
+
+        // Saving again, once the cause is gone, stores the whole change.
+        tree.SaveTree();
+        ProductTree reloaded;
+        reloaded.LoadTree();
+        EXPECT_EQ(CatalogueFixture::TreeText(reloaded), changed) << c.event << ' ' << c.table;
+        BaseDao().ExecSql(QStringLiteral("delete from ProductDefine"));
+        BaseDao().ExecSql(QStringLiteral("delete from PdtStyle"));
+        catalogue.BuildNodes();
     }
 }
 
@@ -286,8 +473,10 @@ TEST_F(ProductTreeTest, ACodeIsUsedWhenTheTreeOrAStoredRowCarriesIt) {
 
 TEST_F(ProductTreeTest, CopiesShareRecordsOnlyUntilOneChanges) {
     catalogue.Build();
-    ProductTree master;
-    master.LoadTree();
+    CatalogueCache cache;
+    cache.LoadMasterTree();
+    const std::shared_ptr<const ProductTree> held = cache.MasterTree();
+    const ProductTree& master = *held;
     const auto heldShirt = master.FindCode(QStringLiteral("P0101"))->SharedInfo();
 
     ProductTree editor;
@@ -301,17 +490,17 @@ TEST_F(ProductTreeTest, CopiesShareRecordsOnlyUntilOneChanges) {
     EXPECT_EQ(heldShirt->Pdt_Name, QStringLiteral("衬衫"));
     EXPECT_EQ(master.FindCode(QStringLiteral("P02"))->Info().MaxChildCodeInt, 1);
 
-    ProductTree frame;
-    EXPECT_FALSE(frame.SyncFrom(master)); // both at revision 0
-    frame.AssignFrom(master);
-    editor.PublishTo(master);
-    EXPECT_EQ(master.TreeRevision(), 1);
-    EXPECT_EQ(CatalogueFixture::TreeText(master), CatalogueFixture::TreeText(editor));
-    EXPECT_EQ(master.NewCode(master.FindCode(QStringLiteral("P02")), true),
+    // Publishing replaces the master; the old one stays as it was for its holders.
+    cache.PublishMasterTree(editor);
+    const std::shared_ptr<const ProductTree> published = cache.MasterTree();
+    ASSERT_NE(published, held);
+    EXPECT_EQ(published->TreeRevision(), 1);
+    EXPECT_EQ(CatalogueFixture::TreeText(*published), CatalogueFixture::TreeText(editor));
+    EXPECT_EQ(published->NewCode(published->FindCode(QStringLiteral("P02")), true),
               QStringLiteral("P0203"));
-    EXPECT_TRUE(frame.SyncFrom(master));
-    EXPECT_EQ(CatalogueFixture::TreeText(frame), CatalogueFixture::TreeText(master));
-    EXPECT_FALSE(frame.SyncFrom(master));
+    EXPECT_EQ(CatalogueFixture::TreeText(master), original);
+    EXPECT_EQ(published->FindCode(QStringLiteral("P0201"))->SharedInfo(),
+              master.FindCode(QStringLiteral("P0201"))->SharedInfo());
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(StyleEditFrmTest, GroupNamesAreCheckedAndChangesReachTheNodeDialog) {
     CommonInfo::Instance().LoadMasterTree();
     AppForms::Instance().Add(QStringLiteral("TPdtEditFrm"), new TPdtEditFrm);
     TPdtTreeFrm frame;
-    frame.InitTree();
+    frame.InitEditTree();
     frame.SelectNode(frame.Tree().FindCode(QStringLiteral("P01")));
     QStringList offered;
     dialogs.QueueModal([&offered](QDialog& d) {

@@ -1,4 +1,5 @@
 #include "shell/TPdtTreeFrm.h"
+#include "catalogue/CatalogueCache.h"
 #include "catalogue/PdtNode.h"
 #include "catalogue/ProductTree.h"
 #include "shell/CommonInfo.h"
@@ -78,12 +79,48 @@ TEST_F(TPdtTreeFrmTest, ACopyFollowsTheMasterOnlyAfterItChanged) {
     edited.AssignFrom(CommonInfo::Instance().MasterTree());
     edited.AddChild(edited.FindCode(QStringLiteral("P02")), QStringLiteral("皮鞋"),
                     QStringLiteral("P0202"), QString(), false, {});
-    edited.PublishTo(CommonInfo::Instance().MasterTree());
+    CommonInfo::Instance().Catalogue().PublishMasterTree(edited);
 
     EXPECT_TRUE(frame.SyncTree());
     EXPECT_NE(frame.Tree().FindCode(QStringLiteral("P0202")), nullptr);
     EXPECT_EQ(frame.GetSelectedPdt().PdtCode, QStringLiteral("P"));
     EXPECT_FALSE(frame.SyncTree());
+}
+
+TEST_F(TPdtTreeFrmTest, ReadingFramesShareOneTreeAndTakeTheSavedOneWhenShown) {
+    TPdtTreeFrm second;
+    second.InitTree();
+    CommonInfo& info = CommonInfo::Instance();
+    EXPECT_EQ(&frame.Tree(), &second.Tree());
+    EXPECT_EQ(&frame.Tree(), &info.MasterTree());
+
+    // The editor works on a copy of its own.
+    TPdtTreeFrm editor;
+    editor.InitEditTree();
+    EXPECT_NE(&editor.Tree(), &frame.Tree());
+    const std::weak_ptr<const ProductTree> old = info.SharedMasterTree();
+    ProductTree& edited = editor.EditTree();
+    edited.AddChild(edited.FindCode(QStringLiteral("P02")), QStringLiteral("皮鞋"),
+                    QStringLiteral("P0202"), QString(), false, {});
+    edited.SaveTree();
+    info.Catalogue().PublishMasterTree(edited);
+
+    ASSERT_TRUE(frame.SyncTree());
+    EXPECT_EQ(&frame.Tree(), &info.MasterTree());
+    EXPECT_NE(frame.Tree().FindCode(QStringLiteral("P0202")), nullptr);
+    // Not shown again yet: the other frame keeps the old tree, whole and unchanged.
+    ASSERT_FALSE(old.expired());
+    EXPECT_EQ(&second.Tree(), old.lock().get());
+    EXPECT_EQ(second.Tree().FindCode(QStringLiteral("P0202")), nullptr);
+    EXPECT_EQ(second.Tree().NodeCount(), 6);
+    second.View()->expandAll();
+    EXPECT_EQ(second.View()->model()->rowCount(second.View()->currentIndex()), 2);
+
+    EXPECT_TRUE(second.SyncTree());
+    EXPECT_EQ(&second.Tree(), &frame.Tree());
+    EXPECT_TRUE(old.expired()); // nobody holds the old tree any more
+    EXPECT_FALSE(editor.SyncTree());
+    EXPECT_EQ(&editor.Tree(), &edited);
 }
 
 } // namespace

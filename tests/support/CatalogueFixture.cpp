@@ -15,7 +15,10 @@ void CatalogueFixture::Build() {
     M = AddValue(Size.Id, QStringLiteral("M"));
     L = AddValue(Size.Id, QStringLiteral("L"));
     XL = AddValue(Size.Id, QStringLiteral("XL"));
+    BuildNodes();
+}
 
+void CatalogueFixture::BuildNodes() {
     StoreNode(QStringLiteral("P01"), QStringLiteral("P"), QStringLiteral("服装"), true, 1);
     StoreNode(QStringLiteral("P0101"), QStringLiteral("P01"), QStringLiteral("衬衫"), false, 1);
     StoreNode(QStringLiteral("P0102"), QStringLiteral("P01"), QStringLiteral("外套"), true, 2);

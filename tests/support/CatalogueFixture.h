@@ -24,6 +24,8 @@ public:
     qint64 Red = -1, Blue = -1, M = -1, L = -1, XL = -1;
 
     void Build();
+    // Only the nodes and bindings above (the groups exist already).
+    void BuildNodes();
 
     static qint64 AddGroup(const QString& name);
     static qint64 AddValue(qint64 groupId, const QString& name);
