@@ -4,6 +4,8 @@
 //   open     the database file opened with its start-up checks
 //   login    the confirm button of the login window until the main window is
 //            shown and painted (the backup that follows runs after that)
+//   ready    the same until the catalogue, loaded after the window showed,
+//            is there
 //
 //     bench_login BIG_DB [--runs R]       # R = 5
 //
@@ -11,6 +13,7 @@
 // copy you may change. Settings and backups go to a scratch folder.
 
 #include "app/TLoginFrm.h"
+#include "catalogue/CatalogueCache.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/LoginInfo.h"
@@ -21,6 +24,7 @@
 #include "shell/TMyButton1.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -107,7 +111,7 @@ void Disconnect() {
 }
 
 // One start-up and login; false when the main window did not come.
-bool Run(const QString& path, TimingDialogs& dialogs, Series* open, Series* login) {
+bool Run(const QString& path, TimingDialogs& dialogs, Series* open, Series* login, Series* ready) {
     QElapsedTimer timer;
     timer.start();
     Connect(path);
@@ -123,6 +127,11 @@ bool Run(const QString& path, TimingDialogs& dialogs, Series* open, Series* logi
         form.findChild<TMyButton1*>()->Click();
         if (dialogs.ShownMs >= 0)
             login->Add(dialogs.ShownMs);
+        // The catalogue follows in the turns after the window showed.
+        while (!CommonInfo::Instance().Catalogue().MasterLoaded() &&
+               dialogs.Timer.elapsed() < 60000)
+            QCoreApplication::processEvents();
+        ready->Add(dialogs.Timer.nsecsElapsed() / 1e6);
     }
     const bool shown = dialogs.ShownMs >= 0;
     Disconnect();
@@ -181,12 +190,13 @@ int main(int argc, char** argv) {
 
     TimingDialogs dialogs;
     Dialogs::Install(&dialogs);
-    Series openBig, openNew, loginBig, loginNew;
+    Series openBig, openNew, loginBig, loginNew, readyBig, readyNew;
     std::vector<Series> partsBig(4), partsNew(4);
     for (int run = 0; run < runs; ++run) {
         Parts(big, &partsBig);
         Parts(fresh, &partsNew);
-        if (!Run(big, dialogs, &openBig, &loginBig) || !Run(fresh, dialogs, &openNew, &loginNew)) {
+        if (!Run(big, dialogs, &openBig, &loginBig, &readyBig) ||
+            !Run(fresh, dialogs, &openNew, &loginNew, &readyNew)) {
             std::fprintf(stderr, "the main window did not show: %s\n",
                          qPrintable(dialogs.Messages.join(QStringLiteral(" | "))));
             return 1;
@@ -196,6 +206,7 @@ int main(int argc, char** argv) {
     std::printf("start-up and login, %d runs (median [min-max])\n", runs);
     Report("open", openBig, openNew);
     Report("login", loginBig, loginNew);
+    Report("ready", readyBig, readyNew);
     const char* names[] = {"password", "catalogue", "forms", "shown"};
     std::printf("the login's steps:\n");
     for (int i = 0; i < 4; ++i)

@@ -150,11 +150,14 @@ void TLoginFrm::Login() {
     }
     SetStatus(QStringLiteral("验证成功!  载入系统..."));
     CommonInfo& common = CommonInfo::Instance();
-    common.LoadMasterTree();
     common.SetLogin(info);
     CreatForms();
     hide();
     if (QDialog* main = AppForms::Instance().Find(QStringLiteral("TMainFrm"))) {
+        // Tens of thousands of products load once the main window shows; a
+        // product form opened before that loads them itself.
+        QTimer::singleShot(0, main,
+                           [] { Dialogs::Guard([] { CommonInfo::Instance().LoadMasterTree(); }); });
         if (info.Has(Permission::LoginBackup))
             BackupAtLogin(main);
         Dialogs::Current().ShowModal(main);

@@ -1,5 +1,6 @@
 #include "catalogue/TPdtCtrlFrm.h"
 
+#include "catalogue/CatalogueCache.h"
 #include "catalogue/PdtNode.h"
 #include "catalogue/PictureFiles.h"
 #include "catalogue/PictureFolderMoves.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QShowEvent>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -133,9 +135,12 @@ TPdtCtrlFrm::TPdtCtrlFrm(QWidget* parent) : QDialog(parent) {
     commandColumn->addStretch(1);
     body->addWidget(commands);
 
-    tree_->InitEditTree();
-    editor_ = std::make_unique<PdtTreeEditor>(tree_->EditTree());
-    folderMoves_ = new PictureFolderMoves(tree_->EditTree(), this);
+    // Built at login before the catalogue has loaded: the copy to edit is
+    // taken at the first showing then.
+    if (CommonInfo::Instance().Catalogue().MasterLoaded())
+        TakeEditTree();
+    else
+        tree_->InitTree();
     tree_->View()->setExpandsOnDoubleClick(false);
     connect(tree_, &TPdtTreeFrm::NodeChosen, this, &TPdtCtrlFrm::ShowDetails);
     // Keys moving through the tree show the details too.
@@ -148,11 +153,20 @@ TPdtCtrlFrm::TPdtCtrlFrm(QWidget* parent) : QDialog(parent) {
 
 TPdtCtrlFrm::~TPdtCtrlFrm() = default;
 
+void TPdtCtrlFrm::TakeEditTree() {
+    tree_->InitEditTree();
+    editor_ = std::make_unique<PdtTreeEditor>(tree_->EditTree());
+    folderMoves_ = new PictureFolderMoves(tree_->EditTree(), this);
+}
+
 void TPdtCtrlFrm::showEvent(QShowEvent* event) {
     // The mark stays set only when saving on the last close failed: those
     // changes are still to be stored.
     // Reset on showing, not when the window system shows it again (restored from the task bar).
     if (!event->spontaneous()) {
+        // Without its copy (the catalogue did not load) the editor cannot work.
+        if (!editor_ && !Dialogs::Guard([this] { TakeEditTree(); }))
+            QTimer::singleShot(0, this, &QDialog::reject);
         name_->clear();
         code_->clear();
         styles_->clear();

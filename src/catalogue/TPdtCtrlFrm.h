@@ -52,6 +52,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The editable copy of the master and what works on it.
+    void TakeEditTree();
     void AddNode(bool category, bool under);
     void ShowDetails(const PdtNode* node);
     void ShowSaveResult(const QString& message);

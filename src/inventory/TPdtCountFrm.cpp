@@ -62,7 +62,11 @@ TPdtCountFrm::TPdtCountFrm(QWidget* parent) : QDialog(parent) {
 
     LayoutQueryForm(
         toolbar_, tree_, qry_, grid_, this, [this] { RunQuery(); }, false);
-    // A first leaf is a product to show at once rather than the whole shop.
+    ChooseFirstLeaf();
+}
+
+// A first leaf is a product to show at once rather than the whole shop.
+void TPdtCountFrm::ChooseFirstLeaf() {
     tree_->SelectNode(tree_->Tree().FirstLeaf());
     qry_->SetQryProduct(&tree_->GetSelectedPdt(), true);
 }
@@ -71,7 +75,7 @@ void TPdtCountFrm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         Dialogs::Guard([this] {
             if (tree_->SyncTree())
-                qry_->SetQryProduct(&tree_->GetSelectedPdt(), true);
+                ChooseFirstLeaf();
             RunQuery();
         });
     }

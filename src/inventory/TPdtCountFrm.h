@@ -39,6 +39,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ChooseFirstLeaf();
     void EditRow(int row);
     void SelectPair(const QString& pdtCode, const QString& pdtStyleString);
 

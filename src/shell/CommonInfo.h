@@ -32,7 +32,9 @@ public:
 
     // Catalogue (CommonInfoCatalogue.cpp): the master product tree, loaded
     // once after login and shared read-only by the forms, and the cached list
-    // of every specification group.
+    // of every specification group. MasterTree and SharedMasterTree load it
+    // when it is not loaded yet; Catalogue().MasterTree() does not (only the
+    // root until then). Throw DbError.
     void LoadMasterTree();
     const ProductTree& MasterTree();
     std::shared_ptr<const ProductTree> SharedMasterTree();

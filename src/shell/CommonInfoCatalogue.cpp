@@ -13,11 +13,15 @@ void CommonInfo::LoadMasterTree() {
     Catalogue().LoadMasterTree();
 }
 
+// The catalogue loads after the main window shows; whoever needs it before
+// that loads it now.
 const ProductTree& CommonInfo::MasterTree() {
+    Catalogue().LoadMasterTree();
     return *Catalogue().MasterTree();
 }
 
 std::shared_ptr<const ProductTree> CommonInfo::SharedMasterTree() {
+    Catalogue().LoadMasterTree();
     return Catalogue().MasterTree();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/TPdtTreeFrm.h"
 
+#include "catalogue/CatalogueCache.h"
 #include "catalogue/ProductTree.h"
 #include "catalogue/ProductTreeFilter.h"
 #include "catalogue/ProductTreeModel.h"
@@ -114,7 +115,9 @@ void TPdtTreeFrm::ShowTree(const ProductTree* tree) {
 
 void TPdtTreeFrm::InitTree() {
     own_.reset();
-    shared_ = CommonInfo::Instance().SharedMasterTree();
+    // Forms are built before the catalogue has loaded: until then the tree
+    // is the bare root, taken over by SyncTree when the form shows.
+    shared_ = CommonInfo::Instance().Catalogue().MasterTree();
     ShowTree(shared_.get());
 }
 

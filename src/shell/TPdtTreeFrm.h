@@ -29,12 +29,14 @@ public:
     explicit TPdtTreeFrm(QWidget* parent = nullptr);
     ~TPdtTreeFrm() override;
 
-    // Shows the shared master tree, selects the root and opens it one level.
+    // Shows the shared master tree, selects the root and opens it one level;
+    // before the catalogue has loaded, the bare root.
     void InitTree();
     // For the tree editor: as InitTree() on an editable copy of the master,
     // which the frame keeps for its life (SyncTree() leaves it alone).
     void InitEditTree();
-    // Takes the current master when it was replaced since; true when it did.
+    // Takes the current master (loading it when it is not yet) when it was
+    // replaced since; true when it did. Throws DbError.
     bool SyncTree();
 
     // The selected node's record; the root's when nothing is selected.

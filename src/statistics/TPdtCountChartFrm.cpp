@@ -81,9 +81,11 @@ void TPdtCountChartFrm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) // back from minimised: keep the user's choice
         return;
-    if (tree_->SyncTree())
-        ChooseFirstLeaf();
-    Dialogs::Guard([this] { Redraw(); });
+    Dialogs::Guard([this] {
+        if (tree_->SyncTree())
+            ChooseFirstLeaf();
+        Redraw();
+    });
 }
 
 void TPdtCountChartFrm::Redraw() {

@@ -1,5 +1,7 @@
 #include "app/FormCatalog.h"
 #include "app/TLoginFrm.h"
+#include "catalogue/CatalogueCache.h"
+#include "catalogue/ProductTree.h"
 #include "dao/AppPaths.h"
 #include "dao/PasswordHash.h"
 #include "dao/SysDao.h"
@@ -8,14 +10,39 @@
 #include "shell/FormRegistry.h"
 #include "shell/LoginBackup.h"
 #include "shell/TMyButton1.h"
+#include "shell/TPdtTreeFrm.h"
+#include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
+
+// Notes `probe()` when a window of the class shows.
+class ShowWatch : public QObject {
+public:
+    ShowWatch(QString className, std::function<bool()> probe)
+        : className_(std::move(className)), probe_(std::move(probe)) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->metaObject()->className() == className_)
+            Seen << probe_();
+        return false;
+    }
+    QList<bool> Seen;
+
+private:
+    QString className_;
+    std::function<bool()> probe_;
+};
 
 class LoginFrmTest : public DbTest {
 protected:
@@ -89,6 +116,48 @@ TEST_F(LoginFrmTest, FailedTriesThenTheThirdRightOpensTheMainWindow) {
         if (FormRegistry::Program().Has(name))
             expected << name;
     EXPECT_EQ(AppForms::Instance().Names(), expected);
+}
+
+TEST_F(LoginFrmTest, TheCatalogueLoadsOnceTheMainWindowShowsAndTheFormsTakeItWhenShown) {
+    CatalogueFixture().Build();
+    SysDao().SetLoginPassword(1, QStringLiteral("Secret7"));
+    ScriptedDialogs dialogs;
+    // Whether the catalogue was there when the main window showed.
+    ShowWatch watch(QStringLiteral("TMainFrm"),
+                    [] { return CommonInfo::Instance().Catalogue().MasterLoaded(); });
+    dialogs.QueueModal([&](QDialog& main) {
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_TRUE(CommonInfo::Instance().Catalogue().MasterLoaded());
+    });
+    Try(QStringLiteral("Admin"), QStringLiteral("Secret7"));
+    ASSERT_EQ(dialogs.ModalForms(), QStringList{"TMainFrm"});
+    EXPECT_EQ(watch.Seen, QList<bool>{false});
+
+    // Forms built before the load show the whole catalogue, and the editor
+    // edits a copy of it, not of the bare root it was built with.
+    const ProductTree& master = *CommonInfo::Instance().Catalogue().MasterTree();
+    ASSERT_NE(master.FindCode(QStringLiteral("P010201")), nullptr);
+    for (const char* name : {"TPdtCountFrm", "TPdtCtrlFrm", "TPdtSellFrm"}) {
+        QDialog* shown = AppForms::Instance().Find(QString::fromLatin1(name));
+        ASSERT_NE(shown, nullptr) << name;
+        shown->show();
+        const auto* frame = shown->findChild<TPdtTreeFrm*>();
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_EQ(CatalogueFixture::TreeText(frame->Tree()), CatalogueFixture::TreeText(master))
+            << name;
+        shown->hide();
+    }
+}
+
+TEST_F(LoginFrmTest, ACatalogueNotYetLoadedIsLoadedByTheFirstFormThatNeedsIt) {
+    CatalogueFixture().Build();
+    AppForms::Instance().CreateAll();
+    ASSERT_FALSE(CommonInfo::Instance().Catalogue().MasterLoaded());
+    QDialog* editor = AppForms::Instance().Find(QStringLiteral("TPdtCtrlFrm"));
+    ASSERT_NE(editor, nullptr);
+    editor->show();
+    EXPECT_TRUE(CommonInfo::Instance().Catalogue().MasterLoaded());
+    EXPECT_NE(editor->findChild<TPdtTreeFrm*>()->Tree().FindCode(QStringLiteral("P0201")), nullptr);
 }
 
 TEST_F(LoginFrmTest, AnAccountWithoutPasswordMustSetOneFirst) {

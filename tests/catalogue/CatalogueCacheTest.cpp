@@ -1,3 +1,4 @@
+#include "catalogue/CatalogueCache.h"
 #include "catalogue/ProductTree.h"
 #include "shell/CommonInfo.h"
 #include "support/CatalogueFixture.h"
@@ -11,8 +12,10 @@ TEST_F(CatalogueCacheTest, TheMasterTreeIsLoadedOnceForTheRun) {
     CatalogueFixture catalogue;
     catalogue.Build();
     CommonInfo& info = CommonInfo::Instance();
-    EXPECT_EQ(info.MasterTree().NodeCount(), 0);
-    info.LoadMasterTree();
+    // Before the load only the root; whoever asks the master through
+    // CommonInfo loads it.
+    EXPECT_EQ(info.Catalogue().MasterTree()->NodeCount(), 0);
+    EXPECT_FALSE(info.Catalogue().MasterLoaded());
     const QString loaded = CatalogueFixture::TreeText(info.MasterTree());
     EXPECT_EQ(info.MasterTree().NodeCount(), 6);
 
