@@ -13,6 +13,7 @@
 // --no-mmap turns SQLite's memory map off on both sides, so that the resident
 // set shows the rows held rather than the database file's mapped pages.
 
+#include "common/Measure.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/SqlDialect.h"
@@ -34,6 +35,9 @@
 #include <vector>
 
 namespace {
+
+using bench::Kb;
+using bench::Series;
 
 struct Listing {
     const char* Name;
@@ -79,27 +83,6 @@ long long Step(sqlite3* db, const QByteArray& sql) {
     sqlite3_finalize(stmt);
     return rows;
 }
-
-long Kb(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(static_cast<int>(strlen(key))).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
-struct Series {
-    std::vector<double> Values;
-    void Add(double v) { Values.push_back(v); }
-    double Median() const {
-        std::vector<double> v = Values;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    double Min() const { return *std::min_element(Values.begin(), Values.end()); }
-    double Max() const { return *std::max_element(Values.begin(), Values.end()); }
-};
 
 void Report(const char* what, const Series& grid, const Series& raw) {
     std::printf("  %-13s grid %9.1f ms [%.1f-%.1f]   raw %9.1f ms [%.1f-%.1f]   ratio %.2f\n", what,

@@ -14,6 +14,7 @@
 
 #include "app/TLoginFrm.h"
 #include "catalogue/CatalogueCache.h"
+#include "common/Measure.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/LoginInfo.h"
@@ -38,6 +39,9 @@
 #include <vector>
 
 namespace {
+
+using bench::Kb;
+using bench::Series;
 
 const QString Password = QStringLiteral("Bench-Pass-1");
 
@@ -65,31 +69,6 @@ public:
         dialog->hide();
         return QDialog::Rejected;
     }
-};
-
-long Kb(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(static_cast<int>(std::strlen(key)))
-                .trimmed()
-                .split(' ')
-                .first()
-                .toLong();
-    return 0;
-}
-
-struct Series {
-    std::vector<double> Values;
-    void Add(double v) { Values.push_back(v); }
-    double Median() const {
-        std::vector<double> v = Values;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    double Min() const { return *std::min_element(Values.begin(), Values.end()); }
-    double Max() const { return *std::max_element(Values.begin(), Values.end()); }
 };
 
 void Report(const char* what, const Series& big, const Series& fresh) {
