@@ -1,4 +1,5 @@
 #include "trading/TPdtBuyFrm.h"
+#include "trading/TradeMoney.h"
 
 #include "dao/Money.h"
 #include "parties/PartyLists.h"
@@ -61,30 +62,24 @@ void TPdtBuyFrm::StyleChanged() {
     ClearPurchase(false);
 }
 
+TradeMoney::Boxes TPdtBuyFrm::Money() const {
+    return {count_, price_, extra_, total_, payable_, paid_, 1};
+}
+
 void TPdtBuyFrm::ClearPurchase(bool withPrice) {
     QScopedValueRollback quiet(clearing_, true);
-    if (withPrice)
-        price_->clear();
-    for (QLineEdit* box : {count_, total_, payable_, paid_})
-        box->clear();
+    TradeMoney::Clear(Money(), withPrice);
     remark_->clear();
-    extra_->setText(QStringLiteral("0"));
 }
 
 void TPdtBuyFrm::Compute() {
-    if (clearing_)
-        return;
-    const double total =
-        TradeAmount(AmountOr(count_->text()), AmountOr(price_->text()), AmountOr(extra_->text()));
-    total_->setText(GeneralText(total));
-    paid_->setText(GeneralText(total));
-    payable_->setText(GeneralText(0));
+    if (!clearing_)
+        TradeMoney::Compute(Money());
 }
 
 void TPdtBuyFrm::PaidChanged() {
-    if (clearing_)
-        return;
-    payable_->setText(GeneralText(RoundMoney(AmountOr(total_->text()) - AmountOr(paid_->text()))));
+    if (!clearing_)
+        TradeMoney::SettledChanged(Money());
 }
 
 void TPdtBuyFrm::Save() {

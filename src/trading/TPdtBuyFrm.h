@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trading/TradeMoney.h"
+
 #include "shell/StockEntryForm.h"
 
 class QPlainTextEdit;
@@ -31,6 +33,7 @@ protected:
 
 private:
     // Empties the purchase's figures and the remark; the extra cost becomes "0".
+    TradeMoney::Boxes Money() const;
     void ClearPurchase(bool withPrice);
     void Compute();
     void PaidChanged();

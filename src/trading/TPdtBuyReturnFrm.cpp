@@ -1,4 +1,5 @@
 #include "trading/TPdtBuyReturnFrm.h"
+#include "trading/TradeMoney.h"
 
 #include "dao/Money.h"
 #include "parties/PartyLists.h"
@@ -59,32 +60,25 @@ void TPdtBuyReturnFrm::StyleChanged() {
     ClearReturn(false);
 }
 
-void TPdtBuyReturnFrm::ClearReturn(bool withPrice) {
-    QScopedValueRollback quiet(clearing_, true);
-    if (withPrice)
-        price_->clear();
-    for (QLineEdit* box : {count_, total_, receivable_, received_})
-        box->clear();
-    remark_->clear();
-    extra_->setText(QStringLiteral("0"));
+// Here the extra cost lowers the amount, where the client return adds it.
+TradeMoney::Boxes TPdtBuyReturnFrm::Money() const {
+    return {count_, price_, extra_, total_, receivable_, received_, -1};
 }
 
-// Here the extra cost lowers the amount, where the client return adds it.
+void TPdtBuyReturnFrm::ClearReturn(bool withPrice) {
+    QScopedValueRollback quiet(clearing_, true);
+    TradeMoney::Clear(Money(), withPrice);
+    remark_->clear();
+}
+
 void TPdtBuyReturnFrm::Compute() {
-    if (clearing_)
-        return;
-    const double total =
-        TradeAmount(AmountOr(count_->text()), AmountOr(price_->text()), -AmountOr(extra_->text()));
-    total_->setText(GeneralText(total));
-    received_->setText(GeneralText(total));
-    receivable_->setText(GeneralText(0));
+    if (!clearing_)
+        TradeMoney::Compute(Money());
 }
 
 void TPdtBuyReturnFrm::ReceivedChanged() {
-    if (clearing_)
-        return;
-    receivable_->setText(
-        GeneralText(RoundMoney(AmountOr(total_->text()) - AmountOr(received_->text()))));
+    if (!clearing_)
+        TradeMoney::SettledChanged(Money());
 }
 
 std::optional<PdtStockDao::SupplierReturn> TPdtBuyReturnFrm::Collect() {

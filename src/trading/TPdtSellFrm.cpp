@@ -1,4 +1,5 @@
 #include "trading/TPdtSellFrm.h"
+#include "trading/TradeMoney.h"
 
 #include "dao/Money.h"
 #include "parties/PartyLists.h"
@@ -90,32 +91,27 @@ void TPdtSellFrm::StyleChanged() {
     ClearSale(false);
 }
 
+TradeMoney::Boxes TPdtSellFrm::Money() const {
+    return {count_, price_, extra_, income_, receivable_, received_, -1};
+}
+
 void TPdtSellFrm::ClearSale(bool withPrice) {
     QScopedValueRollback quiet(clearing_, true);
-    if (withPrice)
-        price_->clear();
-    for (QLineEdit* box : {count_, income_, receivable_, received_, profit_})
-        box->clear();
+    TradeMoney::Clear(Money(), withPrice);
+    profit_->clear();
     remark_->clear();
-    extra_->setText(QStringLiteral("0"));
 }
 
 void TPdtSellFrm::Compute() {
     if (clearing_)
         return;
-    const double price = AmountOr(price_->text());
-    const double income = TradeAmount(AmountOr(count_->text()), price, -AmountOr(extra_->text()));
-    income_->setText(GeneralText(income));
-    received_->setText(GeneralText(income));
-    receivable_->setText(GeneralText(0));
-    profit_->setText(ShortDecimalText(price - ShownCost()));
+    TradeMoney::Compute(Money());
+    profit_->setText(ShortDecimalText(AmountOr(price_->text()) - ShownCost()));
 }
 
 void TPdtSellFrm::ReceivedChanged() {
-    if (clearing_)
-        return;
-    receivable_->setText(
-        GeneralText(RoundMoney(AmountOr(income_->text()) - AmountOr(received_->text()))));
+    if (!clearing_)
+        TradeMoney::SettledChanged(Money());
 }
 
 void TPdtSellFrm::Save() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trading/TradeMoney.h"
+
 #include "shell/StockEntryForm.h"
 
 class QPlainTextEdit;
@@ -38,6 +40,7 @@ protected:
 private:
     EntryPanel* BuildClientPanel();
     // Empties the sale's figures and the remark; the extra cost becomes "0".
+    TradeMoney::Boxes Money() const;
     void ClearSale(bool withPrice);
     void Compute();
     void ReceivedChanged();

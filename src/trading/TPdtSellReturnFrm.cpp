@@ -1,4 +1,5 @@
 #include "trading/TPdtSellReturnFrm.h"
+#include "trading/TradeMoney.h"
 
 #include "dao/Money.h"
 #include "parties/PartyLists.h"
@@ -82,30 +83,24 @@ void TPdtSellReturnFrm::StyleChanged() {
     ClearReturn(false);
 }
 
+TradeMoney::Boxes TPdtSellReturnFrm::Money() const {
+    return {count_, price_, extra_, total_, payable_, paid_, 1};
+}
+
 void TPdtSellReturnFrm::ClearReturn(bool withPrice) {
     QScopedValueRollback quiet(clearing_, true);
-    if (withPrice)
-        price_->clear();
-    for (QLineEdit* box : {count_, total_, payable_, paid_})
-        box->clear();
+    TradeMoney::Clear(Money(), withPrice);
     remark_->clear();
-    extra_->setText(QStringLiteral("0"));
 }
 
 void TPdtSellReturnFrm::Compute() {
-    if (clearing_)
-        return;
-    const double total =
-        TradeAmount(AmountOr(count_->text()), AmountOr(price_->text()), AmountOr(extra_->text()));
-    total_->setText(GeneralText(total));
-    paid_->setText(GeneralText(total));
-    payable_->setText(GeneralText(0));
+    if (!clearing_)
+        TradeMoney::Compute(Money());
 }
 
 void TPdtSellReturnFrm::PaidChanged() {
-    if (clearing_)
-        return;
-    payable_->setText(GeneralText(RoundMoney(AmountOr(total_->text()) - AmountOr(paid_->text()))));
+    if (!clearing_)
+        TradeMoney::SettledChanged(Money());
 }
 
 std::optional<PdtStockDao::ClientReturn> TPdtSellReturnFrm::Collect() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trading/TradeMoney.h"
+
 #include "dao/FinanceDao.h"
 #include "shell/StockEntryForm.h"
 
@@ -38,6 +40,7 @@ protected:
 private:
     EntryPanel* BuildClientPanel();
     // Empties the return's figures and the remark; the extra cost becomes "0".
+    TradeMoney::Boxes Money() const;
     void ClearReturn(bool withPrice);
     void Compute();
     void PaidChanged();

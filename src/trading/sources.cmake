@@ -9,4 +9,5 @@ vendalo_sources(vendalo_ui
     TPdtSellDetailFrm.cpp
     TPdtSellReturnFrm.cpp
     TSupplierReturnQryFrm.cpp
+    TradeMoney.cpp
     TradeQryForm.cpp)
