@@ -2,6 +2,10 @@
 
 #include "app/TFindDatabaseFrm.h"
 #include "app/TLoginFrm.h"
+#include "shell/Dialogs.h"
+#include "shell/Startup.h"
+
+#include <utility>
 
 StartupFlow::StartupFlow(bool databaseOpened, const QString& path, const QString& reason)
     : login_(std::make_unique<TLoginFrm>()) {
@@ -16,11 +20,21 @@ StartupFlow::StartupFlow(bool databaseOpened, const QString& path, const QString
     }
 }
 
+StartupFlow::StartupFlow(const StartupResult& start)
+    : StartupFlow(start.Opened, start.DataPath, start.Error) {
+    if (find_)
+        find_->ShowReason(start.DataPath, start.Error, start.InUse);
+    notes_ = start.Notes;
+}
+
 StartupFlow::~StartupFlow() = default;
 
 void StartupFlow::Start() {
-    if (find_)
+    if (find_) {
         find_->show();
-    else
-        login_->show();
+        return;
+    }
+    login_->show();
+    if (!notes_.isEmpty())
+        Dialogs::Warn(std::exchange(notes_, QString()));
 }

@@ -7,6 +7,7 @@
 
 class TFindDatabaseFrm;
 class TLoginFrm;
+struct StartupResult;
 
 // The first windows of a run: the login window when the database opened at
 // start-up, otherwise TFindDatabaseFrm first, which brings up the login
@@ -18,6 +19,10 @@ public:
     // `path` and `reason`: the file that did not open and why, shown on
     // TFindDatabaseFrm.
     explicit StartupFlow(bool databaseOpened, const QString& path = {}, const QString& reason = {});
+    // The same from the start-up's result: a file another program holds says
+    // so in TFindDatabaseFrm's headline; notes on a file that opened are shown
+    // once, over the login window.
+    explicit StartupFlow(const StartupResult& start);
     ~StartupFlow() override;
 
     void Start();
@@ -31,4 +36,5 @@ signals:
 private:
     std::unique_ptr<TLoginFrm> login_;
     std::unique_ptr<TFindDatabaseFrm> find_;
+    QString notes_;
 };

@@ -1,6 +1,11 @@
 #include "app/TDatabaseSettingFrm.h"
 
+#include "app/TRestoreBackupFrm.h"
 #include "dao/AppPaths.h"
+#include "dao/BackupDao.h"
+#include "dao/DBMgr.h"
+#include "dao/SysDao.h"
+#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/SettingsFile.h"
@@ -45,19 +50,24 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
+    restoreButton_ =
+        new TMyButton1(0, this, QStringLiteral("从备份恢复…"), [this] { RestoreFromBackup(); });
+    restoreButton_->setMinimumWidth(110);
+    buttons->addWidget(restoreButton_);
     buttons->addStretch(1);
     auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { Save(); });
     auto* cancel = new TMyButton1(0, this, QStringLiteral("取消"), [this] { reject(); });
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    buttons->addStretch(1);
     layout->addSpacing(6);
     layout->addLayout(buttons);
     setTabOrder(browseDb, defaultDb);
     setTabOrder(defaultDb, browseBak);
     setTabOrder(browseBak, defaultBak);
-    setTabOrder(defaultBak, ok);
+    setTabOrder(defaultBak, restoreButton_);
+    setTabOrder(restoreButton_, ok);
     setTabOrder(ok, cancel);
+    restore_ = new TRestoreBackupFrm(this);
 
     const IniInfo ini = ReadIni();
     path_->setText(ini.DataPath);
@@ -91,10 +101,45 @@ void TDatabaseSettingFrm::DefaultFolder() {
     folder_->setText(AppPaths::DefaultBakDir());
 }
 
+namespace {
+
+bool IsAdministrator() {
+    return CommonInfo::Instance().Login().AuthGroupId == SysDao::AdminGroup;
+}
+
+} // namespace
+
+QString TDatabaseSettingFrm::InBackupFolderText() {
+    return QStringLiteral("数据库文件不能放在备份文件夹中（旧的备份会被自动删除）。"
+                          "请选择其他数据库文件或其他备份文件夹!");
+}
+
+void TDatabaseSettingFrm::showEvent(QShowEvent* event) {
+    restoreButton_->setVisible(IsAdministrator());
+    QDialog::showEvent(event);
+}
+
 void TDatabaseSettingFrm::Save() {
+    if (BackupDao::IsInBackupFolder(path_->text(), folder_->text())) {
+        Dialogs::Warn(InBackupFolderText());
+        return;
+    }
     WriteDbPaths(path_->text(), folder_->text());
     Dialogs::Info(QStringLiteral("保存成功!"));
     if (browsed_)
         Dialogs::Info(QStringLiteral("您改变了数据库文件的路径,将在下次启动时生效!"));
     accept();
+}
+
+void TDatabaseSettingFrm::RestoreFromBackup() {
+    if (!IsAdministrator()) {
+        Dialogs::Warn(QStringLiteral("只有管理员才能从备份恢复数据库!"));
+        return;
+    }
+    const QString folder = folder_->text().isEmpty() ? AppPaths::DefaultBakDir() : folder_->text();
+    restore_->SetPlace(folder, DBMgr::Instance().GetConnection().databaseName());
+    if (Dialogs::Current().ShowModal(restore_) != QDialog::Accepted)
+        return;
+    accept();
+    emit databaseRestored();
 }

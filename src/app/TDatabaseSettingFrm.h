@@ -3,6 +3,8 @@
 #include <QDialog>
 
 class QLineEdit;
+class TMyButton1;
+class TRestoreBackupFrm;
 
 // "数据库设置": edits the database path and the backup folder that the
 // settings file records for the next start. The boxes are read once, when
@@ -20,9 +22,28 @@ public:
     void BrowseFolder();
     void DefaultFolder();
     void Save();
+    // "从备份恢复…" (administrators only): the backups of the folder in the
+    // box, restored over the open database.
+    void RestoreFromBackup();
+    TMyButton1* RestoreButton() const { return restoreButton_; }
+    TRestoreBackupFrm* RestoreForm() const { return restore_; }
+
+    // A database file may not lie in the backup folder: pruning would take
+    // it for an old copy, and a backup is restored by copying it out.
+    static QString InBackupFolderText();
+
+signals:
+    // A backup replaced the database: the run should end, since every form
+    // still shows the data as it stood.
+    void databaseRestored();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLineEdit* path_;
     QLineEdit* folder_;
+    TMyButton1* restoreButton_;
+    TRestoreBackupFrm* restore_;
     bool browsed_ = false;
 };

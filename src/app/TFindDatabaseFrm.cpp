@@ -1,6 +1,8 @@
 #include "app/TFindDatabaseFrm.h"
 
+#include "app/TDatabaseSettingFrm.h"
 #include "dao/AppPaths.h"
+#include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/DbError.h"
@@ -20,6 +22,14 @@ namespace {
 
 const QString DatabaseFilter = QStringLiteral("数据库文件 (*.data);;所有文件 (*)");
 
+QString HeadlineText(bool inUse) {
+    return inUse
+               ? QStringLiteral("数据库文件正在被另一个程序使用，同一数据库文件不能同时打开两次。"
+                                "请先关闭另一个程序后重新启动，或选择其他数据库文件!")
+               : QStringLiteral("无法打开您设置的或默认路径下的数据库文件,数据库文件已损坏或丢失，"
+                                "请重新输入有效的数据库文件路径!");
+}
+
 } // namespace
 
 TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
@@ -30,13 +40,10 @@ TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(20, 18, 20, 16);
     layout->setSpacing(14);
 
-    auto* warning = new QLabel(
-        QStringLiteral("无法打开您设置的或默认路径下的数据库文件,数据库文件已损坏或丢失，"
-                       "请重新输入有效的数据库文件路径!"),
-        this);
-    warning->setWordWrap(true);
-    warning->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
-    layout->addWidget(warning);
+    headline_ = new QLabel(HeadlineText(false), this);
+    headline_->setWordWrap(true);
+    headline_->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+    layout->addWidget(headline_);
     reason_ = new QLabel(this);
     reason_->setWordWrap(true);
     reason_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -67,7 +74,8 @@ TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(560);
 }
 
-void TFindDatabaseFrm::ShowReason(const QString& path, const QString& reason) {
+void TFindDatabaseFrm::ShowReason(const QString& path, const QString& reason, bool inUse) {
+    headline_->setText(HeadlineText(inUse));
     reason_->setText(QStringLiteral("数据库文件：%1\n原因：%2").arg(path, reason));
     reason_->setVisible(!path.isEmpty() || !reason.isEmpty());
 }
@@ -108,8 +116,13 @@ void TFindDatabaseFrm::OpenChosen() {
         Dialogs::Warn(QStringLiteral("路径为空!"));
         return;
     }
+    if (BackupDao::IsInBackupFolder(file, AppPaths::DefaultBakDir())) {
+        Dialogs::Warn(TDatabaseSettingFrm::InBackupFolderText());
+        return;
+    }
+    QString notes;
     try {
-        OpenMainDatabase(file);
+        notes = OpenMainDatabase(file);
     } catch (const DbError& e) {
         Dialogs::Warn(QStringLiteral("无法打开") + file +
                       QStringLiteral("路径上数据库文件无效！请重新选择!\n原因：") + e.Text());
@@ -118,5 +131,7 @@ void TFindDatabaseFrm::OpenChosen() {
     const QString bak = AppPaths::DefaultBakDir();
     AppPaths::MakePrivateDir(bak);
     WriteDbPaths(file, bak);
+    if (!notes.isEmpty())
+        Dialogs::Warn(notes);
     accept();
 }

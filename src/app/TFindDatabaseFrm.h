@@ -17,8 +17,10 @@ public:
 
     QLineEdit* PathBox() const { return path_; }
     // Names the file that did not open and why; hidden when both are empty.
-    void ShowReason(const QString& path, const QString& reason);
+    // `inUse`: another program holds it, which the headline then says.
+    void ShowReason(const QString& path, const QString& reason, bool inUse = false);
     QLabel* ReasonLabel() const { return reason_; }
+    QLabel* Headline() const { return headline_; }
     // The picture buttons' handlers.
     void Browse();
     void CreateNew();
@@ -29,5 +31,6 @@ protected:
 
 private:
     QLineEdit* path_;
+    QLabel* headline_;
     QLabel* reason_;
 };

@@ -1,5 +1,6 @@
 #include "app/TLoginFrm.h"
 
+#include "app/TDatabaseSettingFrm.h"
 #include "app/TMainFrm.h"
 #include "app/TSetPasswordFrm.h"
 #include "dao/DbError.h"
@@ -160,6 +161,12 @@ void TLoginFrm::Login() {
                            [] { Dialogs::Guard([] { CommonInfo::Instance().LoadMasterTree(); }); });
         if (info.Has(Permission::LoginBackup))
             BackupAtLogin(main);
+        // A restore replaced the database under every open form: the run ends.
+        if (auto* settings = qobject_cast<TDatabaseSettingFrm*>(
+                AppForms::Instance().Find(QStringLiteral("TDatabaseSettingFrm"))))
+            if (auto* window = qobject_cast<TMainFrm*>(main))
+                connect(settings, &TDatabaseSettingFrm::databaseRestored, window,
+                        &TMainFrm::EndRun);
         Dialogs::Current().ShowModal(main);
     }
     accept();

@@ -8,6 +8,7 @@
 #include "shell/Artwork.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
+#include "shell/LoginBackup.h"
 #include "shell/SettingsFile.h"
 
 #include <QCloseEvent>
@@ -75,7 +76,8 @@ TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
     status->setPalette(statusColours);
     status->setAutoFillBackground(true);
     // Panels that carry text are wide enough for their longest text, so the
-    // window never grows; the unused ones (4, 7, 8) take what is left.
+    // window never grows and no text is cut; the unused ones (4, 8) take
+    // what is left.
     const QFontMetrics metrics(status->font());
     const QString longest[StatusPanelCount] = {QStringLiteral("当前用户: 系统管理员王"),
                                                QStringLiteral("所在用户组: 系统管理员组"),
@@ -85,11 +87,17 @@ TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
                                                QStringLiteral("当前功能模块: 库存量分布统计图"),
                                                QString(),
                                                QString()};
+    int workWidth = 0;
+    for (const QString& text : LoginBackup::StatusTexts())
+        workWidth = std::max(workWidth, metrics.horizontalAdvance(text));
     for (int i = 0; i < StatusPanelCount; ++i) {
         auto* panel = new QLabel(status);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
-        if (longest[i].isEmpty()) {
+        if (i + 1 == WorkPanel) {
+            panel->setFixedWidth(workWidth + 14);
+            status->addWidget(panel);
+        } else if (longest[i].isEmpty()) {
             panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             status->addWidget(panel, PanelWidths[i]);
         } else {
@@ -198,7 +206,17 @@ void TMainFrm::reject() {
     close();
 }
 
+void TMainFrm::EndRun() {
+    ending_ = true;
+    close();
+}
+
 void TMainFrm::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        QDialog::done(QDialog::Rejected);
+        return;
+    }
     if (!Dialogs::Current().Question(QStringLiteral("确认退出"),
                                      QStringLiteral("您确认要退出系统吗？"))) {
         event->ignore();

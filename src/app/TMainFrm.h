@@ -28,12 +28,17 @@ public:
     int MainModule() const { return mainModule_; }
     // Text of status panel 1-8.
     QString StatusText(int panel) const;
+    QLabel* StatusPanel(int panel) const { return panels_.value(panel - 1); }
     // Background work (the login-time backup) tells its progress in panel 7.
     void ShowWorkStatus(const QString& text) { SetStatus(WorkPanel, text); }
     static constexpr int WorkPanel = 7;
     QMenuBar* Menu() const { return menu_; }
     ModuleColumn* Column() const { return column_; }
     TFrmContainer* Container() const { return container_; }
+
+    // Ends the run without the question and without writing anything more
+    // (after a restore replaced the database under the open forms).
+    void EndRun();
 
 public slots:
     void reject() override;
@@ -49,6 +54,7 @@ private:
     void FunctionChosen(int module, int function);
 
     int mainModule_ = 0;
+    bool ending_ = false;
     QMenuBar* menu_;
     ModuleColumn* column_;
     TFrmContainer* container_;

@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     int status = 1;
     Dialogs::Guard([&] {
         const StartupResult start = OpenDatabaseAtStartup();
-        StartupFlow flow(start.Opened, start.DataPath, start.Error);
+        StartupFlow flow(start);
         QObject::connect(&flow, &StartupFlow::finished, &app, &QApplication::quit,
                          Qt::QueuedConnection);
         flow.Start();

@@ -14,4 +14,5 @@ vendalo_sources(vendalo_ui
     THelpFrm.cpp
     TLoginFrm.cpp
     TMainFrm.cpp
+    TRestoreBackupFrm.cpp
     TSetPasswordFrm.cpp)

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QtEndian>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -22,7 +26,42 @@ QString FileMark(const QString& path) {
     return QStringLiteral("%1@%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
 }
 
+// The folder a path names, links resolved where they exist.
+QString Resolved(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    struct stat first {
+    }, second{};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+QString OpenDatabase() {
+    DBMgr& mgr = DBMgr::Instance();
+    return mgr.HasConnection() ? mgr.GetConnection().databaseName() : QString();
+}
+
 } // namespace
+
+bool BackupDao::IsStamped(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(100);
+    return header.size() == 100 && header.startsWith(QByteArray("SQLite format 3\0", 16)) &&
+           qFromBigEndian<quint32>(header.constData() + 68) == StampId;
+}
+
+bool BackupDao::IsInBackupFolder(const QString& databasePath, const QString& folder) {
+    if (databasePath.isEmpty() || folder.isEmpty())
+        return false;
+    return Resolved(QFileInfo(databasePath).absolutePath()) == Resolved(folder);
+}
 
 QString BackupDao::NewBackupPath(const QString& folder, const QDateTime& when) {
     QDir dir(folder);
@@ -48,6 +87,18 @@ QString BackupDao::CopyInto(const QString& folder, const QDateTime& when) {
     // VACUUM INTO itself refuses an existing target, so a race cannot overwrite.
     ExecSql(QStringLiteral("VACUUM INTO ?"), {path});
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    sqlite3* copy = nullptr;
+    const bool stamped =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &copy, SQLITE_OPEN_READWRITE,
+                        nullptr) == SQLITE_OK &&
+        sqlite3_exec(copy,
+                     QStringLiteral("PRAGMA application_id = %1").arg(StampId).toUtf8().constData(),
+                     nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(copy);
+    if (!stamped) {
+        QFile::remove(path);
+        throw DbError(QStringLiteral("无法写入备份文件: %1").arg(path));
+    }
     return path;
 }
 
@@ -97,9 +148,17 @@ QStringList BackupDao::Backups(const QString& folder) {
 }
 
 QStringList BackupDao::Prune(const QString& folder, int keep) {
-    QStringList names = Backups(folder);
-    QStringList removed;
     const QDir dir(folder);
+    const QString inside = Resolved(folder);
+    const QString open = OpenDatabase();
+    QStringList names = Backups(folder);
+    names.removeIf([&](const QString& name) {
+        const QString path = dir.absoluteFilePath(name);
+        const QFileInfo info(path);
+        return info.isSymLink() || !info.isFile() || Resolved(info.absolutePath()) != inside ||
+               (!open.isEmpty() && SameFile(path, open)) || !IsStamped(path);
+    });
+    QStringList removed;
     while (names.size() > std::max(keep, 1)) {
         const QString oldest = names.takeFirst();
         if (QFile::remove(dir.absoluteFilePath(oldest)))

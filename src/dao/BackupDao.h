@@ -13,8 +13,8 @@
 class BackupDao : public BaseDao {
 public:
     // Copies the database into `folder` (made when missing) at once with
-    // VACUUM INTO, named as NewBackupPath gives. Returns the path written.
-    // Throws DbError.
+    // VACUUM INTO, named as NewBackupPath gives, and stamps it. Returns the
+    // path written. Throws DbError.
     QString CopyInto(const QString& folder, const QDateTime& when);
 
     // "Vendalo-YYYYMMDD-HHMMSS.data" in `folder` (made when missing, 0700) for
@@ -33,8 +33,19 @@ public:
                       const QString& signature);
 
     // Deletes the oldest backups in `folder` so that the newest `keep` stay
-    // (by the time in their names). Returns the names deleted.
+    // (by the time in their names). Returns the names deleted. Only files this
+    // program wrote are counted and deleted (IsStamped), never the open
+    // database, a link, or anything outside the folder.
     static QStringList Prune(const QString& folder, int keep);
-    // The backups in `folder`, oldest first.
+    // The files in `folder` named as backups are, oldest first.
     static QStringList Backups(const QString& folder);
+
+    // Every backup this program writes carries this application id in its
+    // header; a file without it is never deleted.
+    static constexpr quint32 StampId = 0x56444C42;
+    static bool IsStamped(const QString& path);
+
+    // The database file lies in the backup folder itself (links followed),
+    // where pruning could take it for an old copy.
+    static bool IsInBackupFolder(const QString& databasePath, const QString& folder);
 };

@@ -4,6 +4,9 @@
 #include "dao/DbError.h"
 
 #include <QSqlError>
+#include <QSqlResult>
+
+#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -43,7 +46,24 @@ void Bind(QSqlQuery& query, const QVariantList& values) {
     }
 }
 
+// Every statement passes here: one that writes, outside a transaction (which
+// checked once at its start), is refused when the database file has moved.
+// SQLite itself tells a write from a read.
+void RefuseWriteIntoMovedFile(const QSqlQuery& query) {
+    DBMgr& mgr = DBMgr::Instance();
+    if (mgr.TransactionDepth() > 0 || !query.result())
+        return;
+    const QVariant handle = query.result()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return;
+    auto* statement = *static_cast<sqlite3_stmt* const*>(handle.constData());
+    if (statement && sqlite3_stmt_readonly(statement))
+        return;
+    mgr.RefuseIfMoved();
+}
+
 void Exec(QSqlQuery& query, const QString& sql) {
+    RefuseWriteIntoMovedFile(query);
     if (!query.exec()) {
         const QSqlError error = query.lastError();
         query.finish();

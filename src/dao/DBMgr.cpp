@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <utility>
 
 std::unique_ptr<DBMgr> DBMgr::instance_;
 
@@ -84,4 +85,32 @@ bool DBMgr::FileHasMoved() const {
     if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
         return false;
     return moved != 0;
+}
+
+void DBMgr::RefuseIfMoved() const {
+    if (FileHasMoved())
+        throw DbError(QStringLiteral("数据库文件已被移动或删除"), {}, DbError::FileMoved);
+}
+
+void DBMgr::ForgetStatements() {
+    prepared_.clear();
+}
+
+void DBMgr::RunOn(const QString& connectionName, const std::function<void()>& work) {
+    const QString name = std::exchange(name_, connectionName);
+    auto prepared = std::exchange(prepared_, {});
+    const int depth = std::exchange(depth_, 0);
+    const auto restore = [&] {
+        prepared_.clear();
+        name_ = name;
+        prepared_ = std::move(prepared);
+        depth_ = depth;
+    };
+    try {
+        work();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
 }

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -36,8 +37,22 @@ public:
     // previous one).
     void HoldLock(std::unique_ptr<QLockFile> lock);
 
+    bool HoldsLock() const { return lock_ != nullptr; }
+
     // The open database file was deleted, renamed or moved since it was opened.
     bool FileHasMoved() const;
+    // Throws DbError (FileMoved) when it has: WAL mode writes on happily into
+    // a file that is gone, and everything is lost at exit.
+    void RefuseIfMoved() const;
+
+    // Lets go of every kept statement, so the connection can be closed and
+    // opened again (on a replaced file) under the same name.
+    void ForgetStatements();
+
+    // Runs `work` with the Qt connection `connectionName` standing in for the
+    // registered one (its own statements, no open transaction), then puts the
+    // registered one back. Checks run this way on a file that is not open yet.
+    void RunOn(const QString& connectionName, const std::function<void()>& work);
 
     ~DBMgr();
 

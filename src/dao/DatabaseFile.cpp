@@ -2,6 +2,7 @@
 
 #include "dao/AppPaths.h"
 #include "dao/DbError.h"
+#include "dao/SchemaObjects.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -50,6 +52,13 @@ void BuildFile(const QString& path) {
     }
     if (sqlite3_close(db) != SQLITE_OK)
         throw DbError(QStringLiteral("无法关闭新建的数据库文件"));
+}
+
+// Mode bits as well as access(): the superuser may read anything, but a file
+// nobody may read is not meant to be opened.
+bool CanRead(const QFileInfo& info) {
+    const auto readBits = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    return info.isReadable() && (info.permissions() & readBits);
 }
 
 bool HasSqliteHeader(const QString& path) {
@@ -109,8 +118,7 @@ QString DamageProblem(QSqlDatabase& db) {
     return {};
 }
 
-// Checks the opened file; returns the reason it is unusable, or empty.
-QString Problem(QSqlDatabase& db) {
+QString Checks(QSqlDatabase& db) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return QStringLiteral("数据库文件已损坏或无法读取: ") + query.lastError().databaseText();
@@ -125,7 +133,28 @@ QString Problem(QSqlDatabase& db) {
         if (!present.contains(table))
             return QStringLiteral("数据库文件缺少数据表 %1").arg(table);
     const QString damage = DamageProblem(db);
-    return damage.isEmpty() ? ColumnProblem(db) : damage;
+    if (!damage.isEmpty())
+        return damage;
+    const QString columns = ColumnProblem(db);
+    if (!columns.isEmpty())
+        return columns;
+    try {
+        return SchemaObjects::Compare(db).Refusal();
+    } catch (const DbError& e) {
+        return QStringLiteral("数据库文件已损坏或无法读取: ") + e.Text();
+    }
+}
+
+// Refuses a missing, unreadable or foreign file before SQLite sees it.
+QString FileProblem(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return QStringLiteral("数据库文件不存在: %1").arg(path);
+    if (!CanRead(info))
+        return QStringLiteral("无权读取数据库文件: %1").arg(path);
+    if (!HasSqliteHeader(path))
+        return QStringLiteral("该文件不是本系统可用的数据库文件");
+    return {};
 }
 
 // A file nobody may write (or this user may not), or in a folder where the
@@ -150,6 +179,18 @@ QString ApplyPragmas(QSqlDatabase& db) {
 }
 
 } // namespace
+
+QString Problem(QSqlDatabase& db) {
+    return Checks(db);
+}
+
+QString Notes(QSqlDatabase& db) {
+    try {
+        return SchemaObjects::Compare(db).Note();
+    } catch (const DbError&) {
+        return {};
+    }
+}
 
 const QStringList& TableNames() {
     static const QStringList names = {QStringLiteral("ProductDefine"),
@@ -206,11 +247,10 @@ void Create(const QString& path) {
 }
 
 QSqlDatabase Open(const QString& path, const QString& connectionName) {
+    const QString unusable = FileProblem(path);
+    if (!unusable.isEmpty())
+        throw DbError(unusable);
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
-        throw DbError(QStringLiteral("数据库文件不存在: %1").arg(path));
-    if (!HasSqliteHeader(path))
-        throw DbError(QStringLiteral("该文件不是本系统可用的数据库文件"));
     if (IsReadOnly(info))
         throw DbError(QStringLiteral("数据库文件或其所在文件夹是只读的，无法保存任何信息。"
                                      "请检查文件和文件夹的写入权限"),
@@ -224,7 +264,7 @@ QSqlDatabase Open(const QString& path, const QString& connectionName) {
         if (!db.open())
             problem = QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
         if (problem.isEmpty())
-            problem = Problem(db);
+            problem = Checks(db);
         // Pragmas change the file, so they wait until it is known to be ours.
         if (problem.isEmpty())
             problem = ApplyPragmas(db);
@@ -233,6 +273,41 @@ QSqlDatabase Open(const QString& path, const QString& connectionName) {
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
+    throw DbError(problem);
+}
+
+QString Inspect(const QString& path) {
+    QString problem = FileProblem(path);
+    if (!problem.isEmpty())
+        return problem;
+    const QString name = QStringLiteral("vendalo_inspect");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        // Immutable: no lock, no journal, no -wal or -shm beside the file.
+        db.setDatabaseName(
+            QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+            QStringLiteral("?immutable=1"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        problem =
+            db.open() ? Checks(db) : QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
+void Reopen(QSqlDatabase& db) {
+    db.close();
+    QString problem = FileProblem(db.databaseName());
+    if (problem.isEmpty() && !db.open())
+        problem = QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
+    if (problem.isEmpty())
+        problem = Checks(db);
+    if (problem.isEmpty())
+        problem = ApplyPragmas(db);
+    if (problem.isEmpty())
+        return;
+    db.close();
     throw DbError(problem);
 }
 
@@ -250,7 +325,8 @@ std::unique_ptr<QLockFile> Lock(const QString& path) {
         throw DbError(QStringLiteral("该数据库文件正在被另一个程序使用（进程号 %1，计算机 %2），"
                                      "同一数据库文件不能同时打开两次。请先关闭另一个程序。")
                           .arg(pid)
-                          .arg(host));
+                          .arg(host),
+                      {}, DbError::InUse);
     }
     throw DbError(QStringLiteral("无法在数据库文件旁创建锁文件 %1，请检查文件夹的写入权限")
                       .arg(lock->fileName()),

@@ -25,14 +25,32 @@ void Create(const QString& path);
 // Opens `path` as the Qt connection `connectionName` with the program's
 // pragmas. A missing file, a file that is not SQLite or not a Vendalo database
 // throws DbError with a Chinese reason; nothing is created or changed then.
-// Also refuses a read-only file, a damaged one (SQLite's quick check) and
-// one whose tables lack columns of the schema.
+// Also refuses an unreadable or read-only file, a damaged one (SQLite's quick
+// check), one whose tables lack columns of the schema and one carrying
+// triggers the program did not create.
 QSqlDatabase Open(const QString& path, const QString& connectionName);
+
+// The checks Open runs on an opened file: why it is no usable Vendalo
+// database, or empty.
+QString Problem(QSqlDatabase& db);
+// What the user should know about a usable file: tables, views or indexes the
+// program did not create (it never uses them). Empty when there are none.
+QString Notes(QSqlDatabase& db);
+
+// Runs Open's checks on `path` without changing it (read-only, no journal or
+// lock files): why it is no usable database, or empty.
+QString Inspect(const QString& path);
+
+// Opens the connection `db` again on its file (after the file was replaced)
+// with the same checks and pragmas as Open. Throws DbError; the connection is
+// closed then.
+void Reopen(QSqlDatabase& db);
 
 // The lock file beside `path` ("<path>.lock") that keeps a second program
 // from using the same database file; a lock left by a process that no longer
 // runs is taken over. Throws DbError with a Chinese reason when another
-// program holds it. The database is used while the returned lock lives.
+// program holds it (code DbError::InUse). The database is used while the
+// returned lock lives.
 std::unique_ptr<QLockFile> Lock(const QString& path);
 
 } // namespace DatabaseFile

@@ -13,6 +13,8 @@ class DbError : public std::runtime_error {
 public:
     // The database file was moved or deleted while open (not an engine code).
     static constexpr int FileMoved = -1;
+    // Another program holds the database file's lock.
+    static constexpr int InUse = -2;
 
     explicit DbError(const QString& text, const QString& sql = {}, int code = 0);
 

@@ -9,11 +9,16 @@ struct sqlite3_backup;
 // backup, so the windows keep working meanwhile; writes made through the
 // program's connection during the copy go into it as well. The copy is
 // written under a ".part" name and takes its own name only when complete;
-// one given up (or destroyed unfinished) leaves nothing behind.
+// one given up (or destroyed unfinished) leaves nothing behind, no journal
+// either. A finished copy carries BackupDao::StampId. Failures are told in
+// Chinese with the folder (read-only, no right, disk full).
 class OnlineBackup {
 public:
-    // Starts the copy to `path` (which must not exist). Throws DbError.
+    // Starts the copy of the registered connection's database to `path`
+    // (which must not exist). Throws DbError.
     explicit OnlineBackup(const QString& path);
+    // The same from another open database.
+    OnlineBackup(const QString& path, sqlite3* source);
     ~OnlineBackup();
     OnlineBackup(const OnlineBackup&) = delete;
     OnlineBackup& operator=(const OnlineBackup&) = delete;
@@ -28,9 +33,11 @@ public:
 
 private:
     void Abandon();
+    void RemovePart();
 
     QString path_;
     QString part_;
+    QString folder_;
     sqlite3* target_ = nullptr;
     sqlite3_backup* backup_ = nullptr;
     int total_ = 0;

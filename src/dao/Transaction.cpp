@@ -15,10 +15,9 @@ QString SavepointName(int level) {
 } // namespace
 
 Transaction::Transaction() : level_(DBMgr::Instance().TransactionDepth()) {
-    // WAL mode writes on happily into a file that was deleted or moved, and
-    // everything is lost at exit: refuse before writing.
-    if (level_ == 0 && DBMgr::Instance().FileHasMoved())
-        throw DbError(QStringLiteral("数据库文件已被移动或删除"), {}, DbError::FileMoved);
+    // Once per transaction: its statements need not check again.
+    if (level_ == 0)
+        DBMgr::Instance().RefuseIfMoved();
     Run(level_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                     : QStringLiteral("SAVEPOINT ") + SavepointName(level_));
     ++DBMgr::Instance().TransactionDepth();

@@ -6,12 +6,14 @@ vendalo_sources(vendalo_core
     DbError.cpp
     DES.cpp
     Money.cpp
+    SchemaObjects.cpp
     SqlDialect.cpp
     StyleStrings.cpp
     TextCipher.cpp
     Transaction.cpp)
 vendalo_sources(vendalo_core
     BackupDao.cpp
+    DatabaseRestore.cpp
     FinanceDao.cpp
     FinanceDaoTrade.cpp
     FinanceListings.cpp

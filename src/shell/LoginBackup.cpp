@@ -15,6 +15,19 @@ LoginBackup::LoginBackup(std::function<void(const QString&)> status, QObject* pa
 
 LoginBackup::~LoginBackup() = default;
 
+QString LoginBackup::RunningText(int percent) {
+    const QString text = QStringLiteral("正在备份数据库...");
+    return percent < 0 ? text : text + QStringLiteral(" %1%").arg(percent);
+}
+
+QString LoginBackup::DoneText() {
+    return QStringLiteral("数据库备份完成");
+}
+
+QString LoginBackup::FailedText() {
+    return QStringLiteral("数据库备份失败!");
+}
+
 bool LoginBackup::Start(const QDate& today) {
     if (backup_)
         return false;
@@ -38,7 +51,7 @@ bool LoginBackup::Start(const QDate& today) {
         Fail(QString::fromLocal8Bit(e.what()));
         return false;
     }
-    status_(QStringLiteral("正在备份数据库..."));
+    status_(RunningText());
     QTimer::singleShot(0, this, &LoginBackup::Step);
     return true;
 }
@@ -50,7 +63,7 @@ void LoginBackup::Step() {
         if (!backup_->Step(PagesPerStep)) {
             const int total = std::max(backup_->PageCount(), 1);
             const int percent = 100 * (total - backup_->Remaining()) / total;
-            status_(QStringLiteral("正在备份数据库... %1%").arg(percent));
+            status_(RunningText(percent));
             QTimer::singleShot(0, this, &LoginBackup::Step);
             return;
         }
@@ -65,14 +78,13 @@ void LoginBackup::Step() {
         Fail(QString::fromLocal8Bit(e.what()));
         return;
     }
-    status_(QStringLiteral("数据库备份完成"));
+    status_(DoneText());
     emit Finished(true);
 }
 
 void LoginBackup::Fail(const QString& error) {
     backup_.reset();
-    status_(QStringLiteral("数据库备份失败!"));
-    Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(), QStringLiteral("数据库备份失败!"),
-                                    error);
+    status_(FailedText());
+    Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(), FailedText(), error);
     emit Finished(false);
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,12 @@ public:
     bool Running() const { return backup_ != nullptr; }
     // The copy written by the last run, empty when none.
     const QString& Written() const { return written_; }
+
+    // What the status tells: the copy so far (-1: just started), done, failed.
+    static QString RunningText(int percent = -1);
+    static QString DoneText();
+    static QString FailedText();
+    static QStringList StatusTexts() { return {RunningText(100), DoneText(), FailedText()}; }
 
 signals:
     void Finished(bool ok);

@@ -21,9 +21,10 @@ StartupResult OpenDatabaseAtStartup() {
             DatabaseFile::Create(result.DataPath);
             result.Created = true;
         }
-        OpenMainDatabase(result.DataPath);
+        result.Notes = OpenMainDatabase(result.DataPath);
     } catch (const DbError& e) {
         result.Error = e.Text();
+        result.InUse = e.Code() == DbError::InUse;
         return result;
     }
     ini.DataPath = result.DataPath;
@@ -35,9 +36,11 @@ StartupResult OpenDatabaseAtStartup() {
     return result;
 }
 
-void OpenMainDatabase(const QString& path) {
+QString OpenMainDatabase(const QString& path) {
     // Checked first, so a damaged or read-only file is reported as such.
-    DatabaseFile::Open(path, MainConnectionName);
+    QSqlDatabase db = DatabaseFile::Open(path, MainConnectionName);
+    const QString notes = DatabaseFile::Notes(db);
+    db = QSqlDatabase();
     std::unique_ptr<QLockFile> lock;
     try {
         lock = DatabaseFile::Lock(path);
@@ -48,4 +51,5 @@ void OpenMainDatabase(const QString& path) {
     }
     DBMgr::Instance().SetConnection(MainConnectionName);
     DBMgr::Instance().HoldLock(std::move(lock));
+    return notes;
 }

@@ -9,6 +9,8 @@ struct StartupResult {
     bool Created = false; // a first start made a new database
     QString DataPath;     // the file that was tried
     QString Error;        // why it did not open
+    bool InUse = false;   // another program holds the file
+    QString Notes;        // what to tell once about a file that did open
 };
 
 inline const QString MainConnectionName = QStringLiteral("vendalo");
@@ -21,4 +23,6 @@ StartupResult OpenDatabaseAtStartup();
 // Opens `path` as the program's database: checks the file, takes its lock
 // (a second program on the same file is refused) and registers the
 // connection. Throws DbError with a Chinese reason; nothing is changed then.
-void OpenMainDatabase(const QString& path);
+// Returns what the user should be told once about the file (objects the
+// program did not create), or empty.
+QString OpenMainDatabase(const QString& path);

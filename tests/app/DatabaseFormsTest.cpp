@@ -2,11 +2,19 @@
 #include "app/TDatabaseSettingFrm.h"
 #include "app/TFindDatabaseFrm.h"
 #include "app/TLoginFrm.h"
+#include "app/TRestoreBackupFrm.h"
 #include "dao/AppPaths.h"
+#include "dao/BackupDao.h"
+#include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
+#include "dao/LoginInfo.h"
+#include "dao/SysDao.h"
+#include "shell/CommonInfo.h"
 #include "shell/SettingsFile.h"
 #include "shell/Startup.h"
+#include "shell/TMyButton1.h"
+#include "support/DbTest.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestHome.h"
 
@@ -14,11 +22,30 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+const QString BrokenOrLost = QStringLiteral("已损坏或丢失");
+
+// Runs `sql` on the file through a connection of its own.
+void Run(const QString& path, const QString& sql) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "setup");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(sql));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+}
 
 class DatabaseFormsTest : public ::testing::Test {
 protected:
@@ -51,6 +78,7 @@ TEST_F(DatabaseFormsTest, AMissingDatabaseIsLocatedThenTheLoginWindowAppears) {
                   QStringLiteral("Gone/Vendalo.data\n原因：数据库文件不存在: ") + home.Path() +
                   QStringLiteral("Gone/Vendalo.data"));
     EXPECT_FALSE(flow.Login()->isVisible());
+    EXPECT_TRUE(flow.Find()->Headline()->text().contains(BrokenOrLost));
 
     flow.Find()->OpenChosen();
     EXPECT_EQ(dialogs.Texts(), QStringList{"路径为空!"});
@@ -143,6 +171,181 @@ TEST_F(DatabaseFormsTest, DatabaseSettingForm) {
     EXPECT_EQ(dialogs.Texts(),
               (QStringList{"保存成功!", "您改变了数据库文件的路径,将在下次启动时生效!"}));
     EXPECT_EQ(ReadIni().DataPath, QStringLiteral("/mnt/usb/Vendalo.data"));
+}
+
+TEST_F(DatabaseFormsTest, TheHeadlineAndReasonTellWhyTheFileDidNotOpen) {
+    const QString path = home.Path() + QStringLiteral("Shop.data");
+    DatabaseFile::Create(path);
+    WriteDbPaths(path, QString());
+    ScriptedDialogs dialogs;
+    {
+        // A second program on the same file.
+        const auto other = DatabaseFile::Lock(path);
+        const StartupResult start = OpenDatabaseAtStartup();
+        ASSERT_FALSE(start.Opened);
+        EXPECT_TRUE(start.InUse);
+        StartupFlow flow(start);
+        flow.Start();
+        const QString headline = flow.Find()->Headline()->text();
+        EXPECT_TRUE(headline.contains(QStringLiteral("正在被另一个程序使用")))
+            << headline.toStdString();
+        EXPECT_FALSE(headline.contains(BrokenOrLost)) << headline.toStdString();
+        EXPECT_TRUE(
+            flow.Find()->ReasonLabel()->text().contains(QStringLiteral("正在被另一个程序使用")));
+    }
+    // A file the user may not read.
+    QFile::setPermissions(path, QFile::WriteOwner);
+    const StartupResult start = OpenDatabaseAtStartup();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_FALSE(start.Opened);
+    EXPECT_FALSE(start.InUse);
+    StartupFlow flow(start);
+    flow.Start();
+    EXPECT_EQ(flow.Find()->ReasonLabel()->text(),
+              QStringLiteral("数据库文件：%1\n原因：无权读取数据库文件: %1").arg(path));
+    EXPECT_TRUE(dialogs.Texts().isEmpty());
+}
+
+TEST_F(DatabaseFormsTest, ObjectsTheProgramDidNotCreateAreToldOnceAtStart) {
+    const QString path = home.Path() + QStringLiteral("Shop.data");
+    DatabaseFile::Create(path);
+    Run(path, QStringLiteral("create table Jottings(x)"));
+    WriteDbPaths(path, QString());
+    ScriptedDialogs dialogs;
+    const StartupResult start = OpenDatabaseAtStartup();
+    ASSERT_TRUE(start.Opened) << start.Error.toStdString();
+    StartupFlow flow(start);
+    flow.Start();
+    EXPECT_TRUE(flow.Login()->isVisible());
+    ASSERT_EQ(dialogs.Texts().size(), 1);
+    EXPECT_TRUE(dialogs.Texts()[0].contains(QStringLiteral("表 Jottings")))
+        << dialogs.Texts()[0].toStdString();
+    flow.Start();
+    EXPECT_EQ(dialogs.Texts().size(), 1);
+}
+
+TEST_F(DatabaseFormsTest, ADatabaseInTheBackupFolderIsRefused) {
+    WriteDbPaths(QStringLiteral("/srv/shop/Vendalo.data"), QStringLiteral("/srv/bak/"));
+    ScriptedDialogs dialogs;
+    TDatabaseSettingFrm form;
+    dialogs.QueueOpenFile(QStringLiteral("/srv/bak/Vendalo-20260301-080000.data"));
+    form.BrowseDatabase();
+    form.Save();
+    EXPECT_EQ(dialogs.Texts(), QStringList{TDatabaseSettingFrm::InBackupFolderText()});
+    EXPECT_EQ(ReadIni().DataPath, QStringLiteral("/srv/shop/Vendalo.data"));
+    // The same file with another backup folder is fine.
+    dialogs.Clear();
+    dialogs.QueueFolder(QStringLiteral("/srv/bak2"));
+    form.BrowseFolder();
+    form.Save();
+    EXPECT_EQ(dialogs.Texts().first(), QStringLiteral("保存成功!"));
+    EXPECT_EQ(ReadIni().DataPath, QStringLiteral("/srv/bak/Vendalo-20260301-080000.data"));
+
+    // At start-up, a file picked in the backup folder is not opened either.
+    const QString copy = AppPaths::DefaultBakDir() + QStringLiteral("Vendalo-20260301-080000.data");
+    DatabaseFile::Create(copy);
+    dialogs.Clear();
+    StartupFlow flow(false);
+    flow.Start();
+    dialogs.QueueOpenFile(copy);
+    flow.Find()->Browse();
+    flow.Find()->OpenChosen();
+    EXPECT_EQ(dialogs.Texts(), QStringList{TDatabaseSettingFrm::InBackupFolderText()});
+    EXPECT_FALSE(DBMgr::Instance().HasConnection());
+    EXPECT_TRUE(flow.Find()->isVisible());
+}
+
+class RestoreFormTest : public DbTest {
+protected:
+    static void LogIn(qint64 group) {
+        LoginInfo login;
+        login.UserId = 1;
+        login.AuthGroupId = group;
+        CommonInfo::Instance().SetLogin(login);
+    }
+    static QString Codes() {
+        return Value(QStringLiteral("select group_concat(FullName) from Codes where Code = '99'"))
+            .toString();
+    }
+    static void Write(const QString& text) {
+        BaseDao().ExecSql(QStringLiteral("insert into Codes(Code, FullName) values('99', ?)"),
+                          {text});
+    }
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(RestoreFormTest, AnAdministratorRestoresABackupFromTheDatabaseSettings) {
+    Write(QStringLiteral("备份前"));
+    BackupDao().CopyInto(AppPaths::DefaultBakDir(), QDateTime(QDate(2026, 3, 1), QTime(8, 0)));
+    Write(QStringLiteral("备份后"));
+    WriteDbPaths(dbPath, AppPaths::DefaultBakDir());
+    LogIn(SysDao::AdminGroup);
+    TDatabaseSettingFrm form;
+    QSignalSpy restored(&form, &TDatabaseSettingFrm::databaseRestored);
+    form.show();
+    EXPECT_TRUE(form.RestoreButton()->isVisible());
+
+    dialogs.AnswerQuestions({true});
+    dialogs.QueueModal([](QDialog& d) {
+        auto& restore = static_cast<TRestoreBackupFrm&>(d);
+        // The list was filled once the window showed.
+        ASSERT_EQ(restore.List()->rowCount(), 1);
+        EXPECT_EQ(restore.List()->item(0, 0)->text(), QStringLiteral("2026-03-01 08:00:00"));
+        EXPECT_EQ(restore.List()->item(0, 2)->text(), QStringLiteral("可以恢复"));
+        restore.List()->selectRow(0);
+        restore.RestoreChosen();
+    });
+    form.RestoreFromBackup();
+    EXPECT_EQ(dialogs.ModalForms(), QStringList{"TRestoreBackupFrm"});
+    EXPECT_EQ(restored.count(), 1);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Codes(), QStringLiteral("备份前"));
+    ASSERT_EQ(dialogs.Texts().size(), 2);
+    EXPECT_TRUE(dialogs.Texts()[0].contains(QStringLiteral("2026-03-01 08:00:00")));
+    EXPECT_TRUE(
+        dialogs.Texts()[1].startsWith(QStringLiteral("数据库已恢复为 2026-03-01 08:00:00 的备份")))
+        << dialogs.Texts()[1].toStdString();
+}
+
+TEST_F(RestoreFormTest, StoppingOrAnUnusableBackupChangesNothing) {
+    Write(QStringLiteral("备份前"));
+    const QString copy =
+        BackupDao().CopyInto(AppPaths::DefaultBakDir(), QDateTime(QDate(2026, 3, 1), QTime(8, 0)));
+    Write(QStringLiteral("备份后"));
+    LogIn(SysDao::AdminGroup);
+    TRestoreBackupFrm restore;
+    restore.SetPlace(AppPaths::DefaultBakDir(), dbPath);
+    restore.Load();
+    // Stopped while it copies.
+    dialogs.AnswerQuestions({true});
+    QObject::connect(restore.ProgressBar(), &QProgressBar::valueChanged, &restore, [&](int value) {
+        if (value > 0)
+            restore.Stop();
+    });
+    restore.RestoreChosen();
+    EXPECT_EQ(dialogs.Texts().last(), QStringLiteral("已停止恢复，当前数据库没有改变。"));
+    EXPECT_EQ(Codes(), QStringLiteral("备份前,备份后"));
+    // A damaged copy is shown as such and not used.
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a database");
+    file.close();
+    restore.Load();
+    EXPECT_TRUE(restore.List()->item(0, 2)->text().startsWith(QStringLiteral("不可用")));
+    dialogs.Clear();
+    restore.RestoreChosen();
+    EXPECT_TRUE(dialogs.Texts().value(0).startsWith(QStringLiteral("该备份未通过检查")));
+    EXPECT_EQ(Codes(), QStringLiteral("备份前,备份后"));
+}
+
+TEST_F(RestoreFormTest, OnlyAdministratorsMayRestore) {
+    LogIn(5);
+    TDatabaseSettingFrm form;
+    form.show();
+    EXPECT_FALSE(form.RestoreButton()->isVisible());
+    form.RestoreFromBackup();
+    EXPECT_EQ(dialogs.Texts(), QStringList{"只有管理员才能从备份恢复数据库!"});
+    EXPECT_TRUE(dialogs.ModalForms().isEmpty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "dao/LoginInfo.h"
 #include "shell/AppForms.h"
 #include "shell/CommonInfo.h"
+#include "shell/LoginBackup.h"
 #include "shell/ScreenFit.h"
 #include "shell/StockEntryForm.h"
 #include "shell/TPdtTreeFrm.h"
@@ -207,6 +208,24 @@ TEST_F(ScreenSizeTest, EveryEntryFormFitsA1024By768ScreenWithNothingCut) {
         if (name != std::string_view("TMainFrm"))
             ExpectTabInReadingOrderWithinPanels(form);
         form->hide();
+    }
+}
+
+TEST_F(ScreenSizeTest, TheWorkPanelShowsEachOfItsTextsWhole) {
+    auto* main = AppForms::Instance().Get<TMainFrm>();
+    main->show();
+    main->resize(main->minimumSizeHint());
+    main->layout()->activate();
+    EXPECT_TRUE(Area().contains(main->frameGeometry()));
+    QLabel* panel = main->StatusPanel(TMainFrm::WorkPanel);
+    ASSERT_NE(panel, nullptr);
+    for (const QString& text : LoginBackup::StatusTexts()) {
+        main->ShowWorkStatus(text);
+        main->layout()->activate();
+        EXPECT_EQ(panel->text(), text);
+        EXPECT_GE(panel->width(), panel->sizeHint().width()) << text.toStdString();
+        EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(text))
+            << text.toStdString();
     }
 }
 

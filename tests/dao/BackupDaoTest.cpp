@@ -1,9 +1,12 @@
 #include "dao/BackupDao.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
+#include "dao/DatabaseFile.h"
 #include "dao/DbError.h"
 #include "dao/OnlineBackup.h"
 #include "support/DbTest.h"
+#include "support/FakeBackup.h"
+#include "support/FullDiskVfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,15 +15,17 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <string_view>
+
 namespace {
 
 class BackupDaoTest : public DbTest {
 protected:
     QString Folder() const { return home.Path() + QStringLiteral("Bak/"); }
-    void Touch(const QString& name) {
-        QDir().mkpath(Folder());
-        QFile file(Folder() + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // A copy as the program writes them (stamped), or another file.
+    void Touch(const QString& name, bool stamped = true) {
+        WriteFakeBackup(Folder() + name, stamped);
+        ASSERT_TRUE(QFileInfo::exists(Folder() + name));
     }
     static void Write() {
         BaseDao().ExecSql(QStringLiteral("insert into Codes(Code, FullName) values('99', ?)"),
@@ -82,7 +87,7 @@ TEST_F(BackupDaoTest, PruningKeepsTheNewestByTheTimeInTheirNames) {
     for (const char* name : {"Vendalo-20261210-090000.data", "Vendalo-20261211-080000-2.data",
                              "Vendalo-20261211-080000.data", "Vendalo-20261209-235959.data",
                              "Vendalo-20261211-080000-10.data", "notes.txt"})
-        Touch(QString::fromLatin1(name));
+        Touch(QString::fromLatin1(name), name != std::string_view("notes.txt"));
 
     const QStringList removed = BackupDao::Prune(Folder(), 3);
     EXPECT_EQ(removed,
@@ -92,6 +97,83 @@ TEST_F(BackupDaoTest, PruningKeepsTheNewestByTheTimeInTheirNames) {
                            "Vendalo-20261211-080000-10.data"}));
     EXPECT_TRUE(QFileInfo::exists(Folder() + QStringLiteral("notes.txt")));
     EXPECT_TRUE(BackupDao::Prune(Folder(), 3).isEmpty());
+}
+
+TEST_F(BackupDaoTest, PruningLeavesTheOpenDatabaseForeignFilesAndLinksAlone) {
+    QStringList written;
+    for (int day = 1; day <= 3; ++day)
+        written << QFileInfo(
+                       BackupDao().CopyInto(Folder(), QDateTime(QDate(2026, 12, day), QTime(8, 0))))
+                       .fileName();
+    // The old trap: the settings pointed at a copy in the backup folder, and
+    // that copy is the open database now (its name the oldest of all).
+    const QString live = Folder() + QStringLiteral("Vendalo-20200101-080000.data");
+    ASSERT_TRUE(QFile::copy(Folder() + written[0], live));
+    DatabaseFile::Open(live, QStringLiteral("live"));
+    DBMgr::Instance().SetConnection(QStringLiteral("live"));
+    // Named like copies, but not written by the program; a link to a copy
+    // that lies outside the folder.
+    Touch(QStringLiteral("Vendalo-20200102-080000.data"), false);
+    const QString outside = home.Path() + QStringLiteral("Elsewhere/Vendalo-20200103-080000.data");
+    WriteFakeBackup(outside);
+    ASSERT_TRUE(QFile::link(outside, Folder() + QStringLiteral("Vendalo-20200103-080000.data")));
+
+    EXPECT_EQ(BackupDao::Prune(Folder(), 1), (QStringList{written[0], written[1]}));
+    for (const QString& kept :
+         {live, Folder() + "Vendalo-20200102-080000.data",
+          Folder() + "Vendalo-20200103-080000.data", outside, Folder() + written[2]})
+        EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
+    EXPECT_GT(Count(QStringLiteral("Codes")), 0);
+    Write(); // the open database still takes writes
+}
+
+TEST_F(BackupDaoTest, OnlyFilesInTheFolderItselfAreTakenForTheBackupFolder) {
+    const QString data = home.Path() + QStringLiteral("Data/Vendalo.data");
+    EXPECT_FALSE(BackupDao::IsInBackupFolder(data, Folder()));
+    EXPECT_TRUE(BackupDao::IsInBackupFolder(Folder() + QStringLiteral("shop.data"), Folder()));
+    EXPECT_TRUE(BackupDao::IsInBackupFolder(Folder() + QStringLiteral("x/../shop.data"),
+                                            home.Path() + QStringLiteral("Bak")));
+    // A link to the backup folder is the backup folder.
+    QDir().mkpath(Folder());
+    ASSERT_TRUE(QFile::link(Folder(), home.Path() + QStringLiteral("Shop")));
+    EXPECT_TRUE(
+        BackupDao::IsInBackupFolder(home.Path() + QStringLiteral("Shop/Vendalo.data"), Folder()));
+}
+
+TEST_F(BackupDaoTest, AFullDiskIsToldWithTheFolderAndLeavesNoPartOrJournal) {
+    BaseDao().ExecSql(QStringLiteral(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000)"
+        " insert into Codes(Code, FullName) select '98', printf('%08d', i) from n"));
+    const QString path = BackupDao::NewBackupPath(Folder(), QDateTime(QDate(2026, 12, 13), {}));
+    {
+        FullDiskVfs disk(64 * 1024);
+        try {
+            OnlineBackup backup(path);
+            while (!backup.Step(8)) {
+            }
+            ADD_FAILURE() << "copied onto a full disk";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Text(), QStringLiteral("磁盘空间已满，无法写入备份文件夹: ") +
+                                    QDir::cleanPath(Folder()));
+        }
+        EXPECT_GT(disk.Refused(), 0);
+    }
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(BackupDaoTest, AReadOnlyFolderIsToldWithTheFolderAndStaysEmpty) {
+    QDir().mkpath(Folder());
+    QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::ExeOwner);
+    try {
+        OnlineBackup backup(BackupDao::NewBackupPath(Folder(), QDateTime(QDate(2026, 12, 13), {})));
+        ADD_FAILURE() << "wrote into a read-only folder";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.Text().contains(QStringLiteral("备份文件夹")) &&
+                    e.Text().endsWith(QDir::cleanPath(Folder())))
+            << e.Text().toStdString();
+    }
+    QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(BackupDaoTest, AnOnlineCopyInStepsHoldsTheDataAndTheWritesMadeMeanwhile) {
@@ -108,6 +190,9 @@ TEST_F(BackupDaoTest, AnOnlineCopyInStepsHoldsTheDataAndTheWritesMadeMeanwhile) 
     EXPECT_GT(steps, 2);
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".part")));
     EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    EXPECT_TRUE(BackupDao::IsStamped(path));
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(path).fileName()});
 
     QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "copy");
     copy.setDatabaseName(path);

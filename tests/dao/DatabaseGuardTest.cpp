@@ -1,12 +1,18 @@
 #include "dao/BaseDao.h"
+#include "dao/ClientDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/DbError.h"
+#include "dao/EmployeeDao.h"
 #include "dao/PdtStockDao.h"
+#include "dao/PdtStyleDao.h"
+#include "dao/SupplierDao.h"
+#include "dao/SysDao.h"
 #include "support/LedgerFixture.h"
 #include "support/TestHome.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -73,19 +79,64 @@ TEST_P(BadDatabaseFile, IsRefusedWithItsReasonAndLeftAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Guard, BadDatabaseFile,
-    ::testing::Values(BadFile{"ZeroedPage", [](const QString& p) { ZeroPage(p, 6); },
-                              QStringLiteral("已损坏")},
-                      BadFile{"DroppedColumn",
-                              [](const QString& p) {
-                                  Sqlite3(p, QStringLiteral("alter table PdtLoss drop column Rem"));
-                              },
-                              QStringLiteral("数据表 PdtLoss 缺少列 Rem")},
-                      BadFile{"ReadOnly",
-                              [](const QString& p) {
-                                  QFile::setPermissions(p, QFile::ReadOwner | QFile::ReadGroup);
-                              },
-                              QStringLiteral("只读")}),
+    ::testing::Values(
+        BadFile{"ZeroedPage", [](const QString& p) { ZeroPage(p, 6); }, QStringLiteral("已损坏")},
+        BadFile{"DroppedColumn",
+                [](const QString& p) {
+                    Sqlite3(p, QStringLiteral("alter table PdtLoss drop column Rem"));
+                },
+                QStringLiteral("数据表 PdtLoss 缺少列 Rem")},
+        BadFile{"ForeignTrigger",
+                [](const QString& p) {
+                    Sqlite3(p, QStringLiteral("create trigger evil after insert on "
+                                              "PdtIncRecord begin delete from ClientInfo; end"));
+                },
+                QStringLiteral("本系统没有建立的触发器: evil")},
+        BadFile{"Unreadable", [](const QString& p) { QFile::setPermissions(p, QFile::WriteOwner); },
+                QStringLiteral("无权读取数据库文件: ")},
+        BadFile{
+            "ReadOnly",
+            [](const QString& p) { QFile::setPermissions(p, QFile::ReadOwner | QFile::ReadGroup); },
+            QStringLiteral("只读")}),
     [](const auto& testInfo) { return testInfo.param.name; });
+
+TEST(DatabaseFileOpen, AnUnreadableFileIsNamedAsSuch) {
+    TestHome home;
+    const QString path = home.Path() + QStringLiteral("shop.data");
+    DatabaseFile::Create(path);
+    QFile::setPermissions(path, QFile::WriteOwner);
+    try {
+        DatabaseFile::Open(path, QStringLiteral("probe"));
+        ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Text(), QStringLiteral("无权读取数据库文件: ") + path);
+    }
+    EXPECT_EQ(DatabaseFile::Inspect(path), QStringLiteral("无权读取数据库文件: ") + path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST(DatabaseFileOpen, TablesViewsAndIndexesItDidNotCreateAreNotedNotRefused) {
+    TestHome home;
+    const QString path = home.Path() + QStringLiteral("shop.data");
+    DatabaseFile::Create(path);
+    const auto notesOf = [&] {
+        QString notes;
+        {
+            QSqlDatabase db = DatabaseFile::Open(path, QStringLiteral("probe"));
+            notes = DatabaseFile::Notes(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+        return notes;
+    };
+    EXPECT_EQ(notesOf(), QString()); // the schema's own objects only
+    Sqlite3(path, QStringLiteral("create table Jottings(x); "
+                                 "create view Rich as select * from ClientInfo; "
+                                 "create index ClientInfo_Phone on ClientInfo(Phone)"));
+    const QString notes = notesOf();
+    for (const char* object : {"表 Jottings", "视图 Rich", "索引 ClientInfo_Phone"})
+        EXPECT_TRUE(notes.contains(QString::fromUtf8(object))) << notes.toStdString();
+}
 
 TEST(DatabaseLock, ASecondProgramIsRefusedAndADeadOnesLockIsTakenOver) {
     TestHome home;
@@ -99,6 +150,7 @@ TEST(DatabaseLock, ASecondProgramIsRefusedAndADeadOnesLockIsTakenOver) {
         } catch (const DbError& e) {
             EXPECT_TRUE(e.Text().contains(QStringLiteral("正在被另一个程序使用")))
                 << e.Text().toStdString();
+            EXPECT_EQ(e.Code(), DbError::InUse);
         }
     }
     // A lock left behind by a process that no longer runs.
@@ -141,6 +193,67 @@ TEST_F(MovedDatabase, PostingsAreRefusedInsteadOfLost) {
     ASSERT_TRUE(QFile::rename(dbPath + QStringLiteral(".moved"), dbPath));
     EXPECT_EQ(Dao().GetPdtCount(QStringLiteral("P0101"), {}).Count, 5);
 }
+
+// Every kind of write, in a transaction or on its own, refuses once the
+// database's folder is gone instead of reporting success and vanishing.
+struct WriteKind {
+    std::string name;
+    std::function<void()> write;
+};
+
+void PrintTo(const WriteKind& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class WriteIntoRemovedFolder : public ::testing::WithParamInterface<WriteKind>, public DbTest {};
+
+TEST_P(WriteIntoRemovedFolder, IsRefused) {
+    const QString folder = QFileInfo(dbPath).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_FALSE(QFileInfo::exists(folder));
+    try {
+        GetParam().write();
+        ADD_FAILURE() << "wrote into a removed file";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Code(), DbError::FileMoved) << e.Text().toStdString();
+        EXPECT_TRUE(e.Reason().contains(QStringLiteral("已被移动或删除")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guard, WriteIntoRemovedFolder,
+    ::testing::Values(
+        WriteKind{"AddClient",
+                  [] {
+                      ClientInfo client;
+                      client.ClientName = QStringLiteral("张三");
+                      ClientDao().AddClient(client);
+                  }},
+        WriteKind{"AddSupplier",
+                  [] {
+                      SupplierInfo supplier;
+                      supplier.SupplierName = QStringLiteral("华联百货");
+                      SupplierDao().AddSupplier(supplier);
+                  }},
+        WriteKind{"AddEmployee",
+                  [] {
+                      EmployeeInfo employee;
+                      employee.EmployeeName = QStringLiteral("王五");
+                      EmployeeDao().InsertEmployee(employee);
+                  }},
+        WriteKind{"ChangePassword", [] { SysDao().SetLoginPassword(1, QStringLiteral("新密码")); }},
+        WriteKind{"AddGroup",
+                  [] { SysDao().InsertAuthGroup(QStringLiteral("店员"), QStringLiteral("1,2")); }},
+        WriteKind{"AddStyle",
+                  [] { PdtStyleDao().InsertStyle(QStringLiteral("S9"), QStringLiteral("颜色")); }},
+        WriteKind{"WorkDays", [] { SysDao().SetWorkDays(2026, 3, 22); }},
+        WriteKind{"DeleteClient", [] { ClientDao().DeleteClient(1); }},
+        WriteKind{"RawStatement",
+                  [] {
+                      BaseDao().ExecSql(QStringLiteral("update SysSetting set SettingValue = ?"),
+                                        {QStringLiteral("1")});
+                  }}),
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 using BoundText = DbTest;
 

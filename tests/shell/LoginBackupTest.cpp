@@ -4,6 +4,7 @@
 #include "dao/BaseDao.h"
 #include "shell/SettingsFile.h"
 #include "support/DbTest.h"
+#include "support/FakeBackup.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
@@ -57,12 +58,9 @@ TEST_F(LoginBackupTest, TheNewestCopiesAreKeptUpToTheSetNumber) {
     EXPECT_EQ(ReadBackupKeep(), 10); // the default, now in the file
     QSettings(AppPaths::IniFile(), QSettings::IniFormat).setValue("Backup/Keep", 3);
     // Older copies of an earlier year: these go first.
-    QDir().mkpath(AppPaths::DefaultBakDir());
-    for (int i = 1; i <= 4; ++i) {
-        QFile old(AppPaths::DefaultBakDir() +
-                  QStringLiteral("Vendalo-2020010%1-120000.data").arg(i));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    }
+    for (int i = 1; i <= 4; ++i)
+        WriteFakeBackup(AppPaths::DefaultBakDir() +
+                        QStringLiteral("Vendalo-2020010%1-120000.data").arg(i));
     for (int d = 0; d < 3; ++d) {
         Write();
         ASSERT_TRUE(RunOn(day.addDays(d)));
@@ -70,6 +68,23 @@ TEST_F(LoginBackupTest, TheNewestCopiesAreKeptUpToTheSetNumber) {
     }
     for (const QString& name : Backups())
         EXPECT_FALSE(name.startsWith(QStringLiteral("Vendalo-2020"))) << name.toStdString();
+}
+
+TEST_F(LoginBackupTest, AFolderThatCannotBeWrittenIsNamedInTheMessageAndStaysEmpty) {
+    const QString folder = home.Path() + QStringLiteral("只读备份/");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    WriteDbPaths(dbPath, folder);
+    LoginBackup backup([this](const QString& text) { statuses << text; });
+    EXPECT_FALSE(backup.Start(day));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(statuses.value(statuses.size() - 1), LoginBackup::FailedText());
+    ASSERT_EQ(dialogs.Shown().size(), 1);
+    EXPECT_EQ(dialogs.Shown()[0].text, LoginBackup::FailedText());
+    EXPECT_EQ(dialogs.Shown()[0].details,
+              QStringLiteral("备份文件夹是只读的或没有写入权限: ") + QDir::cleanPath(folder));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 } // namespace
