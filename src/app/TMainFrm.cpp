@@ -76,8 +76,8 @@ TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
     status->setPalette(statusColours);
     status->setAutoFillBackground(true);
     // Panels that carry text are wide enough for their longest text, so the
-    // window never grows and no text is cut; the unused ones (4, 8) take
-    // what is left.
+    // window never grows and no text is cut; the work panel (7) and the
+    // unused ones (4, 8) share what is left.
     const QFontMetrics metrics(status->font());
     const QString longest[StatusPanelCount] = {QStringLiteral("当前用户: 系统管理员王"),
                                                QStringLiteral("所在用户组: 系统管理员组"),
@@ -95,8 +95,10 @@ TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
         if (i + 1 == WorkPanel) {
-            panel->setFixedWidth(workWidth + 14);
-            status->addWidget(panel);
+            // Never narrower than its texts; wider where there is room.
+            panel->setMinimumWidth(workWidth + 14);
+            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            status->addWidget(panel, PanelWidths[i]);
         } else if (longest[i].isEmpty()) {
             panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             status->addWidget(panel, PanelWidths[i]);

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -35,7 +36,7 @@ namespace {
 const QString BrokenOrLost = QStringLiteral("已损坏或丢失");
 
 // Runs `sql` on the file through a connection of its own.
-void Run(const QString& path, const QString& sql) {
+void RunSql(const QString& path, const QString& sql) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "setup");
         db.setDatabaseName(path);
@@ -209,7 +210,7 @@ TEST_F(DatabaseFormsTest, TheHeadlineAndReasonTellWhyTheFileDidNotOpen) {
 TEST_F(DatabaseFormsTest, ObjectsTheProgramDidNotCreateAreToldOnceAtStart) {
     const QString path = home.Path() + QStringLiteral("Shop.data");
     DatabaseFile::Create(path);
-    Run(path, QStringLiteral("create table Jottings(x)"));
+    RunSql(path, QStringLiteral("create table Jottings(x)"));
     WriteDbPaths(path, QString());
     ScriptedDialogs dialogs;
     const StartupResult start = OpenDatabaseAtStartup();

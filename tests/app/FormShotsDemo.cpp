@@ -5,12 +5,17 @@
 // forms as after login, shows each named form (default: the main window,
 // help, About and the entry forms, on the product 衬衫) and saves <Class>.png; prints each
 // window's size beside the screen's available area.
+#include "app/TDatabaseSettingFrm.h"
 #include "app/TLoginFrm.h"
+#include "app/TRestoreBackupFrm.h"
 #include "catalogue/PdtNode.h"
 #include "catalogue/ProductTree.h"
+#include "dao/AppPaths.h"
+#include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/LoginInfo.h"
+#include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/AppStyle.h"
 #include "shell/CommonInfo.h"
@@ -24,6 +29,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QScreen>
 #include <QTextStream>
@@ -93,6 +99,7 @@ int main(int argc, char** argv) {
     LoginInfo login;
     login.UserId = 1;
     login.UserName = QStringLiteral("Admin");
+    login.AuthGroupId = SysDao::AdminGroup;
     QStringList flags;
     for (int i = 0; i < LoginInfo::FlagCount; ++i)
         flags << QString::number(i);
@@ -103,6 +110,16 @@ int main(int argc, char** argv) {
     for (const QString& name : args) {
         if (QDialog* form = AppForms::Instance().Find(name))
             Shoot(form, folder, name);
+    }
+    // The restore list with a good copy and one that is no database.
+    if (args.contains(QStringLiteral("TRestoreBackupFrm"))) {
+        const QString bak = AppPaths::DefaultBakDir();
+        BackupDao().CopyInto(bak, QDateTime(QDate(2026, 3, 1), QTime(18, 0)));
+        const QString bad = BackupDao().CopyInto(bak, QDateTime(QDate(2026, 3, 2), QTime(18, 0)));
+        QFile(bad).resize(5000);
+        auto* restore = AppForms::Instance().Get<TDatabaseSettingFrm>()->RestoreForm();
+        restore->SetPlace(bak, path);
+        Shoot(restore, folder, QStringLiteral("TRestoreBackupFrm"));
     }
     Dialogs::Install(nullptr);
     AppForms::Instance().Clear();

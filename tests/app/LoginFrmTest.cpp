@@ -1,4 +1,5 @@
 #include "app/FormCatalog.h"
+#include "app/TDatabaseSettingFrm.h"
 #include "app/TLoginFrm.h"
 #include "catalogue/CatalogueCache.h"
 #include "catalogue/ProductTree.h"
@@ -116,6 +117,20 @@ TEST_F(LoginFrmTest, FailedTriesThenTheThirdRightOpensTheMainWindow) {
         if (FormRegistry::Program().Has(name))
             expected << name;
     EXPECT_EQ(AppForms::Instance().Names(), expected);
+}
+
+TEST_F(LoginFrmTest, ARestoreEndsTheRunWithoutTheExitQuestion) {
+    SysDao().SetLoginPassword(1, QStringLiteral("Secret7"));
+    ScriptedDialogs dialogs;
+    QSignalSpy done(form.get(), &QDialog::accepted);
+    dialogs.QueueModal([&](QDialog& main) {
+        // What the database settings form tells once a backup replaced the database.
+        emit AppForms::Instance().Get<TDatabaseSettingFrm>()->databaseRestored();
+        EXPECT_FALSE(main.isVisible());
+    });
+    Try(QStringLiteral("Admin"), QStringLiteral("Secret7"));
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_TRUE(dialogs.Texts(ScriptedDialogs::Kind::Question).isEmpty());
 }
 
 TEST_F(LoginFrmTest, TheCatalogueLoadsOnceTheMainWindowShowsAndTheFormsTakeItWhenShown) {

@@ -219,6 +219,7 @@ TEST_F(ScreenSizeTest, TheWorkPanelShowsEachOfItsTextsWhole) {
     EXPECT_TRUE(Area().contains(main->frameGeometry()));
     QLabel* panel = main->StatusPanel(TMainFrm::WorkPanel);
     ASSERT_NE(panel, nullptr);
+
     for (const QString& text : LoginBackup::StatusTexts()) {
         main->ShowWorkStatus(text);
         main->layout()->activate();
@@ -234,13 +235,21 @@ TEST_F(ScreenSizeTest, TheFunctionPanelShowsEveryButtonAtItsLeastWidth) {
     main->show();
     main->resize(main->minimumSizeHint());
     main->layout()->activate();
-    TFrmContainer* panel = main->Container();
-    EXPECT_EQ(panel->width(), TFrmContainer::MinimumWidth);
-    for (int module = 0; module < Navigation::ModuleCount; ++module) {
-        panel->SetMainFucBg(module);
-        EXPECT_TRUE(panel->rect().contains(panel->ModulePictureRect())) << module;
-        for (int f = 0; f < panel->FunctionCount(); ++f)
-            EXPECT_TRUE(panel->rect().contains(panel->FunctionRect(f))) << module << "," << f;
+    // The main window's least width is set by its status bar, whose panels
+    // fit their texts: its panel is at least the panel's least width. One of
+    // its own shows the panel at exactly that width.
+    EXPECT_GE(main->Container()->width(), TFrmContainer::MinimumWidth);
+    TFrmContainer alone;
+    alone.resize(TFrmContainer::MinimumWidth, alone.minimumSizeHint().height());
+    alone.show();
+    EXPECT_EQ(alone.width(), TFrmContainer::MinimumWidth);
+    for (TFrmContainer* panel : {main->Container(), &alone}) {
+        for (int module = 0; module < Navigation::ModuleCount; ++module) {
+            panel->SetMainFucBg(module);
+            EXPECT_TRUE(panel->rect().contains(panel->ModulePictureRect())) << module;
+            for (int f = 0; f < panel->FunctionCount(); ++f)
+                EXPECT_TRUE(panel->rect().contains(panel->FunctionRect(f))) << module << "," << f;
+        }
     }
 }
 
