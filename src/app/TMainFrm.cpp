@@ -75,36 +75,39 @@ TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
     statusColours.setColor(QPalette::WindowText, QColor(0x10, 0x24, 0x4F));
     status->setPalette(statusColours);
     status->setAutoFillBackground(true);
-    // Panels that carry text are wide enough for their longest text, so the
-    // window never grows and no text is cut; the work panel (7) and the
-    // unused ones (4, 8) share what is left.
-    const QFontMetrics metrics(status->font());
-    const QString longest[StatusPanelCount] = {QStringLiteral("当前用户: 系统管理员王"),
-                                               QStringLiteral("所在用户组: 系统管理员组"),
-                                               QStringLiteral("当前日期: 2026年12月31日"),
-                                               QString(),
-                                               QStringLiteral("当前主模块: 供应商管理"),
-                                               QStringLiteral("当前功能模块: 库存量分布统计图"),
-                                               QString(),
-                                               QString()};
-    int workWidth = 0;
-    for (const QString& text : LoginBackup::StatusTexts())
-        workWidth = std::max(workWidth, metrics.horizontalAdvance(text));
+    // Panels that carry text are as wide as their longest text needs (no
+    // more: the bar must fit a 1024-pixel screen), so the window never grows
+    // and no text is cut; the work panel (7) and the unused ones (4, 8) share
+    // what is left.
+    const QStringList longest[StatusPanelCount] = {
+        {QStringLiteral("当前用户: 系统管理员王")},
+        {QStringLiteral("所在用户组: 系统管理员组")},
+        {QStringLiteral("当前日期: 2026年12月31日")},
+        {},
+        {QStringLiteral("当前主模块: 供应商管理")},
+        {QStringLiteral("当前功能模块: 库存量分布统计图")},
+        LoginBackup::StatusTexts(),
+        {}};
     for (int i = 0; i < StatusPanelCount; ++i) {
         auto* panel = new QLabel(status);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
+        int needed = 0;
+        for (const QString& text : longest[i]) {
+            panel->setText(text);
+            needed = std::max(needed, panel->sizeHint().width() + 4);
+        }
+        panel->clear();
         if (i + 1 == WorkPanel) {
             // Never narrower than its texts; wider where there is room.
-            panel->setMinimumWidth(workWidth + 14);
+            panel->setMinimumWidth(needed);
             panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             status->addWidget(panel, PanelWidths[i]);
         } else if (longest[i].isEmpty()) {
             panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             status->addWidget(panel, PanelWidths[i]);
         } else {
-            panel->setFixedWidth(
-                std::max(PanelWidths[i], metrics.horizontalAdvance(longest[i]) + 14));
+            panel->setFixedWidth(std::max(PanelWidths[i], needed));
             status->addWidget(panel);
         }
         panels_.append(panel);

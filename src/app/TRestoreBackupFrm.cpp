@@ -107,8 +107,12 @@ void TRestoreBackupFrm::Load() {
             list_->setItem(row, column, item);
         }
     }
-    if (!candidates_.isEmpty())
-        list_->selectRow(0);
+    // The newest copy that can be restored is offered first.
+    for (int row = 0; row < candidates_.size(); ++row)
+        if (candidates_.at(row).Problem.isEmpty()) {
+            list_->selectRow(row);
+            break;
+        }
 }
 
 void TRestoreBackupFrm::RestoreChosen() {

@@ -15,9 +15,10 @@ LoginBackup::LoginBackup(std::function<void(const QString&)> status, QObject* pa
 
 LoginBackup::~LoginBackup() = default;
 
+// Short: the status bar has to fit a 1024-pixel screen.
 QString LoginBackup::RunningText(int percent) {
-    const QString text = QStringLiteral("正在备份数据库...");
-    return percent < 0 ? text : text + QStringLiteral(" %1%").arg(percent);
+    return percent < 0 ? QStringLiteral("正在备份数据库...")
+                       : QStringLiteral("已备份 %1%").arg(percent);
 }
 
 QString LoginBackup::DoneText() {

@@ -33,7 +33,9 @@ public:
     static QString RunningText(int percent = -1);
     static QString DoneText();
     static QString FailedText();
-    static QStringList StatusTexts() { return {RunningText(100), DoneText(), FailedText()}; }
+    static QStringList StatusTexts() {
+        return {RunningText(), RunningText(100), DoneText(), FailedText()};
+    }
 
 signals:
     void Finished(bool ok);

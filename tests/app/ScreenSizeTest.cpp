@@ -6,6 +6,7 @@
 #include "dao/BaseDao.h"
 #include "dao/LoginInfo.h"
 #include "shell/AppForms.h"
+#include "shell/AppStyle.h"
 #include "shell/CommonInfo.h"
 #include "shell/LoginBackup.h"
 #include "shell/ScreenFit.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -211,23 +213,28 @@ TEST_F(ScreenSizeTest, EveryEntryFormFitsA1024By768ScreenWithNothingCut) {
     }
 }
 
-TEST_F(ScreenSizeTest, TheWorkPanelShowsEachOfItsTextsWhole) {
-    auto* main = AppForms::Instance().Get<TMainFrm>();
-    main->show();
-    main->resize(main->minimumSizeHint());
-    main->layout()->activate();
-    EXPECT_TRUE(Area().contains(main->frameGeometry()));
-    QLabel* panel = main->StatusPanel(TMainFrm::WorkPanel);
+TEST_F(ScreenSizeTest, TheWorkPanelShowsEachOfItsTextsWholeAndTheWindowStillFits) {
+    // In the program's own font (larger than the tests' default), the main
+    // window at its least width.
+    const QFont testFont = QApplication::font();
+    ApplyAppStyle(*qApp);
+    TMainFrm main;
+    main.show();
+    main.resize(main.minimumSizeHint());
+    main.layout()->activate();
+    EXPECT_LE(main.minimumSizeHint().width(), Budget.width());
+    EXPECT_TRUE(Area().contains(main.frameGeometry()));
+    QLabel* panel = main.StatusPanel(TMainFrm::WorkPanel);
     ASSERT_NE(panel, nullptr);
-
     for (const QString& text : LoginBackup::StatusTexts()) {
-        main->ShowWorkStatus(text);
-        main->layout()->activate();
+        main.ShowWorkStatus(text);
+        main.layout()->activate();
         EXPECT_EQ(panel->text(), text);
         EXPECT_GE(panel->width(), panel->sizeHint().width()) << text.toStdString();
         EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(text))
             << text.toStdString();
     }
+    QApplication::setFont(testFont);
 }
 
 TEST_F(ScreenSizeTest, TheFunctionPanelShowsEveryButtonAtItsLeastWidth) {
