@@ -334,8 +334,12 @@ TEST_F(RestoreFormTest, StoppingOrAnUnusableBackupChangesNothing) {
     restore.Load();
     EXPECT_TRUE(restore.List()->item(0, 2)->text().startsWith(QStringLiteral("不可用")));
     dialogs.Clear();
+    restore.RestoreChosen(); // none is offered
+    restore.List()->selectRow(0);
     restore.RestoreChosen();
-    EXPECT_TRUE(dialogs.Texts().value(0).startsWith(QStringLiteral("该备份未通过检查")));
+    ASSERT_EQ(dialogs.Texts().size(), 2);
+    EXPECT_EQ(dialogs.Texts()[0], QStringLiteral("请先选择一个备份!"));
+    EXPECT_TRUE(dialogs.Texts()[1].startsWith(QStringLiteral("该备份未通过检查")));
     EXPECT_EQ(Codes(), QStringLiteral("备份前,备份后"));
 }
 
