@@ -19,6 +19,7 @@ vendalo_sources(vendalo_core
     LedgerRules.cpp
     ListingSql.cpp
     LoginInfo.cpp
+    LoginThrottle.cpp
     OnlineBackup.cpp
     PasswordHash.cpp
     PdtCountQryDao.cpp
