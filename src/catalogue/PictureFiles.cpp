@@ -109,8 +109,8 @@ QString CheckFreeName(const QString& name) {
 }
 
 QString SpecName(const QString& fullName, const QString& pictureName, const QString& number) {
-    return fullName + QLatin1Char('_') + PicturePath::SafeSpecText(pictureName) +
-           QLatin1Char('[') + number + QLatin1Char(']');
+    return fullName + QLatin1Char('_') + PicturePath::SafeSpecText(pictureName) + QLatin1Char('[') +
+           number + QLatin1Char(']');
 }
 
 QString Rename(const PictureFolder& folder, const QString& fileName, const QString& newBase) {
@@ -128,8 +128,8 @@ QString Rename(const PictureFolder& folder, const QString& fileName, const QStri
     // Never over a file that appeared meanwhile.
     const QByteArray source = QFile::encodeName(from.Path);
     const QByteArray target = QFile::encodeName(to.Path);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
         return {};
     const int error = errno;
     // A file system without the no-replace flag: Qt's rename, which does not replace either.

@@ -20,11 +20,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
-#include <QHideEvent>
 #include <QShowEvent>
 #include <QTimer>
 #include <QTreeView>

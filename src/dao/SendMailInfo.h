@@ -25,6 +25,6 @@ struct SendMailInfo {
 // a connection, it was never typed for.
 inline bool SameMailAccount(const SendMailInfo& stored, const SendMailInfo& changed) {
     return stored.SendServerAddr == changed.SendServerAddr &&
-           stored.SendServerPort == changed.SendServerPort &&
-           stored.Security == changed.Security && stored.MailUserName == changed.MailUserName;
+           stored.SendServerPort == changed.SendServerPort && stored.Security == changed.Security &&
+           stored.MailUserName == changed.MailUserName;
 }

@@ -211,10 +211,10 @@ void SysDao::SetLoginFailures(const QString& loginName, const QList<qint64>& fai
 }
 
 void SysDao::DropLoginFailuresBefore(qint64 time) {
-    QSqlQuery& query = OpenSql(
-        {QStringLiteral("select SettingType, SettingValue from SysSetting where ") +
-             SqlDialect::PrefixRange(QStringLiteral("SettingType")),
-         SqlDialect::PrefixRangeValues(LoginFailurePrefix())});
+    QSqlQuery& query =
+        OpenSql({QStringLiteral("select SettingType, SettingValue from SysSetting where ") +
+                     SqlDialect::PrefixRange(QStringLiteral("SettingType")),
+                 SqlDialect::PrefixRangeValues(LoginFailurePrefix())});
     QStringList stale;
     while (query.next()) {
         const QList<qint64> times = FailureTimes(query.value(1).toString());

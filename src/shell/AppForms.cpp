@@ -39,8 +39,7 @@ const QString& AppForms::NoRightText() {
     return text;
 }
 
-bool AppForms::Admit(const QString& className, int argument, int doorFlag,
-                     const Refusal& refusal) {
+bool AppForms::Admit(const QString& className, int argument, int doorFlag, const Refusal& refusal) {
     const LoginInfo& login = CommonInfo::Instance().Login();
     const bool allowed = (doorFlag < 0 || login.Has(doorFlag)) &&
                          FormRegistry::Program().RightsOf(className).Allows(login, argument);

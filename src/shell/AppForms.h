@@ -43,8 +43,7 @@ public:
     // row; -1: none). Tells the user when not.
     static bool Admit(const QString& className, int argument = -1, int doorFlag = -1,
                       const Refusal& refusal = {});
-    template <class Form>
-    static bool Admit(int argument = -1, const Refusal& refusal = {}) {
+    template <class Form> static bool Admit(int argument = -1, const Refusal& refusal = {}) {
         return Admit(QString::fromLatin1(Form::staticMetaObject.className()), argument, -1,
                      refusal);
     }

@@ -176,7 +176,8 @@ TEST_F(AuthEditFrmTest, AGroupThatLoginsStillUseIsNotDeleted) {
     dialogs.AnswerQuestions({true});
     form->GroupList()->setCurrentRow(4);
     form->DeleteGroup();
-    EXPECT_EQ(dialogs.Texts(), (QStringList{"确认删除此权限组吗？", "此权限组正在被使用,不能被删除!"}));
+    EXPECT_EQ(dialogs.Texts(),
+              (QStringList{"确认删除此权限组吗？", "此权限组正在被使用,不能被删除!"}));
     EXPECT_EQ(Rows(QStringLiteral("仓库组")), 1);
     EXPECT_EQ(form->GroupList()->count(), 5);
     EXPECT_EQ(form->GroupList()->currentItem()->text(), QStringLiteral("仓库组"));

@@ -11,8 +11,10 @@
 #include "app/Navigation.h"
 #include "app/TFrmContainer.h"
 #include "app/TMainFrm.h"
+#include "catalogue/ProductTree.h"
 #include "catalogue/TPdtCtrlFrm.h"
 #include "catalogue/TPdtDirFrm.h"
+#include "dao/BaseDao.h"
 #include "dao/EmployeeDao.h"
 #include "dao/SysDao.h"
 #include "finance/TExpensesEditFrm.h"
@@ -82,29 +84,39 @@ void ClickButton(QWidget& form, const QString& caption) {
     ADD_FAILURE() << "no button " << caption.toStdString();
 }
 
-void DoubleClickFirstRow(QTableView* grid) {
-    ASSERT_GT(grid->model()->rowCount(), 0);
+// Rows are fetched as the view asks for them; a test asks for all at once.
+void SelectFirstRow(QueryGrid* grid) {
+    grid->FetchAll();
+    ASSERT_GT(grid->RowCount(), 0);
     grid->selectRow(0);
+}
+
+void DoubleClickFirstRow(QueryGrid* grid) {
+    SelectFirstRow(grid);
     int column = 0;
     while (grid->isColumnHidden(column))
         ++column;
+    QCoreApplication::processEvents(); // the fetched rows laid out
     const QRect cell = grid->visualRect(grid->model()->index(0, column));
+    ASSERT_TRUE(grid->viewport()->rect().contains(cell.center()));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 template <class Form> Form& Shown() {
     Form* form = AppForms::Instance().Get<Form>();
     form->show();
+    QCoreApplication::processEvents(); // laid out, so clicks land where the rows are
     return *form;
 }
 
 // One way into a form from another.
 struct Door {
     const char* name;
-    QString target;        // the form behind the door
-    int argument;          // as handed to it (0 clients, 1 suppliers; -1 none)
+    QString target; // the form behind the door
+    int argument;   // as handed to it (0 clients, 1 suppliers; -1 none)
     std::function<void()> open;
-    QString refusal;       // what the door says without the right; empty: nothing
+    QString refusal; // what the door says without the right; empty: nothing
 };
 
 class FormDoorsTest : public LedgerFixture {
@@ -112,13 +124,19 @@ protected:
     void SetUp() override {
         LedgerFixture::SetUp();
         BuildShop();
+        // Listed by the registers: a kind and a level of the code lists.
+        BaseDao().ExecSql(
+            QStringLiteral("update ClientInfo set ClientType = 11, ClientLevel = 16"));
+        BaseDao().ExecSql(
+            QStringLiteral("update SupplierInfo set SupplierType = 11, SupplierLevel = 19"));
         Stock(QStringLiteral("P0101"), QString(), 10, 2, QDate::currentDate());
         EmployeeInfo staff;
         staff.EmployeeName = QStringLiteral("小王");
         EmployeeDao().InsertEmployee(staff);
         // A picture in the cup's folder for the viewer.
         SysDao().SetPdtDirSetting({pictures.path(), 1, 1});
-        const QString cups = QDir(pictures.path()).filePath(QStringLiteral("[P]所有类别/[P01]餐具/[P0101]茶杯"));
+        const QString cups =
+            QDir(pictures.path()).filePath(QStringLiteral("[P]所有类别/[P01]餐具/[P0101]茶杯"));
         QDir().mkpath(cups);
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::red);
@@ -160,7 +178,7 @@ protected:
             {"supplier register: change picture", "TSupplierInfoEditFrm", -1,
              [] {
                  auto& form = Shown<TSupplierEditFrm>();
-                 form.findChild<QueryGrid*>()->selectRow(0);
+                 SelectFirstRow(form.findChild<QueryGrid*>());
                  ClickPicture(form, QStringLiteral("修改"));
              },
              sameRight},
@@ -174,13 +192,12 @@ protected:
             {"stock query: change picture", "TPdtCountEditFrm", -1,
              [] {
                  auto& form = Shown<TPdtCountFrm>();
-                 form.findChild<QueryGrid*>()->selectRow(0);
+                 SelectFirstRow(form.findChild<QueryGrid*>());
                  ClickPicture(form, QStringLiteral("修改库存"));
              },
              QStringLiteral("您所在的用户组没有权限访修改库存!")},
             {"stock query: double-click", "TPdtCountEditFrm", -1,
-             [] { DoubleClickFirstRow(Shown<TPdtCountFrm>().findChild<QueryGrid*>()); },
-             QString()},
+             [] { DoubleClickFirstRow(Shown<TPdtCountFrm>().findChild<QueryGrid*>()); }, QString()},
             {"staff register: add picture", "TEmployeeInfoEditFrm", -1,
              [] { ClickPicture(Shown<TEmployeeEditFrm>(), QStringLiteral("增加")); }, sameRight},
             {"staff register: double-click", "TEmployeeInfoEditFrm", -1,
@@ -219,8 +236,10 @@ protected:
                  form.NodeClicked(tree->Tree().FindCode(QStringLiteral("P0101")));
                  QListWidget* files = form.FileList();
                  ASSERT_EQ(files->count(), 1);
-                 QTest::mouseDClick(files->viewport(), Qt::LeftButton, {},
-                                    files->visualItemRect(files->item(0)).center());
+                 QCoreApplication::processEvents();
+                 const QPoint at = files->visualItemRect(files->item(0)).center();
+                 QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
+                 QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
              },
              sameRight},
         };
@@ -254,8 +273,8 @@ TEST_F(FormDoorsTest, TheMenuAndThePanelRefuseEveryFormWithoutItsRight) {
             continue;
         SCOPED_TRACE(row.MenuCaption.toStdString());
         // Lacking the row's flag, or every right of the form behind it.
-        for (const QList<int>& lacking : {QList<int>{row.Flag},
-                                          RightsOf(row.FormClass).FlagsFor(row.Argument)}) {
+        for (const QList<int>& lacking :
+             {QList<int>{row.Flag}, RightsOf(row.FormClass).FlagsFor(row.Argument)}) {
             LogInWithout(lacking);
             dialogs.Clear();
             main->Menu()->actions().at(row.Module)->menu()->actions().at(row.Function)->trigger();

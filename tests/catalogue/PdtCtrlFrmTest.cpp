@@ -87,6 +87,9 @@ protected:
         DbTest::SetUp();
         catalogue.Build();
         CommonInfo::Instance().LoadMasterTree();
+        LoginInfo login; // the tree editor's right
+        login.Permissions[static_cast<int>(Permission::CatalogueEdit)] = true;
+        CommonInfo::Instance().SetLogin(login);
         edit = new TPdtEditFrm;
         AppForms::Instance().Add(QStringLiteral("TPdtEditFrm"), edit);
         form = new TPdtCtrlFrm;

@@ -209,9 +209,9 @@ TEST_F(PictureFormsTest, RenamingBySpecificationAndByATypedName) {
 // false when neither works here.
 bool LockFolder(const QString& folder, bool lock) {
     if (::geteuid() != 0)
-        return QFile::setPermissions(folder, lock ? QFile::ReadOwner | QFile::ExeOwner
-                                                  : QFile::ReadOwner | QFile::WriteOwner |
-                                                        QFile::ExeOwner);
+        return QFile::setPermissions(folder,
+                                     lock ? QFile::ReadOwner | QFile::ExeOwner
+                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return QProcess::execute(QStringLiteral("chattr"),
                              {lock ? QStringLiteral("+i") : QStringLiteral("-i"), folder}) == 0;
 }

@@ -1,7 +1,7 @@
+#include "catalogue/PicturePath.h"
 #include "catalogue/PdtNode.h"
 #include "catalogue/PictureFiles.h"
 #include "catalogue/PictureFolderMoves.h"
-#include "catalogue/PicturePath.h"
 #include "catalogue/ProductTree.h"
 #include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
@@ -71,15 +71,15 @@ TEST(PicturePathTest, NamesThatCouldLeaveTheFolderOrBreakItAreRefused) {
 }
 
 TEST(PicturePathTest, SpecificationSeparatorsAreReplacedNotRefused) {
-    EXPECT_EQ(PictureFiles::SpecName(QStringLiteral("衬衫"), QStringLiteral("尺码[S/M]颜色[黑\\白]"),
-                                     QStringLiteral("1")),
+    EXPECT_EQ(PictureFiles::SpecName(QStringLiteral("衬衫"),
+                                     QStringLiteral("尺码[S/M]颜色[黑\\白]"), QStringLiteral("1")),
               QStringLiteral("衬衫_尺码[S-M]颜色[黑-白][1]"));
     QTemporaryDir root;
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("[P0101]衬衫")));
     const PictureFolder folder{root.path(), {QStringLiteral("[P0101]衬衫")}};
     WriteFile(folder.File(QStringLiteral("a.png")).Path, "a");
-    const QString spec = PictureFiles::SpecName(QStringLiteral("衬衫"),
-                                                QStringLiteral("尺码[S/M]"), QStringLiteral("2"));
+    const QString spec = PictureFiles::SpecName(QStringLiteral("衬衫"), QStringLiteral("尺码[S/M]"),
+                                                QStringLiteral("2"));
     EXPECT_EQ(PictureFiles::Rename(folder, QStringLiteral("a.png"), spec), QString());
     EXPECT_EQ(Entries(root.path()),
               (QStringList{QStringLiteral("[P0101]衬衫"),
@@ -150,8 +150,8 @@ TEST_F(PicturePathTreeTest, ALinkThatEscapesTheRootIsNeverWrittenThrough) {
     ASSERT_TRUE(QFile::link(outside, QDir(root).filePath(QStringLiteral("[P]所有类别"))));
     EXPECT_FALSE(PicturePath::Build(root, {QStringLiteral("[P]所有类别")}).Ok());
     EXPECT_FALSE(tree.CreatePictureDirs(root));
-    EXPECT_TRUE(PictureFiles::CreateNodeFolders(root, tree.Root()).contains(
-        QStringLiteral("商品图片根目录之外")));
+    EXPECT_TRUE(PictureFiles::CreateNodeFolders(root, tree.Root())
+                    .contains(QStringLiteral("商品图片根目录之外")));
     EXPECT_TRUE(Entries(outside).isEmpty());
 
     const PictureFolder all{root, {QStringLiteral("[P]所有类别")}};
@@ -164,7 +164,8 @@ TEST_F(PicturePathTreeTest, ALinkThatEscapesTheRootIsNeverWrittenThrough) {
 
     // A file outside reached through the link is neither renamed nor deleted.
     WriteFile(QDir(outside).filePath(QStringLiteral("keep.png")), "keep");
-    EXPECT_FALSE(PictureFiles::Rename(all, QStringLiteral("keep.png"), QStringLiteral("x")).isEmpty());
+    EXPECT_FALSE(
+        PictureFiles::Rename(all, QStringLiteral("keep.png"), QStringLiteral("x")).isEmpty());
     EXPECT_FALSE(PictureFiles::MoveToTrash(all, QStringLiteral("keep.png")));
     EXPECT_EQ(Entries(outside), QStringList{QStringLiteral("keep.png")});
 
@@ -176,7 +177,8 @@ TEST_F(PicturePathTreeTest, ALinkThatEscapesTheRootIsNeverWrittenThrough) {
     ASSERT_TRUE(QFile::link(QDir(outside).filePath(QStringLiteral("new.png")),
                             QDir(root).filePath(QStringLiteral("[P]所有类别/new.png"))));
     EXPECT_FALSE(PictureFiles::MoveToTrash(all, QStringLiteral("link.png")));
-    EXPECT_FALSE(PictureFiles::Rename(all, QStringLiteral("link.png"), QStringLiteral("y")).isEmpty());
+    EXPECT_FALSE(
+        PictureFiles::Rename(all, QStringLiteral("link.png"), QStringLiteral("y")).isEmpty());
     const QString newPicture = QDir(source.path()).filePath(QStringLiteral("new.png"));
     WriteFile(newPicture, "new");
     EXPECT_TRUE(PictureFiles::AddPictures({newPicture}, all).Added.isEmpty());
@@ -194,8 +196,8 @@ TEST_F(PicturePathTreeTest, TreeEditorRenamesStayInsideTheRoot) {
                     shirt->Info().Styles);
     EXPECT_EQ(moves.Apply(root), QStringList{QStringLiteral("[P]所有类别/[P01]服装/[P0101]衬衫")});
     EXPECT_TRUE(Entries(outside).isEmpty());
-    EXPECT_TRUE(
-        QFileInfo(QDir(root).filePath(QStringLiteral("[P]所有类别/[P01]服装/[P0101]衬衫"))).isDir());
+    EXPECT_TRUE(QFileInfo(QDir(root).filePath(QStringLiteral("[P]所有类别/[P01]服装/[P0101]衬衫")))
+                    .isDir());
 }
 
 } // namespace

@@ -9,9 +9,12 @@ namespace {
 class AccountRulesTest : public DbTest {};
 
 TEST_F(AccountRulesTest, AStoredMailPasswordOnlyServesTheAccountItWasTypedFor) {
-    const SendMailInfo typed{QStringLiteral("shop@example.com"), QStringLiteral("shop"),
-                             QStringLiteral("M@il-Secret"), QStringLiteral("smtp.example.com"),
-                             465, MailSecurity::Smtps};
+    const SendMailInfo typed{QStringLiteral("shop@example.com"),
+                             QStringLiteral("shop"),
+                             QStringLiteral("M@il-Secret"),
+                             QStringLiteral("smtp.example.com"),
+                             465,
+                             MailSecurity::Smtps};
     struct Change {
         const char* what;
         std::function<void(SendMailInfo&)> apply;

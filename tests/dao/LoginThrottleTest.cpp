@@ -6,13 +6,10 @@
 
 namespace {
 
-// The seeded administrator "Admin" with a password, and a clock the test moves.
+// The seeded administrator "Admin" (no password until a test gives one, so
+// wrong tries need no hashing), and a clock the test moves.
 class LoginThrottleTest : public DbTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        SysDao().SetLoginPassword(1, QStringLiteral("Secret7"));
-    }
     LoginThrottle Throttle() {
         return LoginThrottle([this] { return now; });
     }
@@ -24,11 +21,13 @@ protected:
 
     QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
     const QString admin = QStringLiteral("Admin");
-    const QString right = QStringLiteral("Secret7");
+    QString right; // the account has no password
     const QString wrong = QStringLiteral("guess");
 };
 
 TEST_F(LoginThrottleTest, AfterFiveFailuresEachTryWaitsLongerUpToAMinute) {
+    right = QStringLiteral("Secret7");
+    SysDao().SetLoginPassword(1, right);
     for (int i = 1; i <= 4; ++i) {
         const LoginThrottle::Attempt attempt = Try(admin, wrong);
         EXPECT_EQ(attempt.Outcome, LoginThrottle::Refused) << i;
@@ -109,8 +108,10 @@ TEST_F(LoginThrottleTest, TheCountLivesInTheDatabaseForEveryWorkstation) {
 }
 
 TEST_F(LoginThrottleTest, AClockSetBackNeverLengthensTheWait) {
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 5; ++i)
         Try(admin, wrong);
+    Wait(1);
+    Try(admin, wrong);
     // An hour back the failures lie "ahead": still the two seconds, not an hour.
     Wait(-3600);
     EXPECT_EQ(Throttle().WaitSeconds(admin), 2);

@@ -58,7 +58,7 @@ TEST(InputChecks, EMailAddressesBeyondWhatMailServersTakeAreRefused) {
         {address(64, 254 - 65), true}, // 254 in all
         {address(64, 255 - 65), false},
         {address(20, 255 - 21), false},
-        {QString(21, u'张') + QStringLiteral("@shop.cn"), true}, // 63 bytes
+        {QString(21, u'张') + QStringLiteral("@shop.cn"), true},  // 63 bytes
         {QString(22, u'张') + QStringLiteral("@shop.cn"), false}, // 66 bytes
     };
     for (const Case& c : cases)

@@ -169,8 +169,7 @@ TEST_F(WorkClockTest, ClockingAgainstTheDaysOrderIsRefusedAndChangesNothing) {
         dao.WorkLogin(employee, QDateTime(next, QTime(17, 30)));
         ADD_FAILURE() << "clock-in after the clock-out taken";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.Text(),
-                  QStringLiteral("今天已于17:00:00下班登出,不能在此之后上班登入!"));
+        EXPECT_EQ(e.Text(), QStringLiteral("今天已于17:00:00下班登出,不能在此之后上班登入!"));
     }
     EXPECT_EQ(DumpTables(), before);
     // Before it, the clock-in fills the day and the state follows both times.
