@@ -287,6 +287,9 @@ TEST_F(PdtCtrlFrmTest, AnEmptyCatalogueAsksForAFirstNodeUnderTheRoot) {
     BaseDao().ExecSql(QStringLiteral("delete from ProductDefine"));
     CommonInfo::Destroy();
     CommonInfo::Instance().LoadMasterTree();
+    LoginInfo login;
+    login.Permissions[static_cast<int>(Permission::CatalogueEdit)] = true;
+    CommonInfo::Instance().SetLogin(login);
     TPdtCtrlFrm empty;
     empty.show();
     Click(empty, QStringLiteral("新增同级商品"));
