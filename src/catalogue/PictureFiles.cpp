@@ -51,10 +51,13 @@ QString CreateNodeFolders(const QString& root, const PdtNode* node) {
     QString error;
     const auto make = [&](const PdtNode* level) {
         const PicturePath::Result folder = NodeFolder(root, level).Path();
+        QString failure;
         if (!folder.Ok())
-            error = error.isEmpty() ? folder.Error : error;
-        else if (!QDir().mkpath(folder.Path) && error.isEmpty())
-            error = QStringLiteral("无法生成目录“%1”!").arg(folder.Path);
+            failure = folder.Error;
+        else if (!QDir().mkpath(folder.Path))
+            failure = QStringLiteral("无法生成目录“%1”!").arg(folder.Path);
+        if (error.isEmpty())
+            error = failure; // the first one tells the user
     };
     make(node);
     ProductTree::ForEachBelow(node, make);
@@ -128,8 +131,9 @@ QString Rename(const PictureFolder& folder, const QString& fileName, const QStri
     // Never over a file that appeared meanwhile.
     const QByteArray source = QFile::encodeName(from.Path);
     const QByteArray target = QFile::encodeName(to.Path);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0)
+    const int renamed =
+        ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (renamed == 0)
         return {};
     const int error = errno;
     // A file system without the no-replace flag: Qt's rename, which does not replace either.

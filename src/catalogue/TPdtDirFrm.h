@@ -75,7 +75,6 @@ private:
     PdtDirInfo info_;
     QString folder_;
     PictureFolder place_; // folder_ as root and names, for every path written
-
     Toolbar* toolbar_;
     QWidget* rootPicture_;
     QWidget* viewPicture_;

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 namespace {
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -84,6 +86,28 @@ TEST(PicturePathTest, SpecificationSeparatorsAreReplacedNotRefused) {
     EXPECT_EQ(Entries(root.path()),
               (QStringList{QStringLiteral("[P0101]衬衫"),
                            QStringLiteral("[P0101]衬衫/衬衫_尺码[S-M][2].png")}));
+}
+
+TEST(PicturePathTest, AFailedRenameSaysWhy) {
+    const QString folder = QStringLiteral("/pictures/[P0101]衬衫");
+    const QString noRight = QStringLiteral("重命名失败:没有权限修改目录“%1”中的文件!").arg(folder);
+    const QString taken = QStringLiteral("重命名失败:此目录中已有名为“b.png”的文件,请换一个名称!");
+    const struct {
+        int error;
+        QString message;
+    } cases[] = {
+        {EACCES, noRight},  {EPERM, noRight},
+        {EROFS, noRight},   {EEXIST, taken},
+        {ENOTEMPTY, taken}, {ENOENT, QStringLiteral("重命名失败:文件“a.png”已不存在!")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureFiles::RenameFailure(c.error, QStringLiteral("a.png"),
+                                              QStringLiteral("b.png"), folder),
+                  c.message)
+            << c.error;
+    EXPECT_TRUE(
+        PictureFiles::RenameFailure(EIO, QStringLiteral("a.png"), QStringLiteral("b.png"), folder)
+            .startsWith(QStringLiteral("重命名文件“a.png”失败:")));
 }
 
 class PicturePathTreeTest : public DbTest {
