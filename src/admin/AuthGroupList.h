@@ -29,6 +29,7 @@ public:
     // A new user-made group, not saved, with no permission; returns its index.
     int AddNew(const QString& name);
     // Deletes a group from the database (a stored user-made one) and the list.
+    // A group still in use stays in both; the refusal propagates (DbError).
     void Remove(SysDao& dao, int index);
 
     struct SaveResult {

@@ -63,7 +63,9 @@ void TAdminEditFrm::Refill(qint64 adminId, int row) {
 }
 
 void TAdminEditFrm::Edit(const AdminInfo& info) {
-    auto* editor = AppForms::Instance().Get<TAdminInfoEditFrm>();
+    auto* editor = AppForms::Instance().Reach<TAdminInfoEditFrm>();
+    if (!editor)
+        return;
     editor->SetAdmin(info);
     Dialogs::Current().ShowModal(editor);
     // A new administrator stands last; a changed one keeps its line.

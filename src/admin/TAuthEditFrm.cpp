@@ -1,6 +1,7 @@
 #include "admin/TAuthEditFrm.h"
 
 #include "admin/TAuthNewFrm.h"
+#include "dao/DbError.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
@@ -167,7 +168,9 @@ void TAuthEditFrm::NameEdited(const QString& text) {
 }
 
 void TAuthEditFrm::NewGroup() {
-    auto* names = AppForms::Instance().Get<TAuthNewFrm>();
+    auto* names = AppForms::Instance().Reach<TAuthNewFrm>();
+    if (!names)
+        return;
     Dialogs::Current().ShowModal(names);
     const QString name = names->Name().trimmed();
     if (name.isEmpty())
@@ -206,7 +209,14 @@ void TAuthEditFrm::DeleteGroup() {
                                      QStringLiteral("确认删除此权限组吗？")))
         return;
     SysDao dao;
-    list_.Remove(dao, index);
+    try {
+        list_.Remove(dao, index);
+    } catch (const DbError& e) {
+        if (e.Code() != 0)
+            throw;
+        Dialogs::Warn(e.Text()); // the data layer's refusal, e.g. a group still in use
+        return;
+    }
     loading_ = true;
     delete groups_->takeItem(index);
     loading_ = false;

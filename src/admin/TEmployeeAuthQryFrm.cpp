@@ -74,7 +74,9 @@ void TEmployeeAuthQryFrm::EditClicked() {
     const QSqlRecord row = grid_->CurrentRecord();
     if (row.isEmpty())
         return;
-    auto* editor = AppForms::Instance().Get<TEmployeeAuthEditFrm>();
+    auto* editor = AppForms::Instance().Reach<TEmployeeAuthEditFrm>();
+    if (!editor)
+        return;
     editor->SetGridRow(row);
     Dialogs::Current().ShowModal(editor);
     Refresh();

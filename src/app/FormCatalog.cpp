@@ -75,70 +75,79 @@ FormRegistry& FormRegistry::Program() {
 }
 
 void RegisterForms(FormRegistry& registry) {
+    // Each form with the rights every way into it tests (AppForms::Admit);
+    // dialogs opened from a form need what that form needs.
+    using P = Permission;
+    constexpr int Clients = 0;
+    constexpr int Suppliers = 1;
     registry.Add<TMainFrm>();
-    registry.Add<TAuthEditFrm>();
-    registry.Add<TAuthNewFrm>();
-    registry.Add<TAdminEditFrm>();
-    registry.Add<TAdminInfoEditFrm>();
-    registry.Add<TEmployeeAuthQryFrm>();
-    registry.Add<TEmployeeAuthEditFrm>();
-    registry.Add<TDatabaseSettingFrm>();
+    registry.Add<TAuthEditFrm>({P::Administration});
+    registry.Add<TAuthNewFrm>({P::Administration});
+    registry.Add<TAdminEditFrm>({P::Administration});
+    registry.Add<TAdminInfoEditFrm>({P::Administration});
+    registry.Add<TEmployeeAuthQryFrm>({P::Administration});
+    registry.Add<TEmployeeAuthEditFrm>({P::Administration});
+    registry.Add<TDatabaseSettingFrm>({P::Administration});
     registry.Add<THelpFrm>();
     registry.Add<TAboutFrm>();
-    registry.Add<TPdtCtrlFrm>();
-    registry.Add<TStyleEditFrm>();
-    registry.Add<TPdtEditFrm>();
-    registry.Add<TClientEditFrm>();
-    registry.Add<TClientInfoEditFrm>();
-    registry.Add<TSupplierEditFrm>();
-    registry.Add<TSupplierInfoEditFrm>();
-    registry.Add<TMailSettingFrm>();
-    registry.Add<TClientMailFrm>([](TClientMailFrm& form, int kind) { form.OpenFor(kind); });
-    registry.Add<TPdtSellFrm>();
-    registry.Add<TPdtBuyFrm>();
-    registry.Add<TPdtSellReturnFrm>();
-    registry.Add<TPdtBuyReturnFrm>();
-    registry.Add<TPdtSellDetailFrm>();
-    registry.Add<TPdtBuyDetailFrm>();
-    registry.Add<TClientReturnQryFrm>();
-    registry.Add<TSupplierReturnQryFrm>();
-    registry.Add<TPdtCountFrm>();
-    registry.Add<TPdtCountEditFrm>();
-    registry.Add<TPdtLossFrm>();
-    registry.Add<TPdtLossQryFrm>();
-    registry.Add<TPdtImportFrm>();
-    registry.Add<TPdtImportQryFrm>();
-    registry.Add<TPdtExportFrm>();
-    registry.Add<TPdtExportQryFrm>();
-    registry.Add<TEmployeeEditFrm>();
-    registry.Add<TEmployeeInfoEditFrm>();
-    registry.Add<TWorkTimeLoginFrm>();
-    registry.Add<TWorkTimeQryFrm>();
-    registry.Add<TWorkStateEditFrm>();
-    registry.Add<TWorktimeSettingFrm>();
-    registry.Add<TSalarySettingFrm>();
-    registry.Add<TEmployeeSellQryFrm>();
-    registry.Add<TEmployeeSellDetailQryFrm>();
-    registry.Add<TPdtSellByPdtCodeFrm>();
-    registry.Add<TPdtSellByDateFrm>();
-    registry.Add<TPdtSellByClientTypeFrm>();
-    registry.Add<TProfitByDateFrm>();
-    registry.Add<TPdtCountChartFrm>();
-    registry.Add<TIncomeQryFrm>();
-    registry.Add<TExpensesQryFrm>();
-    registry.Add<TShouldIncomeQryFrm>();
-    registry.Add<TShouldPayQryFrm>();
-    registry.Add<TSumIncomeExpenseQryFrm>();
-    // 0 clients, 1 suppliers.
+    registry.Add<TPdtCtrlFrm>({P::CatalogueEdit});
+    registry.Add<TStyleEditFrm>({P::CatalogueEdit});
+    registry.Add<TPdtEditFrm>({P::CatalogueEdit});
+    registry.Add<TClientEditFrm>({P::ClientRecords});
+    registry.Add<TClientInfoEditFrm>({P::ClientRecords});
+    registry.Add<TSupplierEditFrm>({P::SupplierRecords});
+    registry.Add<TSupplierInfoEditFrm>({P::SupplierRecords});
+    registry.Add<TMailSettingFrm>({P::Purchasing});
+    registry.Add<TClientMailFrm>({{Clients, P::ClientMail}, {Suppliers, P::SupplierMail}},
+                                 [](TClientMailFrm& form, int kind) { form.OpenFor(kind); });
+    registry.Add<TPdtSellFrm>({P::Selling});
+    registry.Add<TPdtBuyFrm>({P::Purchasing});
+    registry.Add<TPdtSellReturnFrm>({P::Selling});
+    registry.Add<TPdtBuyReturnFrm>({P::Purchasing});
+    registry.Add<TPdtSellDetailFrm>({P::SalesQuery, P::FinanceQuery});
+    registry.Add<TPdtBuyDetailFrm>({P::PurchaseQuery, P::FinanceQuery});
+    registry.Add<TClientReturnQryFrm>({P::ClientReturnQuery});
+    registry.Add<TSupplierReturnQryFrm>({P::SupplierReturnQuery});
+    registry.Add<TPdtCountFrm>({P::StockQuery});
+    registry.Add<TPdtCountEditFrm>({P::StockCorrection});
+    registry.Add<TPdtLossFrm>({P::StockLoss});
+    registry.Add<TPdtLossQryFrm>({P::StockLoss});
+    registry.Add<TPdtImportFrm>({P::TransferIn});
+    registry.Add<TPdtImportQryFrm>({P::TransferIn});
+    registry.Add<TPdtExportFrm>({P::TransferOut});
+    registry.Add<TPdtExportQryFrm>({P::TransferOut});
+    registry.Add<TEmployeeEditFrm>({P::StaffRecords});
+    registry.Add<TEmployeeInfoEditFrm>({P::StaffRecords});
+    registry.Add<TWorkTimeLoginFrm>({P::Attendance});
+    registry.Add<TWorkTimeQryFrm>({P::Attendance});
+    registry.Add<TWorkStateEditFrm>({P::AttendanceState});
+    registry.Add<TWorktimeSettingFrm>({P::Administration});
+    registry.Add<TSalarySettingFrm>({P::Administration});
+    registry.Add<TEmployeeSellQryFrm>({P::SalesPerformance});
+    registry.Add<TEmployeeSellDetailQryFrm>({P::SalesPerformance});
+    registry.Add<TPdtSellByPdtCodeFrm>({P::Statistics});
+    registry.Add<TPdtSellByDateFrm>({P::Statistics});
+    registry.Add<TPdtSellByClientTypeFrm>({P::Statistics});
+    registry.Add<TProfitByDateFrm>({P::Statistics});
+    registry.Add<TPdtCountChartFrm>({P::Statistics});
+    registry.Add<TIncomeQryFrm>({P::FinanceQuery});
+    registry.Add<TExpensesQryFrm>({P::FinanceQuery});
+    registry.Add<TShouldIncomeQryFrm>({P::FinanceQuery});
+    registry.Add<TShouldPayQryFrm>({P::FinanceQuery});
+    registry.Add<TSumIncomeExpenseQryFrm>({P::FinanceQuery});
     registry.Add<TFinanceHistoryFrm>(
-        [](TFinanceHistoryFrm& form, int argument) { form.ShowHistory(argument == 1); });
-    registry.Add<TPdtDirFrm>();
-    registry.Add<TPdtRootDirEditFrm>();
-    registry.Add<TPdtImage>();
-    registry.Add<TExpensesEditFrm>();
-    registry.Add<TOtherIncomeEditFrm>();
-    registry.Add<TProfitTblFrm>();
-    registry.Add<TAssetsLiabilitiesTblFrm>();
+        {{Clients, P::ClientHistory},
+         {Clients, P::FinanceQuery},
+         {Suppliers, P::SupplierHistory},
+         {Suppliers, P::FinanceQuery}},
+        [](TFinanceHistoryFrm& form, int kind) { form.ShowHistory(kind == Suppliers); });
+    registry.Add<TPdtDirFrm>({P::PictureFolders});
+    registry.Add<TPdtRootDirEditFrm>({P::PictureFolders});
+    registry.Add<TPdtImage>({P::PictureFolders});
+    registry.Add<TExpensesEditFrm>({P::ExpenseEntry});
+    registry.Add<TOtherIncomeEditFrm>({P::ExpenseEntry});
+    registry.Add<TProfitTblFrm>({P::Statistics});
+    registry.Add<TAssetsLiabilitiesTblFrm>({P::Statistics});
 }
 
 const QStringList& FormCreationOrder() {

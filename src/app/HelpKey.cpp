@@ -57,6 +57,8 @@ bool HelpKey::OpenHelpFor(QWidget* widget) {
     } else if (help->isVisible()) {
         return false;
     }
+    if (!AppForms::Admit<THelpFrm>())
+        return true;
     help->ShowTopic(TopicFor(widget));
     Dialogs::Guard([help] { Dialogs::Current().ShowModal(help); });
     return true;

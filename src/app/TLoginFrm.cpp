@@ -4,6 +4,7 @@
 #include "app/TMainFrm.h"
 #include "app/TSetPasswordFrm.h"
 #include "dao/DbError.h"
+#include "dao/LoginThrottle.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/Artwork.h"
@@ -78,6 +79,7 @@ TLoginFrm::TLoginFrm(QWidget* parent) : QDialog(parent) {
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     auto* confirm = new QPushButton(QStringLiteral("确定"), this);
+    confirmButton_ = confirm;
     confirm->setAutoDefault(false);
     confirm->setMinimumSize(100, 34);
     connect(confirm, &QPushButton::clicked, this, &TLoginFrm::Login);
@@ -99,16 +101,52 @@ TLoginFrm::TLoginFrm(QWidget* parent) : QDialog(parent) {
 
     setPassword_ = new TSetPasswordFrm(this);
     setTabOrder(userName_, password_);
+
+    countDown_ = new QTimer(this);
+    countDown_->setInterval(1000);
+    connect(countDown_, &QTimer::timeout, this, &TLoginFrm::CountDownTick);
 }
 
 void TLoginFrm::showEvent(QShowEvent* event) {
     if (!confirm_) {
-        auto* button = findChild<QPushButton*>();
-        confirm_ = new TMyButton1(0, button);
+        confirm_ = new TMyButton1(0, confirmButton_);
         confirm_->SetDefault(true);
         setTabOrder(password_, confirm_);
     }
     QDialog::showEvent(event);
+}
+
+void TLoginFrm::StartCountDown(int seconds) {
+    waitLeft_ = seconds;
+    if (waitLeft_ <= 0)
+        return;
+    SetConfirmEnabled(false);
+    ShowWait();
+    countDown_->start();
+}
+
+void TLoginFrm::CountDownTick() {
+    if (--waitLeft_ > 0) {
+        ShowWait();
+        return;
+    }
+    countDown_->stop();
+    SetConfirmEnabled(true);
+    SetStatus(QStringLiteral("请重新输入密码"));
+}
+
+void TLoginFrm::SetConfirmEnabled(bool on) {
+    confirmButton_->setEnabled(on);
+    if (confirm_)
+        confirm_->setEnabled(on);
+}
+
+void TLoginFrm::ShowWait() {
+    SetStatus(QStringLiteral("登录失败次数过多,请等待%1秒后再试").arg(waitLeft_));
+}
+
+bool TLoginFrm::Waiting() const {
+    return countDown_->isActive();
 }
 
 QString TLoginFrm::StatusText() const {
@@ -126,23 +164,26 @@ void TLoginFrm::SetStatus(const QString& text) {
 }
 
 void TLoginFrm::Login() {
+    if (countDown_->isActive())
+        return;
     SetStatus(QStringLiteral("正在验证..."));
     LoginInfo info;
-    int result = SysDao::NoSuchLogin;
-    if (!Dialogs::Guard(
-            [&] { result = SysDao().Login(userName_->text(), password_->text(), info); })) {
+    LoginThrottle::Attempt attempt;
+    if (!Dialogs::Guard([&] {
+            attempt = LoginThrottle(clock_).Login(userName_->text(), password_->text(), info);
+        })) {
         SetStatus(QStringLiteral("验证失败!"));
         return;
     }
-    if (result != SysDao::LoginOk) {
-        Dialogs::Warn(result == SysDao::NoSuchLogin ? QStringLiteral("该用户名不存在!")
-                                                    : QStringLiteral("密码输入错误!"));
+    if (attempt.Outcome != LoginThrottle::Accepted) {
+        // One answer for an unknown name and a wrong password.
+        if (attempt.Outcome == LoginThrottle::Refused)
+            Dialogs::Warn(QStringLiteral("用户名或密码错误!"));
         SetStatus(QStringLiteral("验证失败!"));
-        if (result != SysDao::NoSuchLogin) {
-            // Ready for the next try, without the wrong password.
-            password_->clear();
-            password_->setFocus();
-        }
+        // Ready for the next try, without the wrong password.
+        password_->clear();
+        password_->setFocus();
+        StartCountDown(attempt.WaitSeconds);
         return;
     }
     if (password_->text().isEmpty() && !EnsurePassword(info)) {

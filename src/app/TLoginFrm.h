@@ -1,11 +1,14 @@
 #pragma once
 
 #include "dao/LoginInfo.h"
+#include "dao/LoginThrottle.h"
 
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTimer;
 class TMyButton1;
 class TSetPasswordFrm;
 
@@ -17,7 +20,9 @@ class TSetPasswordFrm;
 //
 // A login with an empty password on an account without one first asks for
 // a new password. A holder of permission 30 gets a copy of the database in
-// the backup folder at each login.
+// the backup folder at each login. A name that keeps failing waits before
+// its next try (LoginThrottle); the wait counts down in the status line with
+// the confirm button off.
 class TLoginFrm : public QDialog {
     Q_OBJECT
 public:
@@ -25,14 +30,22 @@ public:
 
     QString StatusText() const;
     bool StatusVisible() const;
+    // Whether a wait is counting down (the confirm button is off meanwhile).
+    bool Waiting() const;
     // The confirm button's handler.
     void Login();
+    // The clock of the login throttle (tests); empty: the shared one.
+    void SetClock(LoginThrottle::Clock clock) { clock_ = std::move(clock); }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void SetStatus(const QString& text);
+    void StartCountDown(int seconds);
+    void CountDownTick();
+    void ShowWait();
+    void SetConfirmEnabled(bool on);
     bool EnsurePassword(const LoginInfo& info);
     void BackupAtLogin(QDialog* main);
     void CreatForms();
@@ -41,5 +54,9 @@ private:
     QLineEdit* password_;
     QLabel* status_;
     TMyButton1* confirm_ = nullptr;
+    QPushButton* confirmButton_ = nullptr;
+    QTimer* countDown_;
+    int waitLeft_ = 0;
+    LoginThrottle::Clock clock_;
     TSetPasswordFrm* setPassword_;
 };

@@ -193,15 +193,11 @@ void TMainFrm::MainMenuClick(QAction* item) {
 }
 
 void TMainFrm::OpenModulForm(int module, int function) {
-    if (const NavigationRow* row = Navigation::Find(module, function)) {
-        if (row->Flag >= 0 && !CommonInfo::Instance().Login().Has(row->Flag))
-            Dialogs::Warn(QStringLiteral("您所在的用户组没有权限访问该模块!"));
-        else
-            Dialogs::Guard([row] {
-                if (!AppForms::Instance().Open(row->FormClass, row->Argument))
-                    Dialogs::Info(QStringLiteral("该功能尚未完成"));
-            });
-    }
+    if (const NavigationRow* row = Navigation::Find(module, function))
+        Dialogs::Guard([row] {
+            if (!AppForms::Instance().Open(row->FormClass, row->Argument, row->Flag))
+                Dialogs::Info(QStringLiteral("该功能尚未完成"));
+        });
     SetStatus(5, QStringLiteral("当前主模块: ") +
                      Navigation::ModuleName(container_->SelectedModule()));
     SetStatus(6, QString());

@@ -10,6 +10,19 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+
+PicturePath::Result PictureFolder::Path() const {
+    return PicturePath::Build(Root, Names);
+}
+
+PicturePath::Result PictureFolder::File(const QString& name) const {
+    return PicturePath::Build(Root, Names + QStringList{name});
+}
 
 namespace PictureFiles {
 
@@ -21,26 +34,34 @@ QString ProgramFolder() {
     return AppPaths::BaseDir();
 }
 
-QString NodeFolder(const QString& root, const PdtNode* node) {
-    return QDir::cleanPath(root + QLatin1Char('/') + ProductTree::NodePath(node));
+PictureFolder NodeFolder(const QString& root, const PdtNode* node) {
+    return {root, ProductTree::NodeNames(node)};
 }
 
-bool CreateNodeFolders(const QString& root, const PdtNode* node) {
-    if (node->IsRoot()) {
-        bool made = QDir().mkpath(NodeFolder(root, node));
-        ProductTree::ForEachBelow(node, [&](const PdtNode* below) {
-            made = QDir().mkpath(NodeFolder(root, below)) && made;
-        });
-        return made;
+QString CreateNodeFolders(const QString& root, const PdtNode* node) {
+    if (!node->IsRoot()) {
+        const PicturePath::Result parent = NodeFolder(root, node->Parent()).Path();
+        if (!parent.Ok())
+            return parent.Error;
+        // Only the parent may be missing: a lost folder higher up means a wrong root.
+        const QString above = QFileInfo(parent.Path).absolutePath();
+        if (!QFileInfo(above).isDir())
+            return QStringLiteral("上一级目录“%1”不存在,请检查商品图片根目录!").arg(above);
     }
-    const QString parentFolder = NodeFolder(root, node->Parent());
-    // Only the parent may be missing: a lost folder higher up means a wrong root.
-    if (!QFileInfo(QFileInfo(parentFolder).absolutePath()).isDir())
-        return false;
-    bool made = QDir().mkpath(NodeFolder(root, node));
-    ProductTree::ForEachBelow(
-        node, [&](const PdtNode* below) { made = QDir().mkpath(NodeFolder(root, below)) && made; });
-    return made;
+    QString error;
+    const auto make = [&](const PdtNode* level) {
+        const PicturePath::Result folder = NodeFolder(root, level).Path();
+        QString failure;
+        if (!folder.Ok())
+            failure = folder.Error;
+        else if (!QDir().mkpath(folder.Path))
+            failure = QStringLiteral("无法生成目录“%1”!").arg(folder.Path);
+        if (error.isEmpty())
+            error = failure; // the first one tells the user
+    };
+    make(node);
+    ProductTree::ForEachBelow(node, make);
+    return error;
 }
 
 const QStringList& NameFilters() {
@@ -53,14 +74,16 @@ QStringList ListPictures(const QString& folder) {
     return QDir(folder).entryList(NameFilters(), QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
-AddResult AddPictures(const QStringList& files, const QString& folder) {
+AddResult AddPictures(const QStringList& files, const PictureFolder& folder) {
     AddResult result;
     for (const QString& file : files) {
         const QFileInfo source(file);
-        const QString target = QDir(folder).filePath(source.fileName());
-        if (QFileInfo::exists(target))
+        const PicturePath::Result target = folder.File(source.fileName());
+        if (!target.Ok())
+            result.Failed << source.fileName();
+        else if (QFileInfo::exists(target.Path) || QFileInfo(target.Path).isSymLink())
             result.Skipped << source.fileName();
-        else if (source.isFile() && QFile::copy(source.absoluteFilePath(), target))
+        else if (source.isFile() && QFile::copy(source.absoluteFilePath(), target.Path))
             result.Added << source.fileName();
         else
             result.Failed << source.fileName();
@@ -89,23 +112,59 @@ QString CheckFreeName(const QString& name) {
 }
 
 QString SpecName(const QString& fullName, const QString& pictureName, const QString& number) {
-    return fullName + QLatin1Char('_') + pictureName + QLatin1Char('[') + number + QLatin1Char(']');
+    return fullName + QLatin1Char('_') + PicturePath::SafeSpecText(pictureName) + QLatin1Char('[') +
+           number + QLatin1Char(']');
 }
 
-QString Rename(const QString& folder, const QString& fileName, const QString& newBase) {
-    const QDir dir(folder);
+QString Rename(const PictureFolder& folder, const QString& fileName, const QString& newBase) {
     const QString newName = WithExtensionOf(newBase, fileName);
     if (newName == fileName)
         return {};
-    if (QFileInfo::exists(dir.filePath(newName)))
-        return QStringLiteral("此目录中已有名为“%1”的文件,请换一个名称!").arg(newName);
-    if (!QFile::rename(dir.filePath(fileName), dir.filePath(newName)))
-        return QStringLiteral("重命名文件“%1”失败!").arg(fileName);
-    return {};
+    const PicturePath::Result from = folder.File(fileName);
+    if (!from.Ok())
+        return QStringLiteral("重命名失败:") + from.Error;
+    const PicturePath::Result to = folder.File(newName);
+    if (!to.Ok())
+        return QStringLiteral("重命名失败,新名称不可用:") + to.Error;
+    if (QFileInfo::exists(to.Path) || QFileInfo(to.Path).isSymLink())
+        return RenameFailure(EEXIST, fileName, newName, QFileInfo(from.Path).absolutePath());
+    // Never over a file that appeared meanwhile.
+    const QByteArray source = QFile::encodeName(from.Path);
+    const QByteArray target = QFile::encodeName(to.Path);
+    const int renamed =
+        ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (renamed == 0)
+        return {};
+    const int error = errno;
+    // A file system without the no-replace flag: Qt's rename, which does not replace either.
+    if (error == EINVAL && QFile::rename(from.Path, to.Path))
+        return {};
+    return RenameFailure(error, fileName, newName, QFileInfo(from.Path).absolutePath());
 }
 
-bool MoveToTrash(const QString& folder, const QString& fileName) {
-    const QString path = QDir(folder).filePath(fileName);
+QString RenameFailure(int error, const QString& fileName, const QString& newName,
+                      const QString& folder) {
+    switch (error) {
+    case EEXIST:
+    case ENOTEMPTY:
+        return QStringLiteral("重命名失败:此目录中已有名为“%1”的文件,请换一个名称!").arg(newName);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("重命名失败:没有权限修改目录“%1”中的文件!").arg(folder);
+    case ENOENT:
+        return QStringLiteral("重命名失败:文件“%1”已不存在!").arg(fileName);
+    default:
+        return QStringLiteral("重命名文件“%1”失败:%2!")
+            .arg(fileName, QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+bool MoveToTrash(const PictureFolder& folder, const QString& fileName) {
+    const PicturePath::Result file = folder.File(fileName);
+    if (!file.Ok())
+        return false;
+    const QString& path = file.Path;
     QString inTrash;
     if (!QFile::moveToTrash(path, &inTrash))
         return false;

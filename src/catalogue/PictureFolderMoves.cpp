@@ -1,6 +1,7 @@
 #include "catalogue/PictureFolderMoves.h"
 
 #include "catalogue/PdtNode.h"
+#include "catalogue/PicturePath.h"
 #include "catalogue/ProductTree.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ PictureFolderMoves::PictureFolderMoves(ProductTree& tree, QObject* parent)
 void PictureFolderMoves::Snapshot() {
     stored_.clear();
     ProductTree::ForEachBelow(tree_.Root(), [this](const PdtNode* node) {
-        stored_.insert(node, ProductTree::NodePath(node));
+        stored_.insert(node, ProductTree::NodeNames(node));
     });
 }
 
@@ -38,12 +39,13 @@ QList<PictureFolderMoves::Move> PictureFolderMoves::PendingMoves() const {
         const auto it = stored_.constFind(node);
         if (it == stored_.constEnd())
             return;
-        const QString oldPath = *it;
+        const QStringList& oldPath = *it;
         const QString newName = ProductTree::NodeDirName(node->Info());
-        if (QFileInfo(oldPath).fileName() == newName)
+        if (oldPath.isEmpty() || oldPath.last() == newName)
             return;
-        const QString oldParent = oldPath.section(QLatin1Char('/'), 0, -2);
-        items.append({node->Depth(), {oldPath, oldParent + QLatin1Char('/') + newName}});
+        QStringList newPath = oldPath;
+        newPath.last() = newName;
+        items.append({node->Depth(), {oldPath, newPath}});
     });
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -55,13 +57,14 @@ QList<PictureFolderMoves::Move> PictureFolderMoves::PendingMoves() const {
 
 QStringList PictureFolderMoves::Apply(const QString& root) {
     QStringList failed;
-    QDir base(root);
     for (const Move& move : PendingMoves()) {
-        const QString from = base.filePath(move.From);
-        if (!QFileInfo(from).isDir())
+        const PicturePath::Result from = PicturePath::Build(root, move.From);
+        if (from.Ok() && !QFileInfo(from.Path).isDir())
             continue;
-        if (QFileInfo::exists(base.filePath(move.To)) || !base.rename(move.From, move.To))
-            failed << move.From;
+        const PicturePath::Result to = PicturePath::Build(root, move.To);
+        if (!from.Ok() || !to.Ok() || QFileInfo::exists(to.Path) ||
+            QFileInfo(to.Path).isSymLink() || !QDir().rename(from.Path, to.Path))
+            failed << move.From.join(QLatin1Char('/'));
     }
     Snapshot();
     return failed;

@@ -16,8 +16,8 @@ class PictureFolderMoves : public QObject {
     Q_OBJECT
 public:
     struct Move {
-        QString From; // below the picture root, as NodePath
-        QString To;
+        QStringList From; // below the picture root, one name per level (NodeNames)
+        QStringList To;
     };
 
     explicit PictureFolderMoves(ProductTree& tree, QObject* parent = nullptr);
@@ -28,13 +28,14 @@ public:
     // first; each renames a folder in place inside its old parent folder, so
     // the parents' renames that follow carry it along.
     QList<Move> PendingMoves() const;
-    // Renames the folders under `root` and takes a new snapshot. Returns the
-    // old paths that could not be renamed (a missing old folder is no failure).
+    // Renames the folders under `root` (both paths built by PicturePath) and
+    // takes a new snapshot. Returns the old paths below the root that could
+    // not be renamed or were refused (a missing old folder is no failure).
     QStringList Apply(const QString& root);
 
 private:
     void Forget(PdtNode* parent, int row);
 
     ProductTree& tree_;
-    QHash<const PdtNode*, QString> stored_;
+    QHash<const PdtNode*, QStringList> stored_;
 };

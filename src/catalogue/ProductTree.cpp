@@ -1,5 +1,6 @@
 #include "catalogue/ProductTree.h"
 
+#include "catalogue/PicturePath.h"
 #include "dao/DbError.h"
 #include "dao/PdtStyleDao.h"
 #include "dao/Transaction.h"
@@ -411,12 +412,14 @@ QString ProductTree::NodeDirName(const PdtDefineInfo& record) {
 }
 
 QString ProductTree::NodePath(const PdtNode* node) {
-    if (!node)
-        return QStringLiteral("0");
+    return node ? NodeNames(node).join(QLatin1Char('/')) : QStringLiteral("0");
+}
+
+QStringList ProductTree::NodeNames(const PdtNode* node) {
     QStringList names;
     for (; node; node = node->parent_)
         names.prepend(NodeDirName(node->Info()));
-    return names.join(QLatin1Char('/'));
+    return names;
 }
 
 PdtNode* ProductTree::FirstLeaf() const {
@@ -427,12 +430,14 @@ PdtNode* ProductTree::FirstLeaf() const {
 }
 
 bool ProductTree::CreatePictureDirs(const QString& rootDir) const {
-    const QDir base(rootDir);
-    bool made = base.mkpath(NodePath(root_.get()));
-    // Making each leaf's path makes the folders above it too.
-    ForEachBelow(root_.get(), [&](const PdtNode* node) {
-        if (node->children_.empty())
-            made = base.mkpath(NodePath(node)) && made;
-    });
+    if (rootDir.isEmpty() || !QDir().mkpath(rootDir))
+        return false;
+    const auto make = [&](const PdtNode* node) {
+        const PicturePath::Result folder = PicturePath::Build(rootDir, NodeNames(node));
+        return folder.Ok() && QDir().mkpath(folder.Path);
+    };
+    bool made = make(root_.get());
+    // Parents first, so a link planted below is seen before anything is made through it.
+    ForEachBelow(root_.get(), [&](const PdtNode* node) { made = make(node) && made; });
     return made;
 }

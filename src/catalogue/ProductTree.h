@@ -103,10 +103,13 @@ public:
     static QString NodeDirName(const PdtDefineInfo& record);
     // "[P]所有类别/[P01]服装/[P0101]衬衫"; "0" for no node.
     static QString NodePath(const PdtNode* node);
+    // The same as one name per level, from the root node down; empty for no node.
+    static QStringList NodeNames(const PdtNode* node);
     // Follows first children from the root; the root when the tree is empty.
     PdtNode* FirstLeaf() const;
-    // One folder per node under `rootDir`, nested like the tree. False when a
-    // folder could not be made.
+    // One folder per node under `rootDir` (made when missing), nested like the
+    // tree, each path built by PicturePath. False when a folder could not be
+    // made or a node's name cannot name a folder (the others are made).
     bool CreatePictureDirs(const QString& rootDir) const;
 
     // n with at least two digits: 1 → "01", 10 → "10", 100 → "100".

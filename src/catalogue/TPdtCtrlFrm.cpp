@@ -195,7 +195,9 @@ void TPdtCtrlFrm::AddNode(bool category, bool under) {
         Dialogs::Warn(refused);
         return;
     }
-    auto* dialog = AppForms::Instance().Get<TPdtEditFrm>();
+    auto* dialog = AppForms::Instance().Reach<TPdtEditFrm>();
+    if (!dialog)
+        return;
     using Action = PdtNodeEditor::Action;
     // A cancelled dialog leaves earlier changes marked.
     if (dialog->ShowEdit(*tree_, under ? Action::AddUnder : Action::AddBeside, category)) {
@@ -226,7 +228,9 @@ void TPdtCtrlFrm::ChangeNode() {
         Dialogs::Warn(refused);
         return;
     }
-    auto* dialog = AppForms::Instance().Get<TPdtEditFrm>();
+    auto* dialog = AppForms::Instance().Reach<TPdtEditFrm>();
+    if (!dialog)
+        return;
     if (dialog->ShowEdit(*tree_, PdtNodeEditor::Action::Change))
         editor_->SetModified(true);
     ShowDetails(tree_->SelectedNode());

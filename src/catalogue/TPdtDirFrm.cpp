@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -198,6 +199,14 @@ void TPdtDirFrm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void TPdtDirFrm::hideEvent(QHideEvent* event) {
+    // The question the timer would ask belongs to the form while it is shown
+    // (a minimised window is still open).
+    if (!event->spontaneous())
+        timer_->stop();
+    QDialog::hideEvent(event);
+}
+
 void TPdtDirFrm::ReadSettings() {
     info_ = SysDao().GetPdtDirSetting();
 }
@@ -225,6 +234,8 @@ void TPdtDirFrm::OfferRebuild() {
 }
 
 bool TPdtDirFrm::EditRoot() {
+    if (!AppForms::Admit<TPdtRootDirEditFrm>())
+        return false;
     if (!rootForm_)
         rootForm_ = ProgramForm<TPdtRootDirEditFrm>();
     if (!rootForm_)
@@ -286,9 +297,15 @@ void TPdtDirFrm::NodeClicked(const PdtNode* node) {
         OfferRebuild();
         return;
     }
-    const QString folder = PictureFiles::NodeFolder(info_.PdtRootDir, node);
-    if (QFileInfo(folder).isDir()) {
-        folder_ = folder;
+    const PictureFolder place = PictureFiles::NodeFolder(info_.PdtRootDir, node);
+    const PicturePath::Result path = place.Path();
+    if (!path.Ok()) {
+        Dialogs::Warn(path.Error);
+        return;
+    }
+    if (QFileInfo(path.Path).isDir()) {
+        folder_ = path.Path;
+        place_ = place;
         qry_->SetQryProduct(&node->Info(), false);
         ShowFiles();
         return;
@@ -297,12 +314,12 @@ void TPdtDirFrm::NodeClicked(const PdtNode* node) {
             QStringLiteral("确认生成"),
             QStringLiteral("此商品或类别节点图片目录不存在,是否生成这个目录?")))
         return;
-    if (PictureFiles::CreateNodeFolders(info_.PdtRootDir, node)) {
+    const QString error = PictureFiles::CreateNodeFolders(info_.PdtRootDir, node);
+    if (error.isEmpty()) {
         Dialogs::Info(QStringLiteral("生成完毕!"));
         NodeClicked(node);
     } else {
-        Dialogs::Warn(
-            QStringLiteral("无法生成目录“%1”,请检查商品图片根目录是否存在且可写!").arg(folder));
+        Dialogs::Warn(error);
     }
 }
 
@@ -373,7 +390,7 @@ void TPdtDirFrm::AddFiles(const QStringList& paths) {
         Dialogs::Info(NoFolderMessage());
         return;
     }
-    const PictureFiles::AddResult result = PictureFiles::AddPictures(paths, folder_);
+    const PictureFiles::AddResult result = PictureFiles::AddPictures(paths, place_);
     ShowFiles(result.Added.value(0));
     QStringList notes;
     if (!result.Skipped.isEmpty())
@@ -393,7 +410,7 @@ void TPdtDirFrm::DeleteFile() {
                                      QStringLiteral("确认将图片文件“%1”移到回收站吗？").arg(name)))
         return;
     const int row = files_->currentRow();
-    if (!PictureFiles::MoveToTrash(folder_, name))
+    if (!PictureFiles::MoveToTrash(place_, name))
         Dialogs::Warn(QStringLiteral("无法将文件“%1”移到回收站,文件未删除!").arg(name));
     ShowFiles();
     if (files_->count() > 0)
@@ -408,7 +425,7 @@ void TPdtDirFrm::RenameFree() {
         Dialogs::Info(refused);
         return;
     }
-    const QString message = PictureFiles::Rename(folder_, SelectedFile(), freeName_->text());
+    const QString message = PictureFiles::Rename(place_, SelectedFile(), freeName_->text());
     if (!message.isEmpty()) {
         Dialogs::Warn(message);
         return;
@@ -427,7 +444,7 @@ void TPdtDirFrm::RenameBySpec() {
     }
     const QString number = number_->text().isEmpty() ? QStringLiteral("1") : number_->text();
     const QString base = PictureFiles::SpecName(product->Pdt_FullName, picture, number);
-    const QString message = PictureFiles::Rename(folder_, SelectedFile(), base);
+    const QString message = PictureFiles::Rename(place_, SelectedFile(), base);
     if (!message.isEmpty()) {
         Dialogs::Warn(message);
         return;
@@ -444,7 +461,7 @@ void TPdtDirFrm::ViewPicture() {
 }
 
 void TPdtDirFrm::OpenViewer() {
-    if (SelectedFile().isEmpty() || folder_.isEmpty())
+    if (SelectedFile().isEmpty() || folder_.isEmpty() || !AppForms::Admit<TPdtImage>())
         return;
     if (!viewer_)
         viewer_ = ProgramForm<TPdtImage>();

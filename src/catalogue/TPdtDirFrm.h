@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/PictureFiles.h"
 #include "dao/PdtDirInfo.h"
 
 #include <QDialog>
@@ -53,6 +54,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +74,7 @@ private:
 
     PdtDirInfo info_;
     QString folder_;
+    PictureFolder place_; // folder_ as root and names, for every path written
     Toolbar* toolbar_;
     QWidget* rootPicture_;
     QWidget* viewPicture_;

@@ -5,6 +5,7 @@ vendalo_sources(vendalo_core
     PdtTreeEditor.cpp
     PictureFiles.cpp
     PictureFolderMoves.cpp
+    PicturePath.cpp
     ProductTree.cpp
     ProductTreeFilter.cpp
     ProductTreeModel.cpp

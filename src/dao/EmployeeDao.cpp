@@ -1,5 +1,7 @@
 #include "dao/EmployeeDao.h"
 
+#include "dao/DbError.h"
+#include "dao/LedgerRules.h"
 #include "dao/Money.h"
 #include "dao/SqlDialect.h"
 #include "dao/SysDao.h"
@@ -12,6 +14,7 @@ namespace {
 
 const QString Table = QStringLiteral("EmployeeInfo");
 const QString WorkTable = QStringLiteral("EmployeeWork");
+const QString AttendanceDate = QStringLiteral("考勤日期");
 
 const QStringList Fields = {
     QStringLiteral("EmployeeName"), QStringLiteral("EmployeeType"), QStringLiteral("EMail"),
@@ -121,18 +124,22 @@ EmployeeDao::WorkDay EmployeeDao::ReadWorkDay(qint64 employeeId, const QDate& da
 }
 
 QDateTime EmployeeDao::WorkLogin(qint64 employeeId, const QDateTime& moment) {
-    const QDate date = moment.date();
+    const QDate date = LedgerRules::RequireDate(moment.date(), AttendanceDate);
     const QTime time = WholeSeconds(moment.time());
     const EmployeeSettingInfo hours = SysDao().GetWorkTimeSetting();
     Transaction transaction;
     const WorkDay day = ReadWorkDay(employeeId, date);
-    if (day.WorkTime && time > *day.WorkTime) {
+    // The first clock-in of a day stands, whatever a clock says later.
+    if (day.WorkTime) {
         transaction.Commit();
         return QDateTime(date, *day.WorkTime);
     }
+    if (day.OffWorkTime && time > *day.OffWorkTime)
+        throw DbError(QStringLiteral("今天已于%1下班登出,不能在此之后上班登入!")
+                          .arg(SqlDialect::TimeText(*day.OffWorkTime)));
     // A day opened by a clock-out (or set by hand) gets its clock-in filled,
     // and the state follows both times.
-    const int state = WorkState::AfterClockIn(time, day.OffWorkTime, hours);
+    const int state = WorkState::OfDay(time, day.OffWorkTime, hours);
     if (day.Id == -1)
         InsertRecord(WorkTable,
                      {QStringLiteral("EmployeeId"), QStringLiteral("WorkDate"),
@@ -146,14 +153,16 @@ QDateTime EmployeeDao::WorkLogin(qint64 employeeId, const QDateTime& moment) {
 }
 
 QDateTime EmployeeDao::WorkLogout(qint64 employeeId, const QDateTime& moment) {
-    const QDate date = moment.date();
+    const QDate date = LedgerRules::RequireDate(moment.date(), AttendanceDate);
     const QTime time = WholeSeconds(moment.time());
     const EmployeeSettingInfo hours = SysDao().GetWorkTimeSetting();
     Transaction transaction;
     const WorkDay day = ReadWorkDay(employeeId, date);
     const bool found = day.Id != -1;
-    const int state = WorkState::AfterClockOut(found ? std::optional<int>(day.State) : std::nullopt,
-                                               day.WorkTime.has_value(), time, hours);
+    if (day.WorkTime && time < *day.WorkTime)
+        throw DbError(QStringLiteral("登出时间%1早于今天的上班登入时间%2,不能下班登出!")
+                          .arg(SqlDialect::TimeText(time), SqlDialect::TimeText(*day.WorkTime)));
+    const int state = WorkState::OfDay(day.WorkTime, time, hours);
     if (!found)
         InsertRecord(WorkTable,
                      {QStringLiteral("EmployeeId"), QStringLiteral("WorkDate"),
@@ -167,6 +176,7 @@ QDateTime EmployeeDao::WorkLogout(qint64 employeeId, const QDateTime& moment) {
 }
 
 void EmployeeDao::SetWorkState(qint64 employeeId, const QDate& date, int state) {
+    LedgerRules::RequireDate(date, AttendanceDate);
     Transaction transaction;
     const WorkDay day = ReadWorkDay(employeeId, date);
     if (day.Id == -1)

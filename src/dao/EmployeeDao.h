@@ -48,16 +48,19 @@ public:
     // Whether attendance rows or sales (under its staff login) name the employee.
     bool HasEmployeeRecords(qint64 id);
 
-    // Clock-in at `moment` (to the second). A day that already holds an
-    // earlier clock-in keeps it and nothing is written; otherwise the day's
-    // clock-in becomes this time and its state follows WorkState::AfterClockIn.
-    // Returns the date and the clock-in time the day keeps.
+    // Clock-in at `moment` (to the second). A day that already holds a
+    // clock-in keeps it, whatever the time, and nothing is written; otherwise
+    // the day's clock-in becomes this time. Returns the date and the clock-in
+    // time the day keeps. A clock-in after the day's clock-out is refused.
     QDateTime WorkLogin(qint64 employeeId, const QDateTime& moment);
-    // Clock-out at `moment`: the day's clock-out becomes this time and its
-    // state follows WorkState::AfterClockOut. Returns the moment.
+    // Clock-out at `moment`: the day's clock-out becomes this time. Returns
+    // the moment. A clock-out before the day's clock-in is refused.
+    // Either way the state follows the day's times (WorkState::OfDay).
     QDateTime WorkLogout(qint64 employeeId, const QDateTime& moment);
     // Sets a day's state by hand (creating the day without clock times when
-    // it has no row); clock times are not touched.
+    // it has no row); clock times are not touched. Refusals (DbError, nothing
+    // written) here and in the two above: a date outside 1900-01-01 to
+    // 9999-12-31 (LedgerRules::RequireDate).
     void SetWorkState(qint64 employeeId, const QDate& date, int state);
     // Counts of one employee's month; all 0 for a month without rows.
     WorkCount GetEmployeeWorkCount(qint64 employeeId, int year, int month);

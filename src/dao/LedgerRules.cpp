@@ -44,6 +44,22 @@ void RequireMoney(double amount, const QString& name) {
         Refuse(QStringLiteral("%1超出允许范围（绝对值不超过%2）！").arg(name, Limit(MaxMoney)));
 }
 
+const QDate& RequireDate(const QDate& date, const QString& name) {
+    if (!date.isValid() || date < FirstDate || date > LastDate)
+        Refuse(QStringLiteral("%1必须是%2至%3之间的有效日期！")
+                   .arg(name, FirstDate.toString(Qt::ISODate), LastDate.toString(Qt::ISODate)));
+    return date;
+}
+
+int RequireYear(int year, const QString& name) {
+    if (year < FirstDate.year() || year > LastDate.year())
+        Refuse(QStringLiteral("%1必须在%2至%3之间！")
+                   .arg(name)
+                   .arg(FirstDate.year())
+                   .arg(LastDate.year()));
+    return year;
+}
+
 void RequireParty(double open, qint64 partyId, const QString& partyName) {
     if (!IsZeroMoney(open) && partyId < 0)
         Refuse(QStringLiteral("有未结清的金额，必须选择%1！").arg(partyName));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // What the ledger refuses before it writes anything: each check throws
@@ -18,5 +19,14 @@ void RequirePrice(double price, const QString& name);
 void RequireMoney(double amount, const QString& name);
 // Money left open needs a party to owe it.
 void RequireParty(double open, qint64 partyId, const QString& partyName);
+
+// The days every posting and dated record may carry: FirstDate to LastDate.
+// A date outside them sorts wrongly as text and falls out of every listing.
+inline const QDate FirstDate{1900, 1, 1};
+inline const QDate LastDate{9999, 12, 31};
+// A valid date from FirstDate to LastDate; returns it.
+const QDate& RequireDate(const QDate& date, const QString& name);
+// A year of such dates.
+int RequireYear(int year, const QString& name);
 
 } // namespace LedgerRules

@@ -8,15 +8,8 @@
 #include "dao/Transaction.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace {
-
-const QDate& Checked(const QDate& date) {
-    if (!date.isValid())
-        throw std::invalid_argument("posting date is not valid");
-    return date;
-}
 
 QString DateText(const QDate& date) {
     return SqlDialect::DateText(date);
@@ -350,7 +343,7 @@ void PdtStockDao::SetStock(const QString& pdtCode, const QString& pdtStyleString
 
 void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
     using namespace LedgerRules;
-    const QDate& date = Checked(p.IncDate);
+    const QDate& date = RequireDate(p.IncDate, QStringLiteral("进货日期"));
     RequireCount(p.IncCount, QStringLiteral("进货数量"));
     RequirePrice(p.IncPrice, QStringLiteral("进货单价"));
     RequireMoney(p.IncCount * p.IncPrice, QStringLiteral("进货金额"));
@@ -374,7 +367,7 @@ void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
 
 void PdtStockDao::AddSupplierPdtReturn(const SupplierReturn& r) {
     using namespace LedgerRules;
-    const QDate& date = Checked(r.ReturnDate);
+    const QDate& date = RequireDate(r.ReturnDate, QStringLiteral("退货日期"));
     RequireCount(r.ReturnCount, QStringLiteral("退货数量"));
     RequirePrice(r.ReturnPrice, QStringLiteral("退货单价"));
     RequireMoney(r.ReturnCount * r.ReturnPrice, QStringLiteral("退货金额"));
@@ -397,7 +390,7 @@ void PdtStockDao::AddSupplierPdtReturn(const SupplierReturn& r) {
 
 void PdtStockDao::AddPdtDecRecord(const Sale& s) {
     using namespace LedgerRules;
-    const QDate& date = Checked(s.DecDate);
+    const QDate& date = RequireDate(s.DecDate, QStringLiteral("销售日期"));
     RequireCount(s.PdtCount, QStringLiteral("销售数量"));
     RequirePrice(s.PdtPrice, QStringLiteral("销售单价"));
     RequireMoney(s.PdtCount * s.PdtPrice, QStringLiteral("销售金额"));
@@ -419,7 +412,7 @@ void PdtStockDao::AddPdtDecRecord(const Sale& s) {
 
 void PdtStockDao::AddClientPdtReturn(const ClientReturn& r) {
     using namespace LedgerRules;
-    const QDate& date = Checked(r.ReturnDate);
+    const QDate& date = RequireDate(r.ReturnDate, QStringLiteral("退货日期"));
     RequireCount(r.PdtCount, QStringLiteral("退货数量"));
     RequirePrice(r.PdtPrice, QStringLiteral("退货单价"));
     RequireMoney(r.PdtCount * r.PdtPrice, QStringLiteral("退货金额"));
@@ -443,7 +436,7 @@ void PdtStockDao::AddClientPdtReturn(const ClientReturn& r) {
 
 void PdtStockDao::AddPdtLoss(const Loss& l) {
     using namespace LedgerRules;
-    const QDate& date = Checked(l.LossDate);
+    const QDate& date = RequireDate(l.LossDate, QStringLiteral("报损日期"));
     RequireCount(l.PdtCount, QStringLiteral("报损数量"));
     // The shown cost price, not a typed one: an average over negative stock may be below 0.
     RequireMoney(l.PdtPrice, QStringLiteral("成本价"));
@@ -459,7 +452,7 @@ void PdtStockDao::AddPdtLoss(const Loss& l) {
 
 void PdtStockDao::AddPdtChange(const Transfer& t) {
     using namespace LedgerRules;
-    const QDate& date = Checked(t.ChangeDate);
+    const QDate& date = RequireDate(t.ChangeDate, QStringLiteral("调拨日期"));
     // A transfer out arrives with its count negated.
     RequireNonZeroCount(t.PdtCount, QStringLiteral("调拨数量"));
     RequirePrice(t.PdtPrice, QStringLiteral("调拨单价"));
@@ -476,7 +469,7 @@ void PdtStockDao::AddPdtChange(const Transfer& t) {
 
 void PdtStockDao::UpdatePdtCount(const Correction& c) {
     using namespace LedgerRules;
-    const QDate& date = Checked(c.Date);
+    const QDate& date = RequireDate(c.Date, QStringLiteral("修改日期"));
     RequireStockCount(c.PdtCount, QStringLiteral("库存数量"));
     RequirePrice(c.PdtPrice, QStringLiteral("成本价"));
     RequireMoney(c.PdtCount * c.PdtPrice, QStringLiteral("库存金额"));
@@ -494,7 +487,7 @@ void PdtStockDao::UpdatePdtCount(const Correction& c) {
 
 void PdtStockDao::AddOtherIncome(const OtherIncomeItem& item) {
     using namespace LedgerRules;
-    const QDate& date = Checked(item.IncomeDate);
+    const QDate& date = RequireDate(item.IncomeDate, QStringLiteral("收支日期"));
     RequireMoney(item.IncomeAmount, QStringLiteral("金额"));
     const double amount = RoundMoney(item.IncomeAmount);
     const int type = item.IncomeType;

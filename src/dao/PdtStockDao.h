@@ -140,7 +140,8 @@ public:
     StockPosition GetPdtCount(const QString& pdtCode, const QString& pdtStyleString);
 
     // Postings. Each throws DbError (nothing written) when a statement fails
-    // or the ledger refuses the values, std::invalid_argument for an invalid date.
+    // or the ledger refuses the values, a date outside 1900-01-01 to
+    // 9999-12-31 or an invalid one included (LedgerRules::RequireDate).
     void AddPdtIncRecord(const Purchase& purchase);
     void AddSupplierPdtReturn(const SupplierReturn& back);
     void AddPdtDecRecord(const Sale& sale);

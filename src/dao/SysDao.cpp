@@ -1,13 +1,17 @@
 #include "dao/SysDao.h"
 
+#include "dao/DbError.h"
+#include "dao/LedgerRules.h"
 #include "dao/PasswordHash.h"
 #include "dao/SecretBox.h"
+#include "dao/SqlDialect.h"
 #include "dao/Transaction.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -66,6 +70,26 @@ MailSecurity SecurityOf(const QString& name) {
     if (name == QStringLiteral("none"))
         return MailSecurity::None;
     return MailSecurity::Smtps;
+}
+
+// One SysSetting key per login name: the prefix and the name as typed.
+QString LoginFailurePrefix() {
+    return QStringLiteral("LoginFailures:");
+}
+
+QString LoginFailureKey(const QString& loginName) {
+    return LoginFailurePrefix() + loginName;
+}
+
+QList<qint64> FailureTimes(const QString& text) {
+    QList<qint64> times;
+    for (const QString& piece : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 time = piece.toLongLong(&ok);
+        if (ok)
+            times << time;
+    }
+    return times;
 }
 
 QString MonthColumn(int month) {
@@ -159,6 +183,49 @@ void SysDao::WriteSetting(const QString& key, const QString& value) {
                  QStringLiteral("SettingType"), key);
 }
 
+void SysDao::PutSetting(const QString& key, const QString& value) {
+    ExecSql({QStringLiteral("insert into SysSetting (SettingType, SettingValue) values (?, ?) "
+                            "on conflict (SettingType) do update set SettingValue = "
+                            "excluded.SettingValue"),
+             {key, Text(value)}});
+}
+
+QList<qint64> SysDao::GetLoginFailures(const QString& loginName) {
+    const QString text =
+        Scalar({QStringLiteral("select SettingValue from SysSetting where SettingType = ?"),
+                {LoginFailureKey(loginName)}})
+            .toString();
+    return FailureTimes(text);
+}
+
+void SysDao::SetLoginFailures(const QString& loginName, const QList<qint64>& failures) {
+    const QString key = LoginFailureKey(loginName);
+    if (failures.isEmpty()) {
+        ExecSql({QStringLiteral("delete from SysSetting where SettingType = ?"), {key}});
+        return;
+    }
+    QStringList times;
+    for (qint64 time : failures)
+        times << QString::number(time);
+    PutSetting(key, times.join(QLatin1Char(',')));
+}
+
+void SysDao::DropLoginFailuresBefore(qint64 time) {
+    QSqlQuery& query =
+        OpenSql({QStringLiteral("select SettingType, SettingValue from SysSetting where ") +
+                     SqlDialect::PrefixRange(QStringLiteral("SettingType")),
+                 SqlDialect::PrefixRangeValues(LoginFailurePrefix())});
+    QStringList stale;
+    while (query.next()) {
+        const QList<qint64> times = FailureTimes(query.value(1).toString());
+        if (times.isEmpty() || *std::max_element(times.begin(), times.end()) < time)
+            stale << query.value(0).toString();
+    }
+    query.finish();
+    for (const QString& key : stale)
+        ExecSql({QStringLiteral("delete from SysSetting where SettingType = ?"), {key}});
+}
+
 PdtDirInfo SysDao::GetPdtDirSetting() {
     const auto settings = ReadSettings();
     return {settings.value(QStringLiteral("PdtRootDir")),
@@ -223,8 +290,9 @@ SendMailInfo SysDao::GetMailSetting() {
 
 void SysDao::SetMailSetting(const SendMailInfo& info) {
     Transaction transaction;
+    const bool sameAccount = SameMailAccount(GetMailSetting(), info);
     WriteSetting(QStringLiteral("MailUserName"), info.MailUserName);
-    if (info.MailPass == QStringLiteral("0"))
+    if (info.MailPass == QStringLiteral("0") || (info.MailPass.isEmpty() && !sameAccount))
         WriteSetting(QStringLiteral("MailPass"), QString());
     else if (!info.MailPass.isEmpty())
         WriteSetting(QStringLiteral("MailPass"), SecretBox::Seal(info.MailPass));
@@ -232,10 +300,7 @@ void SysDao::SetMailSetting(const SendMailInfo& info) {
     WriteSetting(QStringLiteral("SendServerPort"), QString::number(info.SendServerPort));
     WriteSetting(QStringLiteral("MailAddr"), info.MailAddr);
     // Databases made before the choice existed have no row for it.
-    ExecSql({QStringLiteral("insert into SysSetting (SettingType, SettingValue) values (?, ?) "
-                            "on conflict (SettingType) do update set SettingValue = "
-                            "excluded.SettingValue"),
-             {QStringLiteral("MailSecurity"), SecurityName(info.Security)}});
+    PutSetting(QStringLiteral("MailSecurity"), SecurityName(info.Security));
     transaction.Commit();
 }
 
@@ -275,7 +340,17 @@ void SysDao::UpdateAuthGroup(qint64 id, const QString& name, const QString& auth
 }
 
 void SysDao::DeleteAuthGroup(qint64 id) {
+    Transaction transaction;
+    // Its members could no longer log in.
+    if (Scalar({QStringLiteral("select 1 from SysUser where AuthGroupId = ? limit 1"), {id}})
+            .isValid())
+        throw DbError(GroupInUseText());
     DeleteRecord(QStringLiteral("AuthGroup"), QStringLiteral("Id"), id);
+    transaction.Commit();
+}
+
+QString SysDao::GroupInUseText() {
+    return QStringLiteral("此权限组正在被使用,不能被删除!");
 }
 
 QList<AdminInfo> SysDao::GetAdmins() {
@@ -427,6 +502,9 @@ void SysDao::DeleteSysUserOf(qint64 sysUserId) {
 
 void SysDao::SetWorkDays(int year, int month, int days) {
     const QString column = MonthColumn(month);
+    LedgerRules::RequireYear(year, QStringLiteral("考勤年份"));
+    if (days < 0 || days > 31)
+        throw DbError(QStringLiteral("考勤天数必须在0到31之间!"));
     Transaction transaction;
     const QVariant id = Scalar({QStringLiteral("select Id from WorkDays where YY = ?"), {year}});
     if (!id.isValid())

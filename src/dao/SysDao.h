@@ -36,6 +36,14 @@ public:
     int Login(const QString& loginName, const QString& password, LoginInfo& info);
     // Gives a login a new password (stored form; "0" or empty removes it).
     void SetLoginPassword(qint64 loginUserId, const QString& password);
+
+    // The failed tries of a login name as typed (seconds since the epoch,
+    // oldest first), kept in SysSetting under one key per name so every
+    // workstation sees them (LoginThrottle). An empty list removes the key.
+    QList<qint64> GetLoginFailures(const QString& loginName);
+    void SetLoginFailures(const QString& loginName, const QList<qint64>& failures);
+    // Removes the failures of every name whose last try is before `time`.
+    void DropLoginFailuresBefore(qint64 time);
     QList<SysUserInfo> GetSysUsers();
 
     // The rows of one code list in Id order.
@@ -51,7 +59,8 @@ public:
     EmployeeSettingInfo GetWorkTimeSetting();
     void SetWorkTimeSetting(const EmployeeSettingInfo& info);
     SendMailInfo GetMailSetting();
-    // An empty MailPass keeps the stored password, "0" removes it.
+    // An empty MailPass keeps the stored password while the account stays the
+    // same (SameMailAccount) and removes it when it does not; "0" removes it.
     void SetMailSetting(const SendMailInfo& info);
 
     QList<AuthGroupInfo> GetAuthGroups();
@@ -60,7 +69,10 @@ public:
     // Returns the new row's Id.
     qint64 InsertAuthGroup(const QString& name, const QString& authString);
     void UpdateAuthGroup(qint64 id, const QString& name, const QString& authString);
+    // Refuses (DbError with GroupInUseText, nothing deleted) a group that a
+    // system user still belongs to.
     void DeleteAuthGroup(qint64 id);
+    static QString GroupInUseText();
 
     // Administrators in Id order; LoginPass reads as empty.
     QList<AdminInfo> GetAdmins();
@@ -88,7 +100,9 @@ public:
     // Removes a SysUser and its logins (a staff member is deleted).
     void DeleteSysUserOf(qint64 sysUserId);
 
-    // Month must be 1-12 (std::invalid_argument otherwise), here and in GetWorkDays.
+    // Month must be 1-12 (std::invalid_argument otherwise), here and in
+    // GetWorkDays. Refuses (DbError) days outside 0-31 and a year outside
+    // 1900-9999.
     void SetWorkDays(int year, int month, int days);
     // The planned working days of the month as set (0 included), -1 when the
     // year has no row or the month is not set.
@@ -99,6 +113,8 @@ public:
 private:
     QHash<QString, QString> ReadSettings();
     void WriteSetting(const QString& key, const QString& value);
+    // Writes a key that may not have a row yet.
+    void PutSetting(const QString& key, const QString& value);
     QList<AuthGroupInfo> ReadAuthGroups(const SqlStatement& statement);
     void WriteLoginPass(qint64 loginUserId, const QString& password);
 };

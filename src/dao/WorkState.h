@@ -29,15 +29,11 @@ inline constexpr int NoInEarly = 38; // no clock-in, clock-out before the end
 bool IsLateIn(QTime in, const EmployeeSettingInfo& hours);
 bool IsEarlyOut(QTime out, const EmployeeSettingInfo& hours);
 
-// The state of a day clocked in at `in`; `out` is the clock-out the day
-// already holds (none: not yet clocked out).
-int AfterClockIn(QTime in, std::optional<QTime> out, const EmployeeSettingInfo& hours);
-// The state of a day clocked out at `out`. `rowState` is the day's state
-// before (none: the day had no row); `clockedIn` whether it holds a clock-in.
-// A day without clock-in stays without one (37/38); a late day stays late,
-// whatever clock-out follows.
-int AfterClockOut(std::optional<int> rowState, bool clockedIn, QTime out,
-                  const EmployeeSettingInfo& hours);
+// The state of a day from its first clock-in and its last clock-out (at
+// least one of them given): late and early as the times say, a missing
+// clock-in 37/38, a missing clock-out 35/36. A state set by hand before
+// gives way to the times at the next clocking.
+int OfDay(std::optional<QTime> in, std::optional<QTime> out, const EmployeeSettingInfo& hours);
 
 // How a month counts a day, as lists for "WorkState in (...)": leave, sick
 // leave and absence are not worked days; a missing clock-in counts as late,

@@ -21,6 +21,7 @@ vendalo_sources(vendalo_core
     LedgerRules.cpp
     ListingSql.cpp
     LoginInfo.cpp
+    LoginThrottle.cpp
     OnlineBackup.cpp
     PasswordHash.cpp
     PdtCountQryDao.cpp

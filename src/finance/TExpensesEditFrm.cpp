@@ -244,11 +244,11 @@ void TExpensesEditFrm::ComputeTotal() {
 }
 
 void TExpensesEditFrm::WorkDaysClicked() {
-    if (!CommonInfo::Instance().Login().Has(Permission::Administration)) {
-        Dialogs::Warn(QStringLiteral("您所在的用户组没有权限使用此功能模块!"));
+    auto* settings = AppForms::Instance().Reach<TWorktimeSettingFrm>(
+        -1, {QStringLiteral("您所在的用户组没有权限使用此功能模块!")});
+    if (!settings)
         return;
-    }
-    Dialogs::Current().ShowModal(AppForms::Instance().Get<TWorktimeSettingFrm>());
+    Dialogs::Current().ShowModal(settings);
     ShowAttendance();
     ShowEmployeeFigures();
     Compute();

@@ -105,34 +105,33 @@ void TPdtCountFrm::SortBy(int column) {
 }
 
 void TPdtCountFrm::ChangeClicked() {
-    if (!CommonInfo::Instance().Login().Has(Permission::StockCorrection)) {
-        Dialogs::Warn(QStringLiteral("您所在的用户组没有权限访修改库存!"));
+    auto* form = AppForms::Instance().Reach<TPdtCountEditFrm>(
+        -1, {QStringLiteral("您所在的用户组没有权限访修改库存!")});
+    if (!form)
         return;
-    }
     const int row = grid_->currentIndex().row();
     if (row < 0 || grid_->IsSumRow(row)) {
         Dialogs::Warn(QStringLiteral("请先选择要修改的库存记录!"));
         return;
     }
-    EditRow(row);
+    EditRow(*form, row);
 }
 
 void TPdtCountFrm::RowDoubleClicked() {
     const int row = grid_->currentIndex().row();
-    if (!CommonInfo::Instance().Login().Has(Permission::StockCorrection) || row < 0 ||
-        grid_->IsSumRow(row))
+    if (row < 0 || grid_->IsSumRow(row))
         return;
-    EditRow(row);
+    if (auto* form = AppForms::Instance().Reach<TPdtCountEditFrm>(-1, AppForms::Refusal::Quiet()))
+        EditRow(*form, row);
 }
 
-void TPdtCountFrm::EditRow(int row) {
+void TPdtCountFrm::EditRow(TPdtCountEditFrm& form, int row) {
     const QSqlRecord record = grid_->GridModel()->record(row);
-    auto* form = AppForms::Instance().Get<TPdtCountEditFrm>();
-    const bool corrected = form->ShowCountEdit(record) == QDialog::Accepted;
+    const bool corrected = form.ShowCountEdit(record) == QDialog::Accepted;
     RunQuery();
     const QString code = record.value(Dao::Code).toString();
     SelectPair(code,
-               corrected ? form->SavedStyleString() : record.value(Dao::StyleString).toString());
+               corrected ? form.SavedStyleString() : record.value(Dao::StyleString).toString());
 }
 
 void TPdtCountFrm::SelectPair(const QString& pdtCode, const QString& pdtStyleString) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QueryGrid;
+class TPdtCountEditFrm;
 class TPdtTreeFrm;
 class TQryFrm;
 class Toolbar;
@@ -40,7 +41,7 @@ protected:
 
 private:
     void ChooseFirstLeaf();
-    void EditRow(int row);
+    void EditRow(TPdtCountEditFrm& form, int row);
     void SelectPair(const QString& pdtCode, const QString& pdtStyleString);
 
     Toolbar* toolbar_;

@@ -178,6 +178,8 @@ void PartyEditFrm::EditRow(bool change) {
     if (change && row.isEmpty())
         return;
     PartyInfoEditFrm* form = EditForm();
+    if (!form)
+        return;
     form->SetGridRow(row);
     const int result = Dialogs::Current().ShowModal(form);
     Refresh();

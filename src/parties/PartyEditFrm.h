@@ -65,6 +65,7 @@ protected:
     // Whether the row's balance is not zero (it still feeds receivables or payables).
     virtual bool HasOpenBalance(qint64 id) = 0;
     virtual void Delete(qint64 id) = 0;
+    // The edit dialog through its door; nullptr when the login lacks its right.
     virtual PartyInfoEditFrm* EditForm() const = 0;
 
     void showEvent(QShowEvent* event) override;

@@ -6,21 +6,9 @@
 #include "parties/TSupplierEditFrm.h"
 #include "shell/AppForms.h"
 #include "shell/ComboFill.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 
 #include <QComboBox>
-
-namespace {
-
-bool MayOpen(Permission flag) {
-    if (CommonInfo::Instance().Login().Has(flag))
-        return true;
-    Dialogs::Warn(QStringLiteral("您所在的用户组没有权限访问该模块!"));
-    return false;
-}
-
-} // namespace
 
 void FillClientCombo(QComboBox* combo) {
     QList<std::pair<QString, qint64>> items;
@@ -41,15 +29,17 @@ void FillSupplierCombo(QComboBox* combo) {
 }
 
 void OpenClientList(QComboBox* combo) {
-    if (!MayOpen(Permission::ClientRecords))
+    auto* list = AppForms::Instance().Reach<TClientEditFrm>();
+    if (!list)
         return;
-    Dialogs::Current().ShowModal(AppForms::Instance().Get<TClientEditFrm>());
+    Dialogs::Current().ShowModal(list);
     FillClientCombo(combo);
 }
 
 void OpenSupplierList(QComboBox* combo) {
-    if (!MayOpen(Permission::SupplierRecords))
+    auto* list = AppForms::Instance().Reach<TSupplierEditFrm>();
+    if (!list)
         return;
-    Dialogs::Current().ShowModal(AppForms::Instance().Get<TSupplierEditFrm>());
+    Dialogs::Current().ShowModal(list);
     FillSupplierCombo(combo);
 }

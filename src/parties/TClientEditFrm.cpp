@@ -42,5 +42,5 @@ bool TClientEditFrm::HasOpenBalance(qint64 id) {
 }
 
 PartyInfoEditFrm* TClientEditFrm::EditForm() const {
-    return AppForms::Instance().Get<TClientInfoEditFrm>();
+    return AppForms::Instance().Reach<TClientInfoEditFrm>();
 }

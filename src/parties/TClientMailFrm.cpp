@@ -121,7 +121,8 @@ TClientMailFrm::~TClientMailFrm() {
 }
 
 void OpenMailForm(const QStringList& addresses, bool suppliers) {
-    AppForms::Instance().Get<TClientMailFrm>()->Open(addresses, suppliers);
+    if (auto* form = AppForms::Instance().Reach<TClientMailFrm>(suppliers ? 1 : 0))
+        form->Open(addresses, suppliers);
 }
 
 void TClientMailFrm::OpenFor(int kind) {
@@ -182,7 +183,10 @@ void TClientMailFrm::DeleteAddressClicked() {
 }
 
 void TClientMailFrm::SettingsClicked() {
-    Dialogs::Current().ShowModal(AppForms::Instance().Get<TMailSettingFrm>());
+    auto* settings = AppForms::Instance().Reach<TMailSettingFrm>();
+    if (!settings)
+        return;
+    Dialogs::Current().ShowModal(settings);
     // Settings just saved serve the next sending without reopening the window.
     account_ = SysDao().GetMailSetting();
 }

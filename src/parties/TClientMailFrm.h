@@ -86,5 +86,6 @@ private:
     MailRun* run_ = nullptr;
 };
 
-// The one way into the mail window.
+// The one way into the mail window from the registers: the mail right of
+// clients (flag 19) or suppliers (flag 21) first.
 void OpenMailForm(const QStringList& addresses, bool suppliers = false);

@@ -38,6 +38,11 @@ TMailSettingFrm::TMailSettingFrm(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("发送邮箱:"), sender_);
     form->addRow(QStringLiteral("发送邮箱登录名称："), user_);
     form->addRow(QStringLiteral("发送邮箱登录密码："), password_);
+    passwordNote_ = new QLabel(panel);
+    passwordNote_->setWordWrap(true);
+    passwordNote_->setStyleSheet(QStringLiteral("color: #B03020;"));
+    passwordNote_->hide();
+    form->addRow(QString(), passwordNote_);
     form->addRow(QStringLiteral("邮件发送服务器地址："), server_);
     form->addRow(QStringLiteral("邮件发送服务器端口："), port_);
 
@@ -70,6 +75,10 @@ TMailSettingFrm::TMailSettingFrm(QWidget* parent) : QDialog(parent) {
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (QLineEdit* box : {user_, password_, server_, port_})
+        connect(box, &QLineEdit::textChanged, this, [this] { ShowPasswordHint(); });
+    for (QRadioButton* button : {smtps_, startTls_, plain_})
+        connect(button, &QRadioButton::toggled, this, [this] { ShowPasswordHint(); });
 }
 
 QRadioButton* TMailSettingFrm::SecurityButton(MailSecurity security) const {
@@ -100,20 +109,47 @@ void TMailSettingFrm::showEvent(QShowEvent* event) {
 
 void TMailSettingFrm::Load() {
     const SendMailInfo info = SysDao().GetMailSetting();
+    stored_ = info;
+    stored_.MailPass = info.MailPass.isEmpty() ? QString() : QStringLiteral("*");
     sender_->setText(info.MailAddr);
     user_->setText(info.MailUserName);
     password_->clear();
-    ShowPasswordHint(!info.MailPass.isEmpty());
     server_->setText(info.SendServerAddr);
     shown_ = info.Security;
     SecurityButton(info.Security)->setChecked(true);
     port_->setText(QString::number(info.SendServerPort > 0 ? info.SendServerPort
                                                            : DefaultMailPort(info.Security)));
+    // A port the database lacks reads as the one shown.
+    stored_.SendServerPort = port_->text().toInt();
+    ShowPasswordHint();
     sender_->setFocus();
 }
 
-void TMailSettingFrm::ShowPasswordHint(bool stored) {
-    password_->setPlaceholderText(stored ? QStringLiteral("已保存,不修改请留空") : QString());
+SendMailInfo TMailSettingFrm::Typed() const {
+    SendMailInfo info;
+    info.MailAddr = sender_->text();
+    info.MailUserName = user_->text();
+    info.MailPass = password_->text();
+    info.SendServerAddr = server_->text();
+    info.SendServerPort = port_->text().trimmed().toInt();
+    info.Security = Security();
+    return info;
+}
+
+void TMailSettingFrm::ShowPasswordHint() {
+    const bool stored = !stored_.MailPass.isEmpty();
+    const bool typed = !password_->text().isEmpty();
+    const bool sameAccount = SameMailAccount(stored_, Typed());
+    password_->setPlaceholderText(stored && sameAccount ? QStringLiteral("已保存,不修改请留空")
+                                                        : QString());
+    QString note;
+    if (stored && !sameAccount && !typed)
+        note = QStringLiteral("已更改服务器、端口、加密方式或登录名,原密码将被清除,"
+                              "请重新输入密码。");
+    else if (!stored && !typed)
+        note = QStringLiteral("尚未保存密码,请输入密码。");
+    passwordNote_->setText(note);
+    passwordNote_->setVisible(!note.isEmpty());
 }
 
 void TMailSettingFrm::SecurityChosen(MailSecurity security) {
@@ -128,12 +164,7 @@ void TMailSettingFrm::SecurityChosen(MailSecurity security) {
 }
 
 void TMailSettingFrm::Save() {
-    SendMailInfo info;
-    info.MailAddr = sender_->text();
-    info.MailUserName = user_->text();
-    info.MailPass = password_->text();
-    info.SendServerAddr = server_->text();
-    info.Security = Security();
+    const SendMailInfo info = Typed();
     const QString error = MailSettingError(info, port_->text());
     if (!error.isEmpty()) {
         if (port_->text().trimmed().isEmpty())
@@ -141,10 +172,12 @@ void TMailSettingFrm::Save() {
         Dialogs::Warn(error);
         return;
     }
-    info.SendServerPort = port_->text().trimmed().toInt();
-    SysDao dao;
-    dao.SetMailSetting(info);
-    password_->clear();
-    ShowPasswordHint(!dao.GetMailSetting().MailPass.isEmpty());
-    Dialogs::Info(QStringLiteral("保存成功!"));
+    const bool hadPassword = !stored_.MailPass.isEmpty();
+    SysDao().SetMailSetting(info);
+    Load();
+    // The data layer drops a password that belonged to another account.
+    const bool dropped = hadPassword && info.MailPass.isEmpty() && stored_.MailPass.isEmpty();
+    Dialogs::Info(dropped ? QStringLiteral("保存成功!因更改了服务器、端口、加密方式或登录名,"
+                                           "原密码已清除,请重新输入密码后再保存。")
+                          : QStringLiteral("保存成功!"));
 }

@@ -42,5 +42,5 @@ bool TSupplierEditFrm::HasOpenBalance(qint64 id) {
 }
 
 PartyInfoEditFrm* TSupplierEditFrm::EditForm() const {
-    return AppForms::Instance().Get<TSupplierInfoEditFrm>();
+    return AppForms::Instance().Reach<TSupplierInfoEditFrm>();
 }

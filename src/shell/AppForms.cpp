@@ -1,5 +1,6 @@
 #include "shell/AppForms.h"
 
+#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 
 #include <QDialog>
@@ -33,7 +34,23 @@ QDialog* AppForms::Find(const QString& className) const {
     return nullptr;
 }
 
-bool AppForms::Open(const QString& className, int argument) {
+const QString& AppForms::NoRightText() {
+    static const QString text = QStringLiteral("您所在的用户组没有权限访问该模块!");
+    return text;
+}
+
+bool AppForms::Admit(const QString& className, int argument, int doorFlag, const Refusal& refusal) {
+    const LoginInfo& login = CommonInfo::Instance().Login();
+    const bool allowed = (doorFlag < 0 || login.Has(doorFlag)) &&
+                         FormRegistry::Program().RightsOf(className).Allows(login, argument);
+    if (!allowed && !refusal.Silent)
+        Dialogs::Warn(refusal.Text.isEmpty() ? NoRightText() : refusal.Text);
+    return allowed;
+}
+
+bool AppForms::Open(const QString& className, int argument, int doorFlag) {
+    if (!Admit(className, argument, doorFlag))
+        return true;
     for (const Entry& entry : forms_) {
         if (entry.ClassName != className || !entry.Form)
             continue;

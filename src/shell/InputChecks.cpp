@@ -18,6 +18,9 @@ bool IsEMailAddress(const QString& text) {
     const qsizetype at = text.indexOf(u'@');
     if (at < 0 || !text.contains(u'.'))
         return false;
+    // What a mail server accepts (in bytes): 254 in all, 64 before the "@".
+    if (text.toUtf8().size() > MaxEMailBytes || text.left(at).toUtf8().size() > MaxLocalPartBytes)
+        return false;
     const QString domain = text.mid(at + 1, text.size() - at - 2);
     return !domain.contains(u'@') && domain.contains(u'.');
 }

@@ -9,7 +9,10 @@
 bool IsMobilePhone(const QString& text);
 
 // Not starting or ending with "." or "@", holding an "@" and a "."; after the
-// first "@" (up to, not including, the last character) no further "@" and a ".".
+// first "@" (up to, not including, the last character) no further "@" and a ".";
+// at most 254 bytes (UTF-8) in all and 64 before the "@".
+inline constexpr int MaxEMailBytes = 254;
+inline constexpr int MaxLocalPartBytes = 64;
 bool IsEMailAddress(const QString& text);
 
 // Not starting or ending with "-". An empty text has neither and passes.

@@ -111,7 +111,9 @@ void TEmployeeEditFrm::SelectId(qint64 id) {
 }
 
 void TEmployeeEditFrm::AddClicked() {
-    auto* dialog = AppForms::Instance().Get<TEmployeeInfoEditFrm>();
+    auto* dialog = AppForms::Instance().Reach<TEmployeeInfoEditFrm>();
+    if (!dialog)
+        return;
     const int result = dialog->ShowEmployeeEdit();
     Refresh();
     if (result == QDialog::Accepted)
@@ -125,7 +127,10 @@ void TEmployeeEditFrm::ChangeClicked() {
         Dialogs::Warn(QStringLiteral("请先选择要修改的客服!"));
         return;
     }
-    AppForms::Instance().Get<TEmployeeInfoEditFrm>()->ShowEmployeeEdit(row);
+    auto* dialog = AppForms::Instance().Reach<TEmployeeInfoEditFrm>();
+    if (!dialog)
+        return;
+    dialog->ShowEmployeeEdit(row);
     Refresh();
     grid_->setFocus();
 }

@@ -75,6 +75,6 @@ void TEmployeeSellQryFrm::DetailClicked() {
         Dialogs::Warn(QStringLiteral("请先选择要查看明细的月份!"));
         return;
     }
-    AppForms::Instance().Get<TEmployeeSellDetailQryFrm>()->ShowDetail(ComboId(salesman_),
-                                                                      SelectedYear(year_), month);
+    if (auto* detail = AppForms::Instance().Reach<TEmployeeSellDetailQryFrm>())
+        detail->ShowDetail(ComboId(salesman_), SelectedYear(year_), month);
 }

@@ -1,5 +1,6 @@
 #include "staff/TWorkTimeLoginFrm.h"
 
+#include "dao/DbError.h"
 #include "dao/EmployeeDao.h"
 #include "dao/ServerClock.h"
 #include "shell/CommonInfo.h"
@@ -129,13 +130,20 @@ void TWorkTimeLoginFrm::Clock(bool in) {
         Dialogs::Warn(QStringLiteral("未找到您的员工信息,不能考勤!"));
         return;
     }
-    if (in) {
-        const QDateTime kept = dao.WorkLogin(employee, readTime_);
-        Dialogs::Info(QStringLiteral("登入成功! 登入日期：") + DateText(kept) +
-                      QStringLiteral(" 登入时间:") + TimeText(kept));
-    } else {
-        const QDateTime kept = dao.WorkLogout(employee, readTime_);
-        Dialogs::Info(QStringLiteral("登出成功! 登出日期：") + DateText(kept) +
-                      QStringLiteral(" 登出时间:") + TimeText(kept));
+    try {
+        if (in) {
+            const QDateTime kept = dao.WorkLogin(employee, readTime_);
+            Dialogs::Info(QStringLiteral("登入成功! 登入日期：") + DateText(kept) +
+                          QStringLiteral(" 登入时间:") + TimeText(kept));
+        } else {
+            const QDateTime kept = dao.WorkLogout(employee, readTime_);
+            Dialogs::Info(QStringLiteral("登出成功! 登出日期：") + DateText(kept) +
+                          QStringLiteral(" 登出时间:") + TimeText(kept));
+        }
+    } catch (const DbError& e) {
+        if (e.Code() != 0)
+            throw;
+        // What the attendance rules refuse: a clock-out before the clock-in, and the like.
+        Dialogs::Warn(e.Text());
     }
 }

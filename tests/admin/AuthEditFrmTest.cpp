@@ -1,6 +1,8 @@
 #include "admin/TAuthEditFrm.h"
 #include "admin/TAuthNewFrm.h"
+#include "dao/SysDao.h"
 #include "shell/AppForms.h"
+#include "shell/CommonInfo.h"
 #include "shell/TMyButton1.h"
 #include "support/DbTest.h"
 #include "support/ScriptedDialogs.h"
@@ -16,6 +18,9 @@ class AuthEditFrmTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
+        LoginInfo login; // the administration right the editor and its name dialog need
+        login.Permissions[static_cast<int>(Permission::Administration)] = true;
+        CommonInfo::Instance().SetLogin(login);
         AppForms::Instance().Add(QStringLiteral("TAuthNewFrm"), new TAuthNewFrm);
         form = std::make_unique<TAuthEditFrm>();
         form->show();
@@ -151,6 +156,34 @@ TEST_F(AuthEditFrmTest, ClosingSavesAndDeletingRemovesTheRow) {
     EXPECT_EQ(form->GroupList()->count(), 4);
     EXPECT_EQ(form->GroupList()->currentRow(), 0);
     EXPECT_FALSE(form->Editing());
+}
+
+TEST_F(AuthEditFrmTest, AGroupThatLoginsStillUseIsNotDeleted) {
+    AddGroup(QStringLiteral("仓库组"));
+    form->SaveGroups();
+    const qint64 group = Value(QStringLiteral("select Id from AuthGroup where AuthGroupName = "
+                                              "'仓库组'"))
+                             .toLongLong();
+    EmployeeAuthInfo login;
+    login.EmployeeId = 9;
+    login.EmployeeName = QStringLiteral("小李");
+    login.AuthGroupId = group;
+    login.LoginName = QStringLiteral("li");
+    login.LoginPass = QStringLiteral("pw");
+    SysDao().InsertEmployeeLogin(login);
+
+    dialogs.Clear();
+    dialogs.AnswerQuestions({true});
+    form->GroupList()->setCurrentRow(4);
+    form->DeleteGroup();
+    EXPECT_EQ(dialogs.Texts(),
+              (QStringList{"确认删除此权限组吗？", "此权限组正在被使用,不能被删除!"}));
+    EXPECT_EQ(Rows(QStringLiteral("仓库组")), 1);
+    EXPECT_EQ(form->GroupList()->count(), 5);
+    EXPECT_EQ(form->GroupList()->currentItem()->text(), QStringLiteral("仓库组"));
+    // The member still logs in.
+    LoginInfo info;
+    EXPECT_EQ(SysDao().Login(QStringLiteral("li"), QStringLiteral("pw"), info), SysDao::LoginOk);
 }
 
 } // namespace

@@ -59,6 +59,7 @@ protected:
     static void LogInAs(qint64 loginUserId) {
         LoginInfo login;
         login.LoginUserId = loginUserId;
+        login.Permissions[static_cast<int>(Permission::Administration)] = true;
         CommonInfo::Instance().SetLogin(login);
     }
     static QString PassOf(const QString& loginName) {

@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 
@@ -85,12 +86,13 @@ TEST_F(LoginFrmTest, FailedTriesThenTheThirdRightOpensTheMainWindow) {
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(form->StatusVisible());
 
+    // An unknown name and a wrong password get the same answer.
     Try(QStringLiteral("Admin "), QStringLiteral("Secret7")); // looked up as typed
-    EXPECT_EQ(dialogs.Texts(), QStringList{"该用户名不存在!"});
+    EXPECT_EQ(dialogs.Texts(), QStringList{"用户名或密码错误!"});
     EXPECT_EQ(form->StatusText(), QStringLiteral("验证失败!"));
     EXPECT_TRUE(form->StatusVisible());
     Try(QStringLiteral("Admin"), QStringLiteral("secret7"));
-    EXPECT_EQ(dialogs.Texts().last(), QStringLiteral("密码输入错误!"));
+    EXPECT_EQ(dialogs.Texts(), (QStringList{"用户名或密码错误!", "用户名或密码错误!"}));
     EXPECT_EQ(form->StatusText(), QStringLiteral("验证失败!"));
     // The wrong password is gone and the box is ready for the next try.
     EXPECT_TRUE(password->text().isEmpty());
@@ -131,6 +133,52 @@ TEST_F(LoginFrmTest, ARestoreEndsTheRunWithoutTheExitQuestion) {
     Try(QStringLiteral("Admin"), QStringLiteral("Secret7"));
     EXPECT_EQ(done.count(), 1);
     EXPECT_TRUE(dialogs.Texts(ScriptedDialogs::Kind::Question).isEmpty());
+}
+
+TEST_F(LoginFrmTest, AfterFiveFailuresTheNextTryWaitsAndTheWaitCountsDown) {
+    SysDao().SetLoginPassword(1, QStringLiteral("Secret7"));
+    ScriptedDialogs dialogs;
+    QDateTime now(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    form->SetClock([&] { return now; });
+    TMyButton1* confirm = form->findChild<TMyButton1*>();
+    for (int i = 0; i < 4; ++i) {
+        Try(QStringLiteral("Admin"), QStringLiteral("wrong"));
+        EXPECT_FALSE(form->Waiting()) << i;
+    }
+    Try(QStringLiteral("Admin"), QStringLiteral("wrong"));
+    EXPECT_EQ(dialogs.Texts(), QStringList(5, QStringLiteral("用户名或密码错误!")));
+    EXPECT_TRUE(form->Waiting());
+    EXPECT_EQ(form->StatusText(), QStringLiteral("登录失败次数过多,请等待1秒后再试"));
+    EXPECT_FALSE(confirm->isEnabled());
+
+    // Meanwhile a try (Enter) checks nothing, not even the right password.
+    dialogs.Clear();
+    Try(QStringLiteral("Admin"), QStringLiteral("Secret7"));
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    EXPECT_TRUE(form->Waiting());
+
+    // Another workstation sees the wait at its first try: no check, the count-down.
+    TLoginFrm other;
+    other.SetClock([&] { return now; });
+    other.show();
+    const QList<QLineEdit*> boxes = other.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    boxes.at(1)->setText(QStringLiteral("Secret7"));
+    other.Login();
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    EXPECT_TRUE(other.Waiting());
+    EXPECT_EQ(other.StatusText(), QStringLiteral("登录失败次数过多,请等待1秒后再试"));
+
+    // The count-down ends with the button back; the right password gets in.
+    now = now.addSecs(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Waiting(), 5000);
+    EXPECT_TRUE(confirm->isEnabled());
+    dialogs.QueueModal([](QDialog&) {});
+    Try(QStringLiteral("Admin"), QStringLiteral("Secret7"));
+    EXPECT_EQ(dialogs.ModalForms(), QStringList{"TMainFrm"});
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from SysSetting where SettingType like "
+                                   "'LoginFailures:%'"))
+                  .toInt(),
+              0);
 }
 
 TEST_F(LoginFrmTest, TheCatalogueLoadsOnceTheMainWindowShowsAndTheFormsTakeItWhenShown) {

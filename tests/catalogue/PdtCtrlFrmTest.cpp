@@ -87,6 +87,9 @@ protected:
         DbTest::SetUp();
         catalogue.Build();
         CommonInfo::Instance().LoadMasterTree();
+        LoginInfo login; // the tree editor's right
+        login.Permissions[static_cast<int>(Permission::CatalogueEdit)] = true;
+        CommonInfo::Instance().SetLogin(login);
         edit = new TPdtEditFrm;
         AppForms::Instance().Add(QStringLiteral("TPdtEditFrm"), edit);
         form = new TPdtCtrlFrm;
@@ -284,6 +287,9 @@ TEST_F(PdtCtrlFrmTest, AnEmptyCatalogueAsksForAFirstNodeUnderTheRoot) {
     BaseDao().ExecSql(QStringLiteral("delete from ProductDefine"));
     CommonInfo::Destroy();
     CommonInfo::Instance().LoadMasterTree();
+    LoginInfo login;
+    login.Permissions[static_cast<int>(Permission::CatalogueEdit)] = true;
+    CommonInfo::Instance().SetLogin(login);
     TPdtCtrlFrm empty;
     empty.show();
     Click(empty, QStringLiteral("新增同级商品"));

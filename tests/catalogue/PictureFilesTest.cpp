@@ -61,21 +61,23 @@ TEST_F(PictureFoldersTest, TheWholeTreeGivesOneNestedFolderPerNode) {
     QStringList expected = {All, Clothes, Shirt, Coats, Jacket, Shoes, Runners};
     expected.sort();
     EXPECT_EQ(Folders(root), expected);
-    EXPECT_EQ(PictureFiles::NodeFolder(root, tree.FindCode(QStringLiteral("P010201"))),
+    EXPECT_EQ(PictureFiles::NodeFolder(root, tree.FindCode(QStringLiteral("P010201"))).Path().Path,
               QDir(root).filePath(Jacket));
 }
 
 TEST_F(PictureFoldersTest, ANodeGetsItsSubtreeAndAMissingParentButNothingHigher) {
     ASSERT_TRUE(QDir(root).mkpath(All));
-    ASSERT_TRUE(PictureFiles::CreateNodeFolders(root, tree.FindCode(QStringLiteral("P0102"))));
+    ASSERT_EQ(PictureFiles::CreateNodeFolders(root, tree.FindCode(QStringLiteral("P0102"))),
+              QString());
     QStringList expected = {All, Clothes, Coats, Jacket};
     expected.sort();
     EXPECT_EQ(Folders(root), expected);
 
     // Two levels missing above the node: refused, nothing made.
     QTemporaryDir empty;
-    EXPECT_FALSE(
-        PictureFiles::CreateNodeFolders(empty.path(), tree.FindCode(QStringLiteral("P010201"))));
+    EXPECT_NE(
+        PictureFiles::CreateNodeFolders(empty.path(), tree.FindCode(QStringLiteral("P010201"))),
+        QString());
     EXPECT_TRUE(Folders(empty.path()).isEmpty());
 }
 
@@ -118,6 +120,7 @@ TEST_F(PictureFoldersTest, AFolderInTheWayIsReportedAndARemovedNodeKeepsItsFolde
 
 TEST(PictureFilesTest, AddingCopiesEachFileOnceAndNeverOverwrites) {
     QTemporaryDir source, folder;
+    const PictureFolder target{folder.path(), {}};
     const QString first = QDir(source.path()).filePath(QStringLiteral("红.png"));
     const QString second = QDir(source.path()).filePath(QStringLiteral("b.jpg"));
     WriteFile(first, "first copy");
@@ -125,14 +128,14 @@ TEST(PictureFilesTest, AddingCopiesEachFileOnceAndNeverOverwrites) {
     WriteFile(QDir(folder.path()).filePath(QStringLiteral("b.jpg")), "kept");
 
     auto result = PictureFiles::AddPictures(
-        {first, second, QDir(source.path()).filePath(QStringLiteral("gone.png"))}, folder.path());
+        {first, second, QDir(source.path()).filePath(QStringLiteral("gone.png"))}, target);
     EXPECT_EQ(result.Added, QStringList{QStringLiteral("红.png")});
     EXPECT_EQ(result.Skipped, QStringList{QStringLiteral("b.jpg")});
     EXPECT_EQ(result.Failed, QStringList{QStringLiteral("gone.png")});
     EXPECT_EQ(ReadFile(QDir(folder.path()).filePath(QStringLiteral("b.jpg"))), "kept");
 
     WriteFile(first, "second copy");
-    result = PictureFiles::AddPictures({first}, folder.path());
+    result = PictureFiles::AddPictures({first}, target);
     EXPECT_EQ(result.Skipped, QStringList{QStringLiteral("红.png")});
     EXPECT_EQ(ReadFile(QDir(folder.path()).filePath(QStringLiteral("红.png"))), "first copy");
     EXPECT_EQ(PictureFiles::ListPictures(folder.path()),
@@ -142,17 +145,18 @@ TEST(PictureFilesTest, AddingCopiesEachFileOnceAndNeverOverwrites) {
 TEST(PictureFilesTest, RenamingKeepsTheExtensionAndRefusesAnExistingName) {
     QTemporaryDir folder;
     const QDir dir(folder.path());
+    const PictureFolder place{folder.path(), {}};
     WriteFile(dir.filePath(QStringLiteral("x.JPG")), "x");
     WriteFile(dir.filePath(QStringLiteral("y.png")), "y");
     const QString spec = PictureFiles::SpecName(
         QStringLiteral("衬衫"), QStringLiteral("颜色[红]尺码[XL]"), QStringLiteral("2"));
     EXPECT_EQ(spec, QStringLiteral("衬衫_颜色[红]尺码[XL][2]"));
-    EXPECT_EQ(PictureFiles::Rename(folder.path(), QStringLiteral("x.JPG"), spec), QString());
+    EXPECT_EQ(PictureFiles::Rename(place, QStringLiteral("x.JPG"), spec), QString());
     EXPECT_EQ(ReadFile(dir.filePath(spec + QStringLiteral(".JPG"))), "x");
 
     WriteFile(dir.filePath(QStringLiteral("z.png")), "z");
-    EXPECT_NE(PictureFiles::Rename(folder.path(), QStringLiteral("z.png"), QStringLiteral("y")),
-              QString());
+    EXPECT_EQ(PictureFiles::Rename(place, QStringLiteral("z.png"), QStringLiteral("y")),
+              QStringLiteral("重命名失败:此目录中已有名为“y.png”的文件,请换一个名称!"));
     EXPECT_EQ(ReadFile(dir.filePath(QStringLiteral("y.png"))), "y");
     EXPECT_EQ(ReadFile(dir.filePath(QStringLiteral("z.png"))), "z");
 }

@@ -21,10 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +70,10 @@ protected:
         QDir().mkpath(QDir(scratch.path()).filePath(QStringLiteral("data")));
         catalogue.Build();
         CommonInfo::Instance().LoadMasterTree();
+        LoginInfo login; // the picture manager's right and the tree editor's
+        login.Permissions[static_cast<int>(Permission::PictureFolders)] = true;
+        login.Permissions[static_cast<int>(Permission::CatalogueEdit)] = true;
+        CommonInfo::Instance().SetLogin(login);
         SysDao().SetPdtDirSetting({root, 1, 1});
         form = new TPdtDirFrm;
         AppForms::Instance().Add(QStringLiteral("TPdtDirFrm"), form);
@@ -196,6 +203,70 @@ TEST_F(PictureFormsTest, RenamingBySpecificationAndByATypedName) {
     ClickButton(*form, QStringLiteral("自定义命名图片文件"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("b.png"), QStringLiteral("正面.png")}));
+}
+
+// Makes a folder unwritable even for root (immutable), else by its mode;
+// false when neither works here.
+bool LockFolder(const QString& folder, bool lock) {
+    if (::geteuid() != 0)
+        return QFile::setPermissions(folder,
+                                     lock ? QFile::ReadOwner | QFile::ExeOwner
+                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QProcess::execute(QStringLiteral("chattr"),
+                             {lock ? QStringLiteral("+i") : QStringLiteral("-i"), folder}) == 0;
+}
+
+TEST_F(PictureFormsTest, ARenameThatFailsSaysWhy) {
+    const QString folder = ShirtFolder({QStringLiteral("a.png"), QStringLiteral("b.png")});
+    const QStringList before = QDir(folder).entryList(QDir::Files, QDir::Name);
+    const auto renameTo = [&](const QString& name) {
+        dialogs.Clear();
+        form->FileList()->setCurrentRow(0);
+        form->FreeNameBox()->setText(name);
+        ClickButton(*form, QStringLiteral("自定义命名图片文件"));
+        return dialogs.Texts().value(0);
+    };
+    // The name refused, a file of that name there already.
+    EXPECT_TRUE(renameTo(QStringLiteral("x/y")).contains(QStringLiteral("不能包含")));
+    EXPECT_EQ(renameTo(QStringLiteral("b")),
+              QStringLiteral("重命名失败:此目录中已有名为“b.png”的文件,请换一个名称!"));
+    // The same when the specification's name is taken.
+    QFile::copy(QDir(folder).filePath(QStringLiteral("b.png")),
+                QDir(folder).filePath(QStringLiteral("衬衫_颜色[红]尺码[XL][1].png")));
+    Choose(0, QStringLiteral("红"));
+    Choose(1, QStringLiteral("XL"));
+    dialogs.Clear();
+    form->FileList()->setCurrentRow(0);
+    ClickButton(*form, QStringLiteral("按当前规格重命名图片文件"));
+    EXPECT_EQ(dialogs.Texts(),
+              QStringList{QStringLiteral("重命名失败:此目录中已有名为“衬衫_颜色[红]尺码[XL][1]"
+                                         ".png”的文件,请换一个名称!")});
+    QFile::remove(QDir(folder).filePath(QStringLiteral("衬衫_颜色[红]尺码[XL][1].png")));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), before);
+
+    // No right to change the folder.
+    if (!LockFolder(folder, true))
+        GTEST_SKIP() << "no way to make a folder unwritable here";
+    const QString noRight = renameTo(QStringLiteral("c"));
+    LockFolder(folder, false);
+    EXPECT_EQ(noRight, QStringLiteral("重命名失败:没有权限修改目录“%1”中的文件!").arg(folder));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), before);
+}
+
+TEST_F(PictureFormsTest, TheRootQuestionIsAskedOnlyWhileTheFormIsOpen) {
+    form->hide();
+    SysDao().SetPdtDirSetting({QString(), -1, -1});
+    form->show();
+    form->close();
+    QTest::qWait(700);
+    EXPECT_TRUE(dialogs.Texts(ScriptedDialogs::Kind::Question).isEmpty())
+        << dialogs.Texts().join('|').toStdString();
+
+    // Left open, it asks half a second after showing.
+    form->show();
+    QTest::qWait(700);
+    EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Question),
+              QStringList{QStringLiteral("您还未为您的商品树设定根目录,是否现在设定?")});
 }
 
 TEST_F(PictureFormsTest, AnUnreadableFileShowsAMessageInThePreviewAndTheViewer) {

@@ -685,8 +685,7 @@ TEST_F(PdtStockDaoTest, PostingsReuseTheirPreparedStatements) {
 TEST_F(PdtStockDaoTest, AnInvalidDateWritesNothing) {
     BuildShop();
     const QStringList before = DumpTables();
-    EXPECT_THROW(Dao().AddPdtDecRecord(Sell("P0101", "", 1, 10, 0, 0, Client1, QDate())),
-                 std::invalid_argument);
+    EXPECT_THROW(Dao().AddPdtDecRecord(Sell("P0101", "", 1, 10, 0, 0, Client1, QDate())), DbError);
     EXPECT_EQ(DumpTables(), before);
 }
 

@@ -3,6 +3,7 @@
 #include "finance/TFinanceHistoryFrm.h"
 #include "finance/TSumIncomeExpenseQryFrm.h"
 #include "shell/AppForms.h"
+#include "shell/CommonInfo.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "shell/TQryFrm3.h"
@@ -43,6 +44,9 @@ protected:
         receipt.ClientId = Clients[0];
         receipt.OperatorId = Operator;
         Dao().AddOtherIncome(receipt);
+        LoginInfo login; // every query of the finance module
+        login.Permissions[static_cast<int>(Permission::FinanceQuery)] = true;
+        CommonInfo::Instance().SetLogin(login);
 
         const FormRegistry& registry = FormRegistry::Program();
         for (const char* name :

@@ -3,6 +3,7 @@
 #include "parties/TClientMailFrm.h"
 #include "parties/TMailSettingFrm.h"
 #include "shell/AppForms.h"
+#include "shell/CommonInfo.h"
 #include "shell/SettingsFile.h"
 #include "shell/TMyButton1.h"
 #include "shell/Toolbar.h"
@@ -14,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -23,6 +25,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -93,6 +96,11 @@ class MailFormsTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
+        LoginInfo login; // mail to clients and suppliers, and the mail settings
+        for (Permission right :
+             {Permission::ClientMail, Permission::SupplierMail, Permission::Purchasing})
+            login.Permissions[static_cast<int>(right)] = true;
+        CommonInfo::Instance().SetLogin(login);
         AppForms::Instance().Add(QStringLiteral("TMailSettingFrm"), settings = new TMailSettingFrm);
         AppForms::Instance().Add(QStringLiteral("TClientMailFrm"), mail = new TClientMailFrm);
     }
@@ -393,6 +401,58 @@ TEST_F(MailFormsTest, SecurityChoiceIsStoredAndClearTextIsWarnedAbout) {
     settings->show();
     EXPECT_TRUE(settings->SecurityButton(MailSecurity::StartTls)->isChecked());
     EXPECT_EQ(settings->PortBox()->text(), QStringLiteral("2525"));
+}
+
+TEST_F(MailFormsTest, ChangingTheAccountDropsTheStoredPasswordAndTheNoteSaysSo) {
+    StoreAccount(MailSecurity::Smtps, 465);
+    settings->show();
+    QLabel* note = settings->PasswordNote();
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_FALSE(settings->PasswordBox()->placeholderText().isEmpty()); // "kept"
+
+    // Each of server, port, security and user name: the note while it differs.
+    const std::function<void(bool)> changes[] = {
+        [&](bool on) {
+            settings->ServerBox()->setText(on ? QStringLiteral("smtp.elsewhere.test")
+                                              : QStringLiteral("127.0.0.1"));
+        },
+        [&](bool on) {
+            settings->PortBox()->setText(on ? QStringLiteral("2465") : QStringLiteral("465"));
+        },
+        [&](bool on) {
+            settings->SecurityButton(on ? MailSecurity::StartTls : MailSecurity::Smtps)->click();
+            settings->PortBox()->setText(QStringLiteral("465"));
+        },
+        [&](bool on) { settings->UserBox()->setText(on ? QStringLiteral("other") : User); },
+    };
+    for (const auto& change : changes) {
+        change(true);
+        EXPECT_FALSE(note->isHidden());
+        EXPECT_TRUE(note->text().contains(QStringLiteral("请重新输入密码")));
+        EXPECT_TRUE(settings->PasswordBox()->placeholderText().isEmpty());
+        settings->PasswordBox()->setText(QStringLiteral("typed")); // typed again: nothing to say
+        EXPECT_TRUE(note->isHidden());
+        settings->PasswordBox()->clear();
+        change(false);
+        EXPECT_TRUE(note->isHidden());
+    }
+
+    // Saved with the box empty: the old password is gone and the user is told.
+    dialogs.Clear();
+    settings->ServerBox()->setText(QStringLiteral("smtp.elsewhere.test"));
+    settings->Save();
+    EXPECT_EQ(dialogs.Texts(),
+              QStringList{QStringLiteral("保存成功!因更改了服务器、端口、加密方式或登录名,"
+                                         "原密码已清除,请重新输入密码后再保存。")});
+    EXPECT_EQ(SysDao().GetMailSetting().MailPass, QString());
+    EXPECT_EQ(SysDao().GetMailSetting().SendServerAddr, QStringLiteral("smtp.elsewhere.test"));
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), QStringLiteral("尚未保存密码,请输入密码。"));
+
+    settings->PasswordBox()->setText(Password);
+    settings->Save();
+    EXPECT_EQ(SysDao().GetMailSetting().MailPass, Password);
+    EXPECT_TRUE(note->isHidden());
 }
 
 TEST_F(MailFormsTest, PasswordIsNeverReadableInTheDatabaseTheSettingsFileOrTheDialog) {

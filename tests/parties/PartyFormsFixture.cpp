@@ -7,6 +7,7 @@
 #include "parties/TSupplierEditFrm.h"
 #include "parties/TSupplierInfoEditFrm.h"
 #include "shell/AppForms.h"
+#include "shell/CommonInfo.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "shell/TMyButton1.h"
@@ -21,6 +22,9 @@
 void PartyFormsFixture::SetUp() {
     LedgerFixture::SetUp();
     BuildShop();
+    LoginInfo login; // the registers' rights and their mail
+    login.SetPermissions(QStringLiteral("18,19,20,21"));
+    CommonInfo::Instance().SetLogin(login);
     AppForms& forms = AppForms::Instance();
     forms.Add(QStringLiteral("TClientEditFrm"), new TClientEditFrm);
     forms.Add(QStringLiteral("TSupplierEditFrm"), new TSupplierEditFrm);
@@ -30,6 +34,7 @@ void PartyFormsFixture::SetUp() {
 
 void PartyFormsFixture::TearDown() {
     AppForms::Instance().Clear();
+    CommonInfo::Instance().SetLogin(LoginInfo());
     LedgerFixture::TearDown();
 }
 

@@ -44,6 +44,27 @@ TEST(InputChecks, EMailAddressNeedsOneAtAndADotInTheDomain) {
                               });
 }
 
+TEST(InputChecks, EMailAddressesBeyondWhatMailServersTakeAreRefused) {
+    // 254 bytes in all, 64 before the "@" (RFC 5321), the bytes of UTF-8.
+    const auto address = [](int local, int domain) {
+        return QString(local, u'a') + u'@' + QString(domain - 3, u'b') + QStringLiteral(".cn");
+    };
+    struct Case {
+        QString text;
+        bool ok;
+    } const cases[] = {
+        {address(64, 20), true},
+        {address(65, 20), false},
+        {address(64, 254 - 65), true}, // 254 in all
+        {address(64, 255 - 65), false},
+        {address(20, 255 - 21), false},
+        {QString(21, u'张') + QStringLiteral("@shop.cn"), true},  // 63 bytes
+        {QString(22, u'张') + QStringLiteral("@shop.cn"), false}, // 66 bytes
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsEMailAddress(c.text), c.ok) << c.text.size() << " " << c.text.toStdString();
+}
+
 TEST(InputChecks, PhoneAndHostTextsMustNotStartOrEndWithTheirSeparator) {
     ExpectAll(IsPhoneText, {
                                {"010-12345678", true},

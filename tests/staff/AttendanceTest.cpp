@@ -1,5 +1,6 @@
 #include "StaffFixture.h"
 
+#include "dao/DbError.h"
 #include "dao/EmployeeDao.h"
 #include "dao/SysDao.h"
 #include "dao/WorkState.h"
@@ -107,15 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
                 InOnTime,
                 "08:30:00",
                 ""},
-        DayCase{"EarlierInReplaces",
+        // A clock set back never erases a late arrival.
+        DayCase{"EarlierSecondInKeepsFirst",
                 {{"in", "09:30:00"}, {"in", "08:45:00"}},
-                InOnTime,
-                "08:45:00",
+                InLate,
+                "09:30:00",
                 ""},
-        DayCase{"EarlierInAfterOutKeepsOut",
+        DayCase{"EarlierInAfterOutKeepsFirst",
                 {{"in", "09:30:00"}, {"out", "18:00:00"}, {"in", "08:45:00"}},
-                Normal,
-                "08:45:00",
+                Late,
+                "09:30:00",
                 "18:00:00"},
         DayCase{"InAfterEarlyOutFillsIn",
                 {{"out", "17:00:00"}, {"in", "08:30:00"}},
@@ -130,9 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{
             "OutTwiceWithoutIn", {{"out", "17:00:00"}, {"out", "18:10:00"}}, NoIn, "", "18:10:00"},
         DayCase{"HandSetKeepsTimes", {{"in", "09:30:00"}, {"set", "31"}}, Leave, "09:30:00", ""},
-        DayCase{"HandForgivenLateness",
+        // The times decide again at the next clocking.
+        DayCase{"HandSetStateGivesWayToTheTimes",
                 {{"in", "09:30:00"}, {"set", "34"}, {"out", "17:00:00"}},
-                Early,
+                LateEarly,
                 "09:30:00",
                 "17:00:00"},
         DayCase{"InOnLeaveDay", {{"set", "31"}, {"in", "08:30:00"}}, InOnTime, "08:30:00", ""},
@@ -140,6 +143,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DayCase>& param) { return std::string(param.param.name); });
 
 class WorkClockTest : public StaffFixture {};
+
+TEST_F(WorkClockTest, ClockingAgainstTheDaysOrderIsRefusedAndChangesNothing) {
+    const qint64 employee = NewEmployee(QStringLiteral("小王"));
+    EmployeeDao dao;
+    const auto at = [](int hour, int minute) { return QDateTime(Day, QTime(hour, minute)); };
+
+    // A clock-out before the day's clock-in.
+    dao.WorkLogin(employee, at(9, 30));
+    QStringList before = DumpTables();
+    try {
+        dao.WorkLogout(employee, at(9, 0));
+        ADD_FAILURE() << "clock-out before the clock-in taken";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Text(), QStringLiteral("登出时间09:00:00早于今天的上班登入时间09:30:00,"
+                                           "不能下班登出!"));
+    }
+    EXPECT_EQ(DumpTables(), before);
+
+    // A clock-in after the day's clock-out (the day opened by a clock-out).
+    const QDate next = Day.addDays(1);
+    dao.WorkLogout(employee, QDateTime(next, QTime(17, 0)));
+    before = DumpTables();
+    try {
+        dao.WorkLogin(employee, QDateTime(next, QTime(17, 30)));
+        ADD_FAILURE() << "clock-in after the clock-out taken";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Text(), QStringLiteral("今天已于17:00:00下班登出,不能在此之后上班登入!"));
+    }
+    EXPECT_EQ(DumpTables(), before);
+    // Before it, the clock-in fills the day and the state follows both times.
+    EXPECT_EQ(dao.WorkLogin(employee, QDateTime(next, QTime(8, 50))),
+              QDateTime(next, QTime(8, 50)));
+    EXPECT_EQ(Value(QStringLiteral("select WorkState from EmployeeWork where WorkDate = '%1'")
+                        .arg(next.toString(Qt::ISODate)))
+                  .toInt(),
+              Early);
+}
 
 TEST_F(WorkClockTest, ClockingReportsTheKeptTimesToTheSecond) {
     const qint64 employee = NewEmployee(QStringLiteral("小王"));

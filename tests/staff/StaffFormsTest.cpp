@@ -33,6 +33,11 @@ public:
     std::optional<QDateTime> now;
 };
 
+// The permission string of the built-in administrators' group.
+const QString AllRights =
+    QStringLiteral("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,"
+                   "29,30");
+
 class StaffFormsTest : public StaffFixture {
 protected:
     void SetUp() override {
@@ -62,6 +67,7 @@ protected:
         login.UserName = QStringLiteral("Admin");
         login.AuthGroupId = SysDao::AdminGroup;
         login.UserIdInGroup = 1;
+        login.SetPermissions(AllRights);
         CommonInfo::Instance().SetLogin(login);
     }
     // Logs in li with the 销售员 group.
@@ -71,6 +77,7 @@ protected:
         login.UserName = QStringLiteral("li");
         login.AuthGroupId = SalesGroup;
         login.UserIdInGroup = li;
+        login.SetPermissions(QStringLiteral("2,3,4,5,10,18,19,24,25")); // the group's
         CommonInfo::Instance().SetLogin(login);
     }
     template <class Form> static void Show(Form& form) {
@@ -247,6 +254,26 @@ TEST_F(StaffFormsTest, ClockingInNeedsAStaffLoginAndTheClock) {
     EXPECT_EQ(dialogs.Texts(), QStringList{"未找到您的员工信息,不能考勤!"});
     EXPECT_EQ(Value(QStringLiteral("select OffWorkTime from EmployeeWork")).toString(),
               QStringLiteral("17:30:00"));
+}
+
+TEST_F(StaffFormsTest, ClockingAgainstTheDaysOrderIsRefusedWithTheReason) {
+    LogInLi();
+    TWorkTimeLoginFrm form;
+    Show(form);
+    clock.now = QDateTime(QDate(2024, 3, 12), QTime(9, 30, 0));
+    form.LoginClicked();
+    dialogs.Clear();
+    clock.now = QDateTime(QDate(2024, 3, 12), QTime(9, 0, 0)); // the clock set back
+    form.LogoutClicked();
+    form.LoginClicked(); // a second clock-in keeps the first
+    EXPECT_EQ(dialogs.Texts(),
+              (QStringList{"登出时间09:00:00早于今天的上班登入时间09:30:00,不能下班登出!",
+                           "登入成功! 登入日期：2024-03-12 登入时间:09:30:00"}));
+    EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Warning).size(), 1);
+    EXPECT_EQ(Value(QStringLiteral("select WorkTime || '|' || coalesce(OffWorkTime, '') || '|' || "
+                                   "WorkState from EmployeeWork"))
+                  .toString(),
+              QStringLiteral("09:30:00||36"));
 }
 
 TEST_F(StaffFormsTest, AttendanceQueryLetsOnlyAdministratorsChoose) {
