@@ -20,6 +20,7 @@
 #include "finance/TExpensesEditFrm.h"
 #include "finance/TExpensesQryFrm.h"
 #include "finance/TFinanceHistoryFrm.h"
+#include "finance/TFinanceSettingFrm.h"
 #include "finance/TIncomeQryFrm.h"
 #include "finance/TOtherIncomeEditFrm.h"
 #include "finance/TProfitTblFrm.h"
@@ -139,6 +140,7 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TOtherIncomeEditFrm>();
     registry.Add<TProfitTblFrm>();
     registry.Add<TAssetsLiabilitiesTblFrm>();
+    registry.Add<TFinanceSettingFrm>();
 }
 
 const QStringList& FormCreationOrder() {
@@ -206,6 +208,7 @@ const QStringList& FormCreationOrder() {
         QStringLiteral("TPdtSellByClientTypeFrm"),
         QStringLiteral("TResFrm"),
         QStringLiteral("TPdtCountEditFrm"),
+        QStringLiteral("TFinanceSettingFrm"),
     };
     return order;
 }

@@ -2,6 +2,8 @@
 
 #include "dao/AppPaths.h"
 #include "dao/DbError.h"
+#include "dao/SchemaUpgrade.h"
+#include "dao/SqlDialect.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,11 +83,13 @@ const QHash<QString, QStringList>& SchemaColumns() {
     return columns;
 }
 
-// A table whose columns differ from the schema's, or empty.
-QString ColumnProblem(QSqlDatabase& db) {
+// A table of a file of schema `version` that lacks a column of the schema
+// (other than those later steps add), or empty.
+QString ColumnProblem(QSqlDatabase& db, int version) {
     QSqlQuery query(db);
     const auto& expected = SchemaColumns();
-    for (const QString& table : TableNames()) {
+    const QStringList later = SchemaUpgrade::ColumnsAddedFrom(version);
+    for (const QString& table : SchemaUpgrade::TablesOf(version, TableNames())) {
         if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
             return QStringLiteral("数据库文件已损坏或无法读取: ") +
                    query.lastError().databaseText();
@@ -93,7 +97,7 @@ QString ColumnProblem(QSqlDatabase& db) {
         while (query.next())
             found << query.value(1).toString();
         for (const QString& column : expected.value(table))
-            if (!found.contains(column))
+            if (!found.contains(column) && !later.contains(table + QLatin1Char('.') + column))
                 return QStringLiteral("数据库文件已损坏：数据表 %1 缺少列 %2").arg(table, column);
     }
     return {};
@@ -109,23 +113,69 @@ QString DamageProblem(QSqlDatabase& db) {
     return {};
 }
 
-// Checks the opened file; returns the reason it is unusable, or empty.
-QString Problem(QSqlDatabase& db) {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return QStringLiteral("数据库文件已损坏或无法读取: ") + query.lastError().databaseText();
-    if (query.value(0).toInt() != SchemaVersion)
+// The reason a file of schema `version` cannot be used, or empty.
+QString VersionProblem(int version) {
+    if (version < 1)
         return QStringLiteral("该文件不是本系统可用的数据库文件");
+    if (version > SchemaVersion)
+        return QStringLiteral("该数据库文件由较新版本的程序写入（数据库结构版本 %1），"
+                              "本程序只能使用数据库结构版本 %2 及更早的文件。"
+                              "请用新版本的程序打开它。")
+            .arg(version)
+            .arg(SchemaVersion);
+    return {};
+}
+
+// A table of `tables` the file lacks, or empty.
+QString TablesProblem(QSqlDatabase& db, const QStringList& tables) {
+    QSqlQuery query(db);
     QStringList present;
     if (!query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
         return QStringLiteral("数据库文件已损坏或无法读取: ") + query.lastError().databaseText();
     while (query.next())
         present << query.value(0).toString();
-    for (const QString& table : TableNames())
+    for (const QString& table : tables)
         if (!present.contains(table))
             return QStringLiteral("数据库文件缺少数据表 %1").arg(table);
-    const QString damage = DamageProblem(db);
-    return damage.isEmpty() ? ColumnProblem(db) : damage;
+    return {};
+}
+
+// Checks the opened file before anything is written to it; returns the
+// reason it is unusable, or empty. `version` gets the file's schema version.
+QString Problem(QSqlDatabase& db, int& version) {
+    try {
+        version = SchemaUpgrade::Version(db);
+    } catch (const DbError& e) {
+        return QStringLiteral("数据库文件已损坏或无法读取: ") + e.Text();
+    }
+    QString problem = VersionProblem(version);
+    if (problem.isEmpty())
+        problem = TablesProblem(db, SchemaUpgrade::TablesOf(version, TableNames()));
+    if (problem.isEmpty())
+        problem = DamageProblem(db);
+    if (problem.isEmpty())
+        problem = ColumnProblem(db, version);
+    return problem;
+}
+
+// Copies the file before its upgrade; the copy is the owner's only.
+void BackUpBeforeUpgrade(QSqlDatabase& db, const QString& path, int version) {
+    const QString copy = UpgradeBackupPath(path, version, QDateTime::currentDateTime());
+    SchemaUpgrade::Exec(db, SqlDialect::CopyInto(), {copy});
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Takes an older file to the program's schema under its lock, so no other
+// program uses it meanwhile. Returns the reason it failed, or empty.
+QString Upgrade(QSqlDatabase& db, const QString& path) {
+    try {
+        const auto lock = Lock(path);
+        SchemaUpgrade::Run(db, SchemaUpgrade::Steps(),
+                           [&](int from) { BackUpBeforeUpgrade(db, path, from); });
+    } catch (const DbError& e) {
+        return QStringLiteral("无法升级数据库文件：") + e.Text();
+    }
+    return {};
 }
 
 // A file nobody may write (or this user may not), or in a folder where the
@@ -179,7 +229,10 @@ const QStringList& TableNames() {
                                       QStringLiteral("SysUser"),
                                       QStringLiteral("LoginUser"),
                                       QStringLiteral("Codes"),
-                                      QStringLiteral("SysSetting")};
+                                      QStringLiteral("SysSetting"),
+                                      QStringLiteral("PdtCostAdjust"),
+                                      QStringLiteral("PdtCountCorrect"),
+                                      QStringLiteral("OperationLog")};
     return names;
 }
 
@@ -221,19 +274,38 @@ QSqlDatabase Open(const QString& path, const QString& connectionName) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(info.absoluteFilePath());
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        int version = 0;
         if (!db.open())
             problem = QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
         if (problem.isEmpty())
-            problem = Problem(db);
+            problem = Problem(db, version);
         // Pragmas change the file, so they wait until it is known to be ours.
         if (problem.isEmpty())
             problem = ApplyPragmas(db);
+        if (problem.isEmpty() && version < SchemaVersion) {
+            problem = Upgrade(db, path);
+            if (problem.isEmpty())
+                problem = ColumnProblem(db, SchemaVersion);
+        }
         if (problem.isEmpty())
             return db;
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
     throw DbError(problem);
+}
+
+QString UpgradeBackupPath(const QString& path, int version, const QDateTime& when) {
+    const QFileInfo info(path);
+    const QString stem = QStringLiteral("%1/%2-v%3-%4")
+                             .arg(info.absolutePath(), info.completeBaseName())
+                             .arg(version)
+                             .arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString candidate = stem + suffix;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(suffix);
+    return candidate;
 }
 
 std::unique_ptr<QLockFile> Lock(const QString& path) {

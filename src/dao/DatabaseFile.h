@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,9 @@ class QLockFile;
 // opening an existing one after checking that it is a Vendalo database.
 namespace DatabaseFile {
 
-constexpr int SchemaVersion = 1;
+// The schema version this program writes (resources/sql/schema.sql); older
+// files are upgraded at open by the steps of SchemaUpgrade.
+constexpr int SchemaVersion = 2;
 
 // Every table a Vendalo database holds.
 const QStringList& TableNames();
@@ -25,9 +28,17 @@ void Create(const QString& path);
 // Opens `path` as the Qt connection `connectionName` with the program's
 // pragmas. A missing file, a file that is not SQLite or not a Vendalo database
 // throws DbError with a Chinese reason; nothing is created or changed then.
-// Also refuses a read-only file, a damaged one (SQLite's quick check) and
-// one whose tables lack columns of the schema.
+// Also refuses a read-only file, a damaged one (SQLite's quick check), one
+// written by a newer program (naming both schema versions) and one whose
+// tables lack columns of the schema. A file of an older schema is upgraded:
+// under its lock, after a copy of it is written beside it
+// (UpgradeBackupPath), step by step, each step in one transaction.
 QSqlDatabase Open(const QString& path, const QString& connectionName);
+
+// The copy of `path` made before upgrading it from `version`:
+// "<name>-v<version>-YYYYMMDD-HHMMSS.<suffix>" in the same folder; an
+// existing file is never overwritten ("-2", "-3", ... is added instead).
+QString UpgradeBackupPath(const QString& path, int version, const QDateTime& when);
 
 // The lock file beside `path` ("<path>.lock") that keeps a second program
 // from using the same database file; a lock left by a process that no longer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // What the ledger refuses before it writes anything: each check throws
@@ -18,5 +19,8 @@ void RequirePrice(double price, const QString& name);
 void RequireMoney(double amount, const QString& name);
 // Money left open needs a party to owe it.
 void RequireParty(double open, qint64 partyId, const QString& partyName);
+// Nothing is booked into a closed month: `date` must lie after the month end
+// the books are closed through (an invalid `closedThrough`: nothing closed).
+void RequireOpenMonth(const QDate& date, const QDate& closedThrough);
 
 } // namespace LedgerRules

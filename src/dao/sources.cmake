@@ -6,12 +6,15 @@ vendalo_sources(vendalo_core
     DbError.cpp
     DES.cpp
     Money.cpp
+    SchemaUpgrade.cpp
     SqlDialect.cpp
     StyleStrings.cpp
     TextCipher.cpp
-    Transaction.cpp)
+    Transaction.cpp
+    UpgradeSteps.cpp)
 vendalo_sources(vendalo_core
     BackupDao.cpp
+    BooksDao.cpp
     FinanceDao.cpp
     FinanceDaoTrade.cpp
     FinanceListings.cpp
@@ -20,6 +23,7 @@ vendalo_sources(vendalo_core
     ListingSql.cpp
     LoginInfo.cpp
     OnlineBackup.cpp
+    OperationLogDao.cpp
     PasswordHash.cpp
     PdtCountQryDao.cpp
     PdtStockDao.cpp
