@@ -1,10 +1,13 @@
 // Pictures of the forms a shop owner sees first, to look at by hand (not part
 // of the test run):
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/app/form_shots /tmp/shots [Class...]
-// Logs in with every permission over a small catalogue, creates the working
-// forms as after login, shows each named form (default: the main window,
-// help, About and the entry forms, on the product 衬衫) and saves <Class>.png; prints each
-// window's size beside the screen's available area.
+//   ... form_shots /tmp/shots --data=shop.data [Class...]   (a copy of that database)
+// Logs in with every permission over a small catalogue (or the given database),
+// creates the working forms as after login, shows each named form (default:
+// the main window, help, About and the entry forms, on the product 衬衫) and
+// saves <Class>.png, and the whole screen as <Class>-screen.png (import -window
+// root); prints each window's size beside the screen's available area. Forms
+// that a modal showing fills (the account history) are shown without blocking.
 #include "app/TLoginFrm.h"
 #include "catalogue/PdtNode.h"
 #include "catalogue/ProductTree.h"
@@ -24,7 +27,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QScreen>
 #include <QTextStream>
 
@@ -46,6 +51,9 @@ void Shoot(QWidget* window, const QString& folder, const QString& name) {
     window->raise();
     Settle();
     window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    QProcess::execute(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"),
+                       folder + QLatin1Char('/') + name + QStringLiteral("-screen.png")});
     const QRect area = window->screen()->availableGeometry();
     QTextStream(stdout) << name << ": " << window->width() << "x" << window->height() << " at "
                         << window->x() << "," << window->y() << " (minimum "
@@ -55,6 +63,16 @@ void Shoot(QWidget* window, const QString& folder, const QString& name) {
     window->hide();
     Settle();
 }
+
+// The program's dialogs, but a modal showing does not wait: the form stays
+// up for its picture.
+class ShotDialogs : public QtDialogs {
+public:
+    int ShowModal(QDialog* dialog) override {
+        dialog->show();
+        return QDialog::Accepted;
+    }
+};
 
 } // namespace
 
@@ -68,6 +86,10 @@ int main(int argc, char** argv) {
     const QString folder = args.value(1, QStringLiteral("/tmp/shots"));
     QDir().mkpath(folder);
     args = args.mid(2);
+    QString data;
+    if (!args.isEmpty() && args.front().startsWith(QStringLiteral("--data="))) {
+        data = args.takeFirst().mid(7);
+    }
     if (args.isEmpty())
         args = {QStringLiteral("TLoginFrm"),         QStringLiteral("TMainFrm"),
                 QStringLiteral("THelpFrm"),          QStringLiteral("TAboutFrm"),
@@ -78,13 +100,17 @@ int main(int argc, char** argv) {
                 QStringLiteral("TExpensesEditFrm"),  QStringLiteral("TOtherIncomeEditFrm")};
 
     TestHome home;
-    QtDialogs dialogs;
+    ShotDialogs dialogs;
     Dialogs::Install(&dialogs);
     const QString path = home.Path() + QStringLiteral("shots.data");
-    DatabaseFile::Create(path);
+    if (data.isEmpty())
+        DatabaseFile::Create(path);
+    else
+        QFile::copy(data, path);
     DatabaseFile::Open(path, QStringLiteral("shots"));
     DBMgr::Instance().SetConnection(QStringLiteral("shots"));
-    CatalogueFixture().Build();
+    if (data.isEmpty())
+        CatalogueFixture().Build();
 
     if (args.contains(QStringLiteral("TLoginFrm"))) {
         TLoginFrm login;
@@ -101,6 +127,9 @@ int main(int argc, char** argv) {
     CommonInfo::Instance().LoadMasterTree();
     AppForms::Instance().CreateAll();
     for (const QString& name : args) {
+        if (AppForms::Instance().Find(name) && name == QStringLiteral("TFinanceHistoryFrm")) {
+            AppForms::Instance().Open(name, 0); // fills the clients' history
+        }
         if (QDialog* form = AppForms::Instance().Find(name))
             Shoot(form, folder, name);
     }
