@@ -2,6 +2,7 @@
 // of the test run):
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/app/form_shots /tmp/shots [Class...]
 //   ... form_shots /tmp/shots --data=shop.data [Class...]   (a copy of that database)
+//   ... form_shots /tmp/shots --module=9 TMainFrm            (that main module shown)
 // Logs in with every permission over a small catalogue (or the given database),
 // creates the working forms as after login, shows each named form (default:
 // the main window, help, About and the entry forms, on the product 衬衫) and
@@ -19,6 +20,7 @@
 #include "shell/CommonInfo.h"
 #include "shell/QtDialogs.h"
 #include "shell/ScreenFit.h"
+#include "shell/SettingsFile.h"
 #include "shell/StockEntryForm.h"
 #include "shell/TPdtTreeFrm.h"
 #include "support/CatalogueFixture.h"
@@ -87,8 +89,13 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     args = args.mid(2);
     QString data;
-    if (!args.isEmpty() && args.front().startsWith(QStringLiteral("--data="))) {
-        data = args.takeFirst().mid(7);
+    int module = 0;
+    while (!args.isEmpty() && args.front().startsWith(QStringLiteral("--"))) {
+        const QString option = args.takeFirst();
+        if (option.startsWith(QStringLiteral("--data=")))
+            data = option.mid(7);
+        else if (option.startsWith(QStringLiteral("--module=")))
+            module = option.mid(9).toInt();
     }
     if (args.isEmpty())
         args = {QStringLiteral("TLoginFrm"),         QStringLiteral("TMainFrm"),
@@ -125,6 +132,7 @@ int main(int argc, char** argv) {
     login.SetPermissions(flags.join(QLatin1Char(',')));
     CommonInfo::Instance().SetLogin(login);
     CommonInfo::Instance().LoadMasterTree();
+    WriteMainModuleId(module);
     AppForms::Instance().CreateAll();
     for (const QString& name : args) {
         if (AppForms::Instance().Find(name) && name == QStringLiteral("TFinanceHistoryFrm")) {
