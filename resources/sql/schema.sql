@@ -66,6 +66,16 @@ CREATE TABLE PdtCost (
 );
 CREATE UNIQUE INDEX PdtCost_Month ON PdtCost (CostYear, CostMonth);
 
+-- The money moved in each month (received less paid), kept by every posting:
+-- the balance sheet's cash without reading every record.
+CREATE TABLE CashMonth (
+    Id         INTEGER PRIMARY KEY AUTOINCREMENT,
+    CashYear   INTEGER NOT NULL,
+    CashMonth  INTEGER NOT NULL,
+    CashAmount REAL NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX CashMonth_Month ON CashMonth (CashYear, CashMonth);
+
 -- Trade records
 CREATE TABLE PdtIncRecord (
     Id             INTEGER PRIMARY KEY AUTOINCREMENT,

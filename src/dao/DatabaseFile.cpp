@@ -209,6 +209,7 @@ const QStringList& TableNames() {
                                       QStringLiteral("PdtStyleStringMap"),
                                       QStringLiteral("PdtCount"),
                                       QStringLiteral("PdtCost"),
+                                      QStringLiteral("CashMonth"),
                                       QStringLiteral("PdtIncRecord"),
                                       QStringLiteral("SupplierPdtReturn"),
                                       QStringLiteral("PdtDecRecord"),

@@ -79,6 +79,7 @@ QList<LedgerCheck::Difference> LedgerCheck::Run() {
     QList<Difference> out;
     CheckStockValue(out);
     CheckBalances(out);
+    CheckCashMonths(out);
     CheckEquity(out);
     return out;
 }
@@ -203,6 +204,54 @@ void LedgerCheck::CheckBalances(QList<Difference>& out) {
                          .arg(MoneyText(d.Found), MoneyText(balance));
             out << d;
         }
+    }
+}
+
+void LedgerCheck::CheckCashMonths(QList<Difference>& out) {
+    static const char* const moves[][3] = {
+        {"ActuallyIncome", "PdtDecRecord", "DecDate"},
+        {"ActuallyIncome", "SupplierPdtReturn", "ReturnDate"},
+        {"IncomeAmount", "OtherIncome", "IncomeDate"},
+        {"-ActuallyPay", "PdtIncRecord", "IncDate"},
+        {"-ActuallyPay", "ClientPdtReturn", "ReturnDate"},
+    };
+    std::map<int, double> records, kept;
+    for (const auto& move : moves) {
+        const QString date = QLatin1String(move[2]);
+        QSqlQuery& query =
+            OpenSql(SqlStatement(QStringLiteral("select %1 * 100 + %2, sum(%3) from %4 group by 1")
+                                     .arg(SqlDialect::Year(date), SqlDialect::Month(date),
+                                          QLatin1String(move[0]), QLatin1String(move[1]))));
+        while (query.next())
+            records[query.value(0).toInt()] += query.value(1).toDouble();
+        query.finish();
+    }
+    QSqlQuery& query = OpenSql(SqlStatement(
+        QStringLiteral("select CashYear * 100 + CashMonth, CashAmount from CashMonth")));
+    while (query.next())
+        kept[query.value(0).toInt()] += query.value(1).toDouble();
+    query.finish();
+    std::set<int> months;
+    for (const auto* sums : {&records, &kept})
+        for (const auto& entry : *sums)
+            months.insert(entry.first);
+    for (int key : months) {
+        const double expected = records.count(key) ? records[key] : 0;
+        const double found = kept.count(key) ? kept[key] : 0;
+        if (SameMoney(expected, found))
+            continue;
+        Difference d;
+        d.kind = Difference::Kind::Cash;
+        d.Year = key / 100;
+        d.Month = key % 100;
+        d.Expected = expected;
+        d.Found = found;
+        d.RowMissing = !kept.count(key);
+        d.Text = QStringLiteral("%1年%2月的收付款合计为 %3，收付款记录合计为 %4")
+                     .arg(d.Year)
+                     .arg(d.Month)
+                     .arg(MoneyText(found), MoneyText(expected));
+        out << d;
     }
 }
 

@@ -12,6 +12,7 @@
 // - Every party's balance equals the sum of the balance moves of its records
 //   (sales, client returns, purchases, returns to suppliers, settlements).
 // - Every party's latest month snapshot equals its balance.
+// - Every month's sum of money moved (CashMonth) equals that of its records.
 // - The books reconcile: for every month from the first with records to the
 //   last, the change of the balance sheet's owner's equity equals the profit
 //   table's total profit plus the value of transfers in less transfers out,
@@ -22,7 +23,7 @@
 class LedgerCheck : public BaseDao {
 public:
     struct Difference {
-        enum class Kind { StockValue, Balance, Snapshot, Equity };
+        enum class Kind { StockValue, Balance, Snapshot, Cash, Equity };
         Kind kind = Kind::StockValue;
         qint64 ClientId = -1;
         qint64 SupplierId = -1;
@@ -41,5 +42,6 @@ public:
 private:
     void CheckStockValue(QList<Difference>& out);
     void CheckBalances(QList<Difference>& out);
+    void CheckCashMonths(QList<Difference>& out);
     void CheckEquity(QList<Difference>& out);
 };

@@ -368,6 +368,23 @@ void PdtStockDao::BookCostAdjust(const QDate& date, const QString& pdtCode,
                   {QStringLiteral("PostingId"), posting}});
 }
 
+void PdtStockDao::AddCashMonth(const QDate& date, double amount) {
+    if (IsZeroMoney(amount))
+        return;
+    static const QString find =
+        QStringLiteral("select Id from CashMonth where CashYear = ? and CashMonth = ?");
+    static const QString move =
+        QStringLiteral("update CashMonth set CashAmount = CashAmount + ? where Id = ?");
+    const QVariant id = Scalar(SqlStatement(find, {date.year(), date.month()}));
+    if (id.isValid()) {
+        ExecSql(move, {amount, id});
+        return;
+    }
+    InsertRecord(QStringLiteral("CashMonth"), {{QStringLiteral("CashYear"), date.year()},
+                                               {QStringLiteral("CashMonth"), date.month()},
+                                               {QStringLiteral("CashAmount"), amount}});
+}
+
 void PdtStockDao::RequireOpenMonth(const QDate& date) {
     LedgerRules::RequireOpenMonth(date, BooksDao::ReadClosedThrough(*this));
 }
@@ -394,6 +411,7 @@ void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
     if (!IsZeroMoney(unpaid))
         AddShouldIncomeAmount(date.year(), date.month(), -1, p.SupplierId, -unpaid,
                               PurchasePayable);
+    AddCashMonth(date, -RoundMoney(p.ActuallyPay));
     InsertPdtIncRecord(p);
     BookCostAdjust(date, p.PdtCode, p.PdtStyleString, given, QStringLiteral("PdtIncRecord"));
     SetPdtStyleStringName(p.PdtStyleString, p.PdtStyleStringName);
@@ -420,6 +438,7 @@ void PdtStockDao::AddSupplierPdtReturn(const SupplierReturn& r) {
     if (!IsZeroMoney(owed))
         AddShouldIncomeAmount(date.year(), date.month(), -1, r.SupplierId, owed,
                               SupplierReturnReceivable);
+    AddCashMonth(date, RoundMoney(r.ActuallyIncome));
     InsertSupplierPdtReturn(r, profit);
     BookCostAdjust(date, r.PdtCode, r.PdtStyleString, given, QStringLiteral("SupplierPdtReturn"));
     NameVariant(r.PdtStyleString);
@@ -445,6 +464,7 @@ void PdtStockDao::AddPdtDecRecord(const Sale& s) {
                                   stock.Count - s.PdtCount, stock.Price, date);
     if (!IsZeroMoney(owed))
         AddShouldIncomeAmount(date.year(), date.month(), s.ClientId, -1, owed, SaleReceivable);
+    AddCashMonth(date, RoundMoney(s.ActuallyIncome));
     InsertPdtDecRecord(s, profit);
     BookCostAdjust(date, s.PdtCode, s.PdtStyleString, given, QStringLiteral("PdtDecRecord"));
     NameVariant(s.PdtStyleString);
@@ -472,6 +492,7 @@ void PdtStockDao::AddClientPdtReturn(const ClientReturn& r) {
     if (!IsZeroMoney(owed))
         AddShouldIncomeAmount(date.year(), date.month(), r.ClientId, -1, -owed,
                               ClientReturnPayable);
+    AddCashMonth(date, -RoundMoney(r.ActuallyPay));
     InsertClientPdtReturn(r, profit);
     BookCostAdjust(date, r.PdtCode, r.PdtStyleString, given, QStringLiteral("ClientPdtReturn"));
     NameVariant(r.PdtStyleString);
@@ -578,6 +599,7 @@ void PdtStockDao::AddOtherIncome(const OtherIncomeItem& item) {
                   QStringLiteral("OperatorId"), QStringLiteral("Rem")},
                  {item.IncomeType, amount, DateText(date), item.ClientId, item.SupplierId,
                   item.EmployeeId, item.OperatorId, NotNull(item.Rem)});
+    AddCashMonth(date, amount);
     if (supplier)
         AddShouldIncomeAmount(date.year(), date.month(), -1, item.SupplierId, -amount,
                               SupplierReturnReceivable);

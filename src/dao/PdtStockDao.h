@@ -11,7 +11,8 @@
 double GetAveragePrice(double oldCount, double oldPrice, double addCount, double addPrice,
                        double extraCost);
 
-// The only writer of stock, month stock value, balances and trade records.
+// The only writer of stock, month stock value, month money, balances and
+// trade records.
 // Each posting runs as one transaction: it is written whole or not at all.
 // Money amounts (extra costs, paid and open amounts, profits, balances) are
 // rounded to cents; counts, unit prices and cost prices keep full precision.
@@ -216,4 +217,6 @@ private:
                         double amount, const QString& table);
     // Refuses a date in a closed month; runs inside the posting's transaction.
     void RequireOpenMonth(const QDate& date);
+    // Adds money received (positive) or paid (negative) to its month's sum.
+    void AddCashMonth(const QDate& date, double amount);
 };

@@ -288,30 +288,29 @@ SqlStatement StatisticsDao::GetMonthNetIncomeSql(int year, int month) {
 
 SqlStatement StatisticsDao::GetCashPositionSql(int year, int month,
                                                const OpeningCashInfo& opening) {
-    const QString end = SqlDialect::DateText(QDate(year, month, 1).addMonths(1));
-    const bool dated = opening.Date.isValid();
-    const QString start = dated ? SqlDialect::DateText(opening.Date) : QString();
-    // Movements before the opening date are in the opening amount already:
-    // they are counted up to the month's end and taken off again.
-    const QString bound = dated && start > end ? start : end;
-    SqlStatement statement(
-        QStringLiteral("select ? + coalesce(sum(case when D < ? then Amount else 0 end), 0)%1 "
-                       "as Cash from (")
-            .arg(dated ? QStringLiteral(" - coalesce(sum(case when D < ? then Amount else 0 "
-                                        "end), 0)")
-                       : QString()),
-        dated ? QVariantList{opening.Amount, end, start} : QVariantList{opening.Amount, end});
-    bool first = true;
-    for (const MoneySource& source : MoneySources) {
-        statement += SqlStatement(QStringLiteral("%1select %2 as D, %3 as Amount from %4 "
-                                                 "where %2 < ?")
-                                      .arg(first ? QString() : QStringLiteral(" union all "),
-                                           QLatin1String(source.Date), QLatin1String(source.Amount),
-                                           QLatin1String(source.Table)),
-                                  {bound});
-        first = false;
+    // The months' sums of money moved up to this month, from the opening cash.
+    SqlStatement statement =
+        SqlStatement(QStringLiteral("select ? + coalesce((select "
+                                    "sum(CashAmount) from CashMonth where "),
+                     {opening.Amount}) +
+        AtOrBefore(QStringLiteral("CashYear"), QStringLiteral("CashMonth"), year, month) +
+        SqlStatement(QStringLiteral("), 0)"));
+    if (opening.Date.isValid()) {
+        // Movements before the opening cash's day are in it already.
+        statement += SqlStatement(QStringLiteral(" - coalesce((select sum(Amount) from ("));
+        bool first = true;
+        for (const MoneySource& source : MoneySources) {
+            statement +=
+                SqlStatement(QStringLiteral("%1select %2 as Amount from %3 where %4 < ?")
+                                 .arg(first ? QString() : QStringLiteral(" union all "),
+                                      QLatin1String(source.Amount), QLatin1String(source.Table),
+                                      QLatin1String(source.Date)),
+                             {SqlDialect::DateText(opening.Date)});
+            first = false;
+        }
+        statement += SqlStatement(QStringLiteral(")), 0)"));
     }
-    return statement + SqlStatement(QStringLiteral(")"));
+    return statement + SqlStatement(QStringLiteral(" as Cash"));
 }
 
 SqlStatement StatisticsDao::GetMonthReceivableSql(int year, int month) {

@@ -74,7 +74,7 @@ public:
     static SqlStatement GetMonthNetIncomeSql(int year, int month);
     // The cash the shop holds at the end of the month (Cash): the opening
     // cash plus every money movement up to that day (those dated before the
-    // opening cash's date are in it already).
+    // opening cash's date are in it already), from the month sums CashMonth.
     static SqlStatement GetCashPositionSql(int year, int month, const OpeningCashInfo& opening);
     // Balances and stock value as they stood at the end of the month: the
     // latest snapshot of each party, and the latest stock value row, at or

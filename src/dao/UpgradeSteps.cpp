@@ -16,6 +16,27 @@ void Statements(QSqlDatabase& db, const QStringList& statements) {
         Exec(db, sql);
 }
 
+// The money each month's records moved: received less paid.
+void FillCashMonths(QSqlDatabase& db) {
+    static const char* const moves[][3] = {
+        {"ActuallyIncome", "PdtDecRecord", "DecDate"},
+        {"ActuallyIncome", "SupplierPdtReturn", "ReturnDate"},
+        {"IncomeAmount", "OtherIncome", "IncomeDate"},
+        {"-ActuallyPay", "PdtIncRecord", "IncDate"},
+        {"-ActuallyPay", "ClientPdtReturn", "ReturnDate"},
+    };
+    QStringList sources;
+    for (const auto& move : moves) {
+        const QString date = QLatin1String(move[2]);
+        sources << QStringLiteral("select %1 as Y, %2 as M, %3 as Amount from %4")
+                       .arg(SqlDialect::Year(date), SqlDialect::Month(date), QLatin1String(move[0]),
+                            QLatin1String(move[1]));
+    }
+    Exec(db, QStringLiteral("INSERT INTO CashMonth (CashYear, CashMonth, CashAmount) "
+                            "SELECT Y, M, sum(Amount) FROM (%1) GROUP BY Y, M")
+                 .arg(sources.join(QStringLiteral(" UNION ALL "))));
+}
+
 // The month after the latest dated record (ISO text of its first day), empty
 // when there is none. Months before it were written by the first release,
 // which let value vanish from the books; the ledger check starts after them.
@@ -50,15 +71,20 @@ QString FirstReconciledMonth(QSqlDatabase& db) {
     return SqlDialect::DateText(QDate(latest.year(), latest.month(), 1).addMonths(1));
 }
 
-// Version 1 to 2: books that reconcile. Cost adjustments (the value a stock
-// row gives up when a posting leaves its count at 0), stock corrections with
-// their change of value, the append-only operation log, and the settings of
-// opening cash, period close and where the ledger check starts.
+// Version 1 to 2: books that reconcile. The money moved per month (the
+// balance sheet's cash), cost adjustments (the value a stock row gives up
+// when a posting leaves its count at 0), stock corrections with their change
+// of value, the append-only operation log, and the settings of opening cash,
+// period close and where the ledger check starts.
 void BooksThatReconcile(QSqlDatabase& db) {
     const QString id = SqlDialect::AutoIdColumn();
     Statements(
         db,
-        {QStringLiteral("CREATE TABLE PdtCostAdjust (Id %1, AdjustDate TEXT NOT NULL, "
+        {QStringLiteral("CREATE TABLE CashMonth (Id %1, CashYear INTEGER NOT NULL, "
+                        "CashMonth INTEGER NOT NULL, CashAmount REAL NOT NULL DEFAULT 0)")
+             .arg(id),
+         QStringLiteral("CREATE UNIQUE INDEX CashMonth_Month ON CashMonth (CashYear, CashMonth)"),
+         QStringLiteral("CREATE TABLE PdtCostAdjust (Id %1, AdjustDate TEXT NOT NULL, "
                         "PdtCode TEXT NOT NULL, PdtStyleString TEXT NOT NULL DEFAULT '', "
                         "AdjustAmount REAL NOT NULL DEFAULT 0, PostingTable TEXT NOT NULL, "
                         "PostingId INTEGER NOT NULL)")
@@ -81,6 +107,7 @@ void BooksThatReconcile(QSqlDatabase& db) {
                         "AfterText TEXT NOT NULL DEFAULT '')")
              .arg(id),
          QStringLiteral("CREATE INDEX OperationLog_Time ON OperationLog (LogTime)")});
+    FillCashMonths(db);
     Statements(db,
                SqlDialect::AppendOnlyTriggers(QStringLiteral("OperationLog"),
                                               QStringLiteral("操作日志只能添加，不能修改或删除")));
@@ -98,8 +125,8 @@ const QList<Step>& Steps() {
     static const QList<Step> steps = {
         {1,
          QStringLiteral("成本调整、盘点差异、操作日志、期初现金与结账"),
-         {QStringLiteral("PdtCostAdjust"), QStringLiteral("PdtCountCorrect"),
-          QStringLiteral("OperationLog")},
+         {QStringLiteral("CashMonth"), QStringLiteral("PdtCostAdjust"),
+          QStringLiteral("PdtCountCorrect"), QStringLiteral("OperationLog")},
          {},
          BooksThatReconcile},
     };

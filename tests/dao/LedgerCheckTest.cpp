@@ -363,7 +363,7 @@ TEST_F(LedgerCheckTest, SnapshotsDoNotDependOnTheOrderOfEntry) {
     ASSERT_GT(inDateOrder.size(), 20);
 
     for (const char* table :
-         {"PdtCount", "PdtCost", "PdtIncRecord", "PdtDecRecord", "ClientPdtReturn",
+         {"PdtCount", "PdtCost", "CashMonth", "PdtIncRecord", "PdtDecRecord", "ClientPdtReturn",
           "SupplierPdtReturn", "OtherIncome", "ShouldIncomeAmount", "ShouldIncomeHistory"})
         QSqlQuery(DBMgr::Instance().GetConnection())
             .exec(QStringLiteral("delete from ") + QString::fromUtf8(table));
@@ -449,7 +449,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {Kind::Snapshot, Kind::Equity}},
         // Money, profit or stock value that the others do not explain.
         Tampering{
-            "MoneyPaid", "update PdtIncRecord set ActuallyPay = ActuallyPay + 5", {Kind::Equity}},
+            "MoneyPaid", "update PdtIncRecord set ActuallyPay = ActuallyPay + 5", {Kind::Cash}},
+        // Money the records do not explain, on the balance sheet too.
+        Tampering{"CashMonth",
+                  "insert into CashMonth (CashYear, CashMonth, CashAmount) values (2026, 3, 5)",
+                  {Kind::Cash, Kind::Equity}},
+        Tampering{"Profit", "update PdtDecRecord set PdtProfit = PdtProfit + 1", {Kind::Equity}},
         Tampering{"CostAdjustment",
                   "insert into PdtCostAdjust (AdjustDate, PdtCode, AdjustAmount, PostingTable, "
                   "PostingId) values ('2026-03-02', 'P0101', 5, 'PdtDecRecord', 1)",
@@ -506,17 +511,16 @@ TEST_F(LedgerCheckTest, AnEquityDifferenceNamesItsMonthAndFigures) {
     Dao().AddPdtDecRecord(sale);
     ASSERT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
 
-    QSqlQuery(DBMgr::Instance().GetConnection())
-        .exec("update PdtDecRecord set ActuallyIncome = 20");
+    QSqlQuery(DBMgr::Instance().GetConnection()).exec("update PdtDecRecord set PdtProfit = 12");
     const QList<LedgerCheck::Difference> differences = LedgerCheck().Run();
     ASSERT_EQ(differences.size(), 1);
     const LedgerCheck::Difference& d = differences.front();
     EXPECT_EQ(d.kind, Kind::Equity);
     EXPECT_EQ(d.Year, 2026);
     EXPECT_EQ(d.Month, 5);
-    EXPECT_EQ(MoneyText(d.Found), QStringLiteral("12.00"));
-    EXPECT_EQ(MoneyText(d.Expected), QStringLiteral("10.00"));
-    EXPECT_EQ(d.Text, QStringLiteral("2026年5月所有者权益变动 12.00，利润加调入减调出为 10.00"));
+    EXPECT_EQ(MoneyText(d.Found), QStringLiteral("10.00"));
+    EXPECT_EQ(MoneyText(d.Expected), QStringLiteral("12.00"));
+    EXPECT_EQ(d.Text, QStringLiteral("2026年5月所有者权益变动 10.00，利润加调入减调出为 12.00"));
 }
 
 } // namespace

@@ -359,7 +359,7 @@ TEST_F(FinancialStatementsTest, StatementsAgreeWithTheLedgerOnRandomPostings) {
     for (int seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
         for (const char* table :
-             {"PdtCount", "PdtCost", "PdtIncRecord", "PdtDecRecord", "ClientPdtReturn",
+             {"PdtCount", "PdtCost", "CashMonth", "PdtIncRecord", "PdtDecRecord", "ClientPdtReturn",
               "SupplierPdtReturn", "PdtLoss", "PdtChange", "OtherIncome", "ShouldIncomeAmount",
               "ShouldIncomeHistory", "PdtCostAdjust", "PdtCountCorrect"})
             BaseDao().ExecSql(QStringLiteral("delete from ") + QLatin1String(table));
