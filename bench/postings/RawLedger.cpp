@@ -110,6 +110,17 @@ RawLedger::RawLedger(const std::string& path) {
                             "ChangeDate,OperatorId,Rem) values(?,?,?,?,?,?,?);");
     insertOther_ = Prepare("insert into OtherIncome(IncomeType,IncomeAmount,IncomeDate,ClientId,"
                            "SupplierId,EmployeeId,OperatorId,Rem) values(?,?,?,?,?,?,?,?);");
+    closedThrough_ = Prepare("select SettingValue from SysSetting where SettingType = ?");
+    findCash_ = Prepare("select Id from CashMonth where CashYear = ? and CashMonth = ?");
+    updateCash_ = Prepare("update CashMonth set CashAmount = CashAmount + ? where Id = ?");
+    insertCash_ = Prepare("insert into CashMonth(CashYear,CashMonth,CashAmount) values(?,?,?);");
+    insertAdjust_ = Prepare("insert into PdtCostAdjust(AdjustDate,PdtCode,PdtStyleString,"
+                            "AdjustAmount,PostingTable,PostingId) values(?,?,?,?,?,?);");
+    findStockById_ =
+        Prepare("select PdtStyleString, PdtCount, PdtPrice from PdtCount where Id = ?");
+    insertCorrect_ = Prepare("insert into PdtCountCorrect(CorrectDate,PdtCode,OldStyleString,"
+                             "PdtStyleString,OldCount,OldPrice,NewCount,NewPrice,DiffAmount,"
+                             "OperatorId) values(?,?,?,?,?,?,?,?,?,?);");
 }
 
 RawLedger::~RawLedger() {
@@ -160,6 +171,7 @@ RawLedger::Texts RawLedger::TextsOf(const Posting& posting) {
 void RawLedger::Post(const Posting& posting, const Texts& texts) {
     Exec(begin_);
     try {
+        ReadClosedThrough();
         std::visit(
             [&](const auto& p) {
                 using P = std::decay_t<decltype(p)>;
@@ -255,6 +267,33 @@ void RawLedger::AddBalance(int year, int month, qint64 client, qint64 supplier, 
         Exec(insertHistory_, year, month, client, supplier, RoundMoney(balance), type);
 }
 
+void RawLedger::ReadClosedThrough() {
+    First(closedThrough_, std::string("ClosedThrough"));
+    sqlite3_reset(closedThrough_);
+}
+
+void RawLedger::AddCash(int year, int month, double amount) {
+    if (IsZeroMoney(amount))
+        return;
+    const bool found = First(findCash_, year, month);
+    const qint64 id = found ? sqlite3_column_int64(findCash_, 0) : -1;
+    sqlite3_reset(findCash_);
+    if (found)
+        Exec(updateCash_, amount, id);
+    else
+        Exec(insertCash_, year, month, amount);
+}
+
+void RawLedger::CostAdjust(const Texts& t, const Stock& before, double added, double count,
+                           double price, const char* table) {
+    if (!IsZeroCount(count))
+        return;
+    const double given = RoundMoney(count * price - (before.Count * before.Price + added));
+    if (!IsZeroMoney(given))
+        Exec(insertAdjust_, t.Date, t.Code, t.Style, given, std::string(table),
+             static_cast<qint64>(sqlite3_last_insert_rowid(db_)));
+}
+
 void RawLedger::Purchase(const PdtStockDao::Purchase& p, const Texts& t) {
     const Stock stock = GetPdtCount(t);
     const double price = GetAveragePrice(stock.Count, stock.Price, p.IncCount,
@@ -265,9 +304,12 @@ void RawLedger::Purchase(const PdtStockDao::Purchase& p, const Texts& t) {
                                      RoundMoney(p.ActuallyPay));
     if (!IsZeroMoney(unpaid))
         AddBalance(year, month, -1, p.SupplierId, -unpaid, 40);
+    AddCash(year, month, -RoundMoney(p.ActuallyPay));
     Exec(insertInc_, t.Date, t.Code, t.Style, p.IncCount, RoundMoney(p.IncPrice),
          RoundMoney(p.ExtraPay), RoundMoney(p.ActuallyPay), unpaid, p.SupplierId, p.OperatorId,
          t.Rem);
+    CostAdjust(t, stock, p.IncCount * RoundMoney(p.IncPrice) + RoundMoney(p.ExtraPay),
+               stock.Count + p.IncCount, price, "PdtIncRecord");
     SetName(t);
 }
 
@@ -281,6 +323,7 @@ void RawLedger::SupplierReturn(const PdtStockDao::SupplierReturn& r, const Texts
                                    RoundMoney(r.ExtraPay) - RoundMoney(r.ActuallyIncome));
     if (!IsZeroMoney(owed))
         AddBalance(year, month, -1, r.SupplierId, owed, 43);
+    AddCash(year, month, RoundMoney(r.ActuallyIncome));
     Exec(insertSupplierReturn_, t.Date, t.Code, t.Style, r.ReturnCount, RoundMoney(r.ReturnPrice),
          RoundMoney(r.ExtraPay), RoundMoney(profit), RoundMoney(r.ActuallyIncome), owed,
          r.SupplierId, r.OperatorId, t.Rem);
@@ -296,6 +339,7 @@ void RawLedger::Sale(const PdtStockDao::Sale& s, const Texts& t) {
                                    RoundMoney(s.ActuallyIncome));
     if (!IsZeroMoney(owed))
         AddBalance(year, month, s.ClientId, -1, owed, 42);
+    AddCash(year, month, RoundMoney(s.ActuallyIncome));
     Exec(insertDec_, t.Code, t.Style, s.PdtCount, RoundMoney(s.PdtPrice), RoundMoney(profit),
          RoundMoney(s.ExtraPay), RoundMoney(s.ActuallyIncome), owed, t.Date, s.SaleId, s.ClientId,
          s.ClientFromType, t.Rem);
@@ -311,6 +355,7 @@ void RawLedger::ClientReturn(const PdtStockDao::ClientReturn& r, const Texts& t)
                                    RoundMoney(r.ActuallyPay));
     if (!IsZeroMoney(owed))
         AddBalance(year, month, r.ClientId, -1, -owed, 39);
+    AddCash(year, month, -RoundMoney(r.ActuallyPay));
     Exec(insertClientReturn_, t.Code, t.Style, r.PdtCount, RoundMoney(r.PdtPrice),
          RoundMoney(profit), RoundMoney(r.ExtraPay), RoundMoney(r.ActuallyPay), owed, t.Date,
          r.SaleId, r.ClientId, r.ClientFromType, t.Rem);
@@ -320,7 +365,8 @@ void RawLedger::Loss(const PdtStockDao::Loss& l, const Texts& t) {
     const Stock stock = GetPdtCount(t);
     SetStock(t, stock, stock.Count - l.PdtCount, stock.Price, l.LossDate.year(),
              l.LossDate.month());
-    Exec(insertLoss_, t.Code, t.Style, l.PdtCount, l.PdtPrice, t.Date, l.OperatorId, t.Rem);
+    // The loss is the value that leaves: the stock's own cost price.
+    Exec(insertLoss_, t.Code, t.Style, l.PdtCount, stock.Price, t.Date, l.OperatorId, t.Rem);
 }
 
 void RawLedger::Transfer(const PdtStockDao::Transfer& c, const Texts& t) {
@@ -328,6 +374,7 @@ void RawLedger::Transfer(const PdtStockDao::Transfer& c, const Texts& t) {
     const double price = GetAveragePrice(stock.Count, stock.Price, c.PdtCount, c.PdtPrice, 0);
     SetStock(t, stock, stock.Count + c.PdtCount, price, c.ChangeDate.year(), c.ChangeDate.month());
     Exec(insertChange_, t.Code, t.Style, c.PdtCount, c.PdtPrice, t.Date, c.OperatorId, t.Rem);
+    CostAdjust(t, stock, c.PdtCount * c.PdtPrice, stock.Count + c.PdtCount, price, "PdtChange");
     SetName(t);
 }
 
@@ -337,10 +384,24 @@ void RawLedger::Correction(const PdtStockDao::Correction& c, const Texts& t) {
         return;
     const qint64 id = sqlite3_column_int64(stockId_, 0);
     sqlite3_reset(stockId_);
+    First(findStockById_, id);
+    const std::string oldStyle =
+        reinterpret_cast<const char*>(sqlite3_column_text(findStockById_, 0));
+    const Stock old{sqlite3_column_double(findStockById_, 1),
+                    sqlite3_column_double(findStockById_, 2)};
+    sqlite3_reset(findStockById_);
+    First(wholeStock_);
+    const double before = sqlite3_column_double(wholeStock_, 0);
+    sqlite3_reset(wholeStock_);
     Exec(deleteStockById_, id);
     SetPdtCount(t.Code, t.Style, c.PdtCount, c.PdtPrice);
     AddMonthCost(0, c.Date.year(), c.Date.month());
+    First(wholeStock_);
+    const double after = sqlite3_column_double(wholeStock_, 0);
+    sqlite3_reset(wholeStock_);
     SetName(t);
+    Exec(insertCorrect_, Utf8(c.Date.toString(Qt::ISODate)), t.Code, oldStyle, t.Style, old.Count,
+         old.Price, c.PdtCount, c.PdtPrice, RoundMoney(after - before), c.OperatorId);
 }
 
 void RawLedger::OtherIncome(const PdtStockDao::OtherIncomeItem& item, const Texts& t) {
@@ -348,6 +409,7 @@ void RawLedger::OtherIncome(const PdtStockDao::OtherIncomeItem& item, const Text
     Exec(insertOther_, item.IncomeType, amount, t.Date, item.ClientId, item.SupplierId,
          item.EmployeeId, item.OperatorId, t.Rem);
     const int year = item.IncomeDate.year(), month = item.IncomeDate.month();
+    AddCash(year, month, amount);
     if (item.IncomeType == 43 || item.IncomeType == 40)
         AddBalance(year, month, -1, item.SupplierId, -amount, 43);
     else if (item.IncomeType == 42 || item.IncomeType == 39)

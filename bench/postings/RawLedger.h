@@ -38,6 +38,12 @@ private:
     void AddMonthCost(double amount, int year, int month);
     void SetName(const Texts& t);
     void AddBalance(int year, int month, qint64 client, qint64 supplier, double amount, int type);
+    // The books' closing date, read as every posting reads it.
+    void ReadClosedThrough();
+    void AddCash(int year, int month, double amount);
+    // The value a row gives up at a count of 0, booked for the record just inserted.
+    void CostAdjust(const Texts& t, const Stock& before, double added, double count, double price,
+                    const char* table);
 
     void Purchase(const PdtStockDao::Purchase& p, const Texts& t);
     void SupplierReturn(const PdtStockDao::SupplierReturn& r, const Texts& t);
@@ -58,4 +64,6 @@ private:
     sqlite3_stmt *findHistory_, *updateHistory_, *insertHistory_;
     sqlite3_stmt *insertInc_, *insertSupplierReturn_, *insertDec_, *insertClientReturn_;
     sqlite3_stmt *insertLoss_, *insertChange_, *insertOther_;
+    sqlite3_stmt *closedThrough_, *findCash_, *updateCash_, *insertCash_, *insertAdjust_;
+    sqlite3_stmt *findStockById_, *insertCorrect_;
 };

@@ -171,7 +171,7 @@ std::string Dump(const QString& path) {
     for (const char* table :
          {"PdtCount", "PdtCost", "PdtStyleStringMap", "ShouldIncomeAmount", "ShouldIncomeHistory",
           "PdtIncRecord", "SupplierPdtReturn", "PdtDecRecord", "ClientPdtReturn", "PdtLoss",
-          "PdtChange", "OtherIncome"}) {
+          "PdtChange", "OtherIncome", "CashMonth", "PdtCostAdjust", "PdtCountCorrect"}) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db, (std::string("select * from ") + table + " order by rowid").c_str(),
                            -1, &s, nullptr);

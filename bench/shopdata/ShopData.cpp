@@ -215,6 +215,14 @@ void ShopData::Write(sqlite3* db) {
     }
     WriteOtherRecords(
         db, first, last, [&] { return product(); }, [&] { return variant(); });
+    // The money moved per month, as the postings keep it.
+    Exec(db, "insert into CashMonth (CashYear, CashMonth, CashAmount) "
+             "select cast(strftime('%Y', D) as integer), cast(strftime('%m', D) as integer), "
+             "sum(Amount) from (select DecDate as D, ActuallyIncome as Amount from PdtDecRecord "
+             "union all select ReturnDate, ActuallyIncome from SupplierPdtReturn "
+             "union all select IncomeDate, IncomeAmount from OtherIncome "
+             "union all select IncDate, -ActuallyPay from PdtIncRecord "
+             "union all select ReturnDate, -ActuallyPay from ClientPdtReturn) group by 1, 2");
     Exec(db, "COMMIT");
 }
 

@@ -1,7 +1,8 @@
 -- Vendalo database schema. Dates are ISO text (YYYY-MM-DD), times HH:MM:SS.
 -- Amounts are REAL; yes/no columns are 0/1 integers.
 
-PRAGMA user_version = 1;
+-- The schema version; src/dao/UpgradeSteps.cpp takes older files here step by step.
+PRAGMA user_version = 2;
 
 -- Catalogue
 CREATE TABLE ProductDefine (
@@ -64,6 +65,16 @@ CREATE TABLE PdtCost (
     PdtPrice  REAL NOT NULL DEFAULT 0
 );
 CREATE UNIQUE INDEX PdtCost_Month ON PdtCost (CostYear, CostMonth);
+
+-- The money moved in each month (received less paid), kept by every posting:
+-- the balance sheet's cash without reading every record.
+CREATE TABLE CashMonth (
+    Id         INTEGER PRIMARY KEY AUTOINCREMENT,
+    CashYear   INTEGER NOT NULL,
+    CashMonth  INTEGER NOT NULL,
+    CashAmount REAL NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX CashMonth_Month ON CashMonth (CashYear, CashMonth);
 
 -- Trade records
 CREATE TABLE PdtIncRecord (
@@ -169,6 +180,37 @@ CREATE TABLE PdtChange (
 );
 CREATE INDEX PdtChange_Date ON PdtChange (ChangeDate);
 CREATE INDEX PdtChange_Pdt ON PdtChange (PdtCode, ChangeDate);
+
+-- Value a stock row gives up when a posting leaves its count at exactly 0
+-- (positive: a gain), with the record of the posting that caused it.
+CREATE TABLE PdtCostAdjust (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    AdjustDate     TEXT NOT NULL,
+    PdtCode        TEXT NOT NULL,
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    AdjustAmount   REAL NOT NULL DEFAULT 0,
+    PostingTable   TEXT NOT NULL,
+    PostingId      INTEGER NOT NULL
+);
+CREATE INDEX PdtCostAdjust_Date ON PdtCostAdjust (AdjustDate);
+CREATE INDEX PdtCostAdjust_Posting ON PdtCostAdjust (PostingTable, PostingId);
+
+-- Stock corrections: the row before and after, and the change of the whole
+-- stock value (a counting difference).
+CREATE TABLE PdtCountCorrect (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    CorrectDate    TEXT NOT NULL,
+    PdtCode        TEXT NOT NULL,
+    OldStyleString TEXT NOT NULL DEFAULT '',
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    OldCount       REAL NOT NULL DEFAULT 0,
+    OldPrice       REAL NOT NULL DEFAULT 0,
+    NewCount       REAL NOT NULL DEFAULT 0,
+    NewPrice       REAL NOT NULL DEFAULT 0,
+    DiffAmount     REAL NOT NULL DEFAULT 0,
+    OperatorId     INTEGER NOT NULL DEFAULT -1
+);
+CREATE INDEX PdtCountCorrect_Date ON PdtCountCorrect (CorrectDate);
 
 -- Balances of clients and suppliers: positive, the party owes the shop.
 CREATE TABLE ShouldIncomeAmount (
@@ -323,3 +365,20 @@ CREATE TABLE SysSetting (
     SettingType  TEXT PRIMARY KEY,
     SettingValue TEXT NOT NULL DEFAULT ''
 );
+
+-- What administrators did (period close, reopening, opening cash): rows are
+-- only ever added.
+CREATE TABLE OperationLog (
+    Id         INTEGER PRIMARY KEY AUTOINCREMENT,
+    LogTime    TEXT NOT NULL,   -- YYYY-MM-DD HH:MM:SS
+    UserId     INTEGER NOT NULL DEFAULT -1,
+    UserName   TEXT NOT NULL DEFAULT '',
+    LogKind    TEXT NOT NULL,
+    BeforeText TEXT NOT NULL DEFAULT '',
+    AfterText  TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX OperationLog_Time ON OperationLog (LogTime);
+CREATE TRIGGER OperationLog_NoUpdate BEFORE UPDATE ON OperationLog
+    BEGIN SELECT RAISE(ABORT, '操作日志只能添加，不能修改或删除'); END;
+CREATE TRIGGER OperationLog_NoDelete BEFORE DELETE ON OperationLog
+    BEGIN SELECT RAISE(ABORT, '操作日志只能添加，不能修改或删除'); END;

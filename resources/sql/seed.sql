@@ -15,7 +15,14 @@ INSERT INTO SysSetting (SettingType, SettingValue) VALUES
     ('MailUserName', ''),
     ('MailPass', ''),
     ('SendServerAddr', ''),
-    ('SendServerPort', '0');
+    ('SendServerPort', '0'),
+    -- Finance: opening cash and its date (empty: before the first record), the
+    -- month end the books are closed through, the first month the ledger
+    -- check covers (empty: all).
+    ('OpeningCash', '0'),
+    ('OpeningCashDate', ''),
+    ('ClosedThrough', ''),
+    ('LedgerCheckFrom', '');
 
 INSERT INTO Codes (Id, Code, ShortName, FullName) VALUES
     -- Expense kinds; 10 is wages, 39 and 40 settle balances with clients and suppliers.

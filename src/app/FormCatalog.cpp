@@ -20,6 +20,7 @@
 #include "finance/TExpensesEditFrm.h"
 #include "finance/TExpensesQryFrm.h"
 #include "finance/TFinanceHistoryFrm.h"
+#include "finance/TFinanceSettingFrm.h"
 #include "finance/TIncomeQryFrm.h"
 #include "finance/TOtherIncomeEditFrm.h"
 #include "finance/TProfitTblFrm.h"
@@ -148,6 +149,7 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TOtherIncomeEditFrm>({P::ExpenseEntry});
     registry.Add<TProfitTblFrm>({P::Statistics});
     registry.Add<TAssetsLiabilitiesTblFrm>({P::Statistics});
+    registry.Add<TFinanceSettingFrm>({P::Administration});
 }
 
 const QStringList& FormCreationOrder() {
@@ -215,6 +217,7 @@ const QStringList& FormCreationOrder() {
         QStringLiteral("TPdtSellByClientTypeFrm"),
         QStringLiteral("TResFrm"),
         QStringLiteral("TPdtCountEditFrm"),
+        QStringLiteral("TFinanceSettingFrm"),
     };
     return order;
 }

@@ -3,6 +3,8 @@
 #include "dao/AppPaths.h"
 #include "dao/DbError.h"
 #include "dao/SchemaObjects.h"
+#include "dao/SchemaUpgrade.h"
+#include "dao/SqlDialect.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,11 +92,13 @@ const QHash<QString, QStringList>& SchemaColumns() {
     return columns;
 }
 
-// A table whose columns differ from the schema's, or empty.
-QString ColumnProblem(QSqlDatabase& db) {
+// A table of a file of schema `version` that lacks a column of the schema
+// (other than those later steps add), or empty.
+QString ColumnProblem(QSqlDatabase& db, int version) {
     QSqlQuery query(db);
     const auto& expected = SchemaColumns();
-    for (const QString& table : TableNames()) {
+    const QStringList later = SchemaUpgrade::ColumnsAddedFrom(version);
+    for (const QString& table : SchemaUpgrade::TablesOf(version, TableNames())) {
         if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
             return QStringLiteral("数据库文件已损坏或无法读取: ") +
                    query.lastError().databaseText();
@@ -102,7 +106,7 @@ QString ColumnProblem(QSqlDatabase& db) {
         while (query.next())
             found << query.value(1).toString();
         for (const QString& column : expected.value(table))
-            if (!found.contains(column))
+            if (!found.contains(column) && !later.contains(table + QLatin1Char('.') + column))
                 return QStringLiteral("数据库文件已损坏：数据表 %1 缺少列 %2").arg(table, column);
     }
     return {};
@@ -118,31 +122,68 @@ QString DamageProblem(QSqlDatabase& db) {
     return {};
 }
 
-QString Checks(QSqlDatabase& db) {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return QStringLiteral("数据库文件已损坏或无法读取: ") + query.lastError().databaseText();
-    if (query.value(0).toInt() != SchemaVersion)
+// The reason a file of schema `version` cannot be used, or empty.
+QString VersionProblem(int version) {
+    if (version < 1)
         return QStringLiteral("该文件不是本系统可用的数据库文件");
+    if (version > SchemaVersion)
+        return QStringLiteral("该数据库文件由较新版本的程序写入（数据库结构版本 %1），"
+                              "本程序只能使用数据库结构版本 %2 及更早的文件。"
+                              "请用新版本的程序打开它。")
+            .arg(version)
+            .arg(SchemaVersion);
+    return {};
+}
+
+// A table of `tables` the file lacks, or empty.
+QString TablesProblem(QSqlDatabase& db, const QStringList& tables) {
+    QSqlQuery query(db);
     QStringList present;
     if (!query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
         return QStringLiteral("数据库文件已损坏或无法读取: ") + query.lastError().databaseText();
     while (query.next())
         present << query.value(0).toString();
-    for (const QString& table : TableNames())
+    for (const QString& table : tables)
         if (!present.contains(table))
             return QStringLiteral("数据库文件缺少数据表 %1").arg(table);
-    const QString damage = DamageProblem(db);
-    if (!damage.isEmpty())
-        return damage;
-    const QString columns = ColumnProblem(db);
-    if (!columns.isEmpty())
-        return columns;
+    return {};
+}
+
+// Objects of the file the program did not create. A file of the program's
+// schema must match it; an older one (before its upgrade) may lack what later
+// steps add, but never carries a trigger of its own: it would run during the
+// upgrade.
+QString ObjectsProblem(QSqlDatabase& db, int version) {
     try {
-        return SchemaObjects::Compare(db).Refusal();
+        const SchemaObjects::Comparison found = SchemaObjects::Compare(db);
+        if (version >= SchemaVersion)
+            return found.Refusal();
+        SchemaObjects::Comparison foreign;
+        foreign.ForeignTriggers = found.ForeignTriggers;
+        return foreign.Refusal();
     } catch (const DbError& e) {
         return QStringLiteral("数据库文件已损坏或无法读取: ") + e.Text();
     }
+}
+
+// Checks the opened file before anything is written to it; returns the
+// reason it is unusable, or empty. `version` gets the file's schema version.
+QString Checks(QSqlDatabase& db, int& version) {
+    try {
+        version = SchemaUpgrade::Version(db);
+    } catch (const DbError& e) {
+        return QStringLiteral("数据库文件已损坏或无法读取: ") + e.Text();
+    }
+    QString problem = VersionProblem(version);
+    if (problem.isEmpty())
+        problem = TablesProblem(db, SchemaUpgrade::TablesOf(version, TableNames()));
+    if (problem.isEmpty())
+        problem = DamageProblem(db);
+    if (problem.isEmpty())
+        problem = ColumnProblem(db, version);
+    if (problem.isEmpty())
+        problem = ObjectsProblem(db, version);
+    return problem;
 }
 
 // Refuses a missing, unreadable or foreign file before SQLite sees it.
@@ -154,6 +195,28 @@ QString FileProblem(const QString& path) {
         return QStringLiteral("无权读取数据库文件: %1").arg(path);
     if (!HasSqliteHeader(path))
         return QStringLiteral("该文件不是本系统可用的数据库文件");
+    return {};
+}
+
+// Copies the file before its upgrade; the copy is the owner's only.
+void BackUpBeforeUpgrade(QSqlDatabase& db, const QString& path, int version) {
+    const QString copy = UpgradeBackupPath(path, version, QDateTime::currentDateTime());
+    SchemaUpgrade::Exec(db, SqlDialect::CopyInto(), {copy});
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Takes an older file to the program's schema under its lock, so no other
+// program uses it meanwhile. Returns the reason it failed, or empty.
+QString Upgrade(QSqlDatabase& db, const QString& path, UpgradeCopy copy) {
+    try {
+        const auto lock = Lock(path);
+        SchemaUpgrade::Run(db, SchemaUpgrade::Steps(), [&](int from) {
+            if (copy == UpgradeCopy::Keep)
+                BackUpBeforeUpgrade(db, path, from);
+        });
+    } catch (const DbError& e) {
+        return QStringLiteral("无法升级数据库文件：") + e.Text();
+    }
     return {};
 }
 
@@ -178,10 +241,27 @@ QString ApplyPragmas(QSqlDatabase& db) {
     return {};
 }
 
+// Checks, pragmas and (for an older file) the upgrade on an opened
+// connection; returns the reason it is unusable, or empty.
+QString Prepare(QSqlDatabase& db, const QString& path, UpgradeCopy copy) {
+    int version = 0;
+    QString problem = Checks(db, version);
+    // Pragmas change the file, so they wait until it is known to be ours.
+    if (problem.isEmpty())
+        problem = ApplyPragmas(db);
+    if (problem.isEmpty() && version < SchemaVersion) {
+        problem = Upgrade(db, path, copy);
+        if (problem.isEmpty())
+            problem = Checks(db, version);
+    }
+    return problem;
+}
+
 } // namespace
 
 QString Problem(QSqlDatabase& db) {
-    return Checks(db);
+    int version = 0;
+    return Checks(db, version);
 }
 
 QString Notes(QSqlDatabase& db) {
@@ -200,6 +280,7 @@ const QStringList& TableNames() {
                                       QStringLiteral("PdtStyleStringMap"),
                                       QStringLiteral("PdtCount"),
                                       QStringLiteral("PdtCost"),
+                                      QStringLiteral("CashMonth"),
                                       QStringLiteral("PdtIncRecord"),
                                       QStringLiteral("SupplierPdtReturn"),
                                       QStringLiteral("PdtDecRecord"),
@@ -220,7 +301,10 @@ const QStringList& TableNames() {
                                       QStringLiteral("SysUser"),
                                       QStringLiteral("LoginUser"),
                                       QStringLiteral("Codes"),
-                                      QStringLiteral("SysSetting")};
+                                      QStringLiteral("SysSetting"),
+                                      QStringLiteral("PdtCostAdjust"),
+                                      QStringLiteral("PdtCountCorrect"),
+                                      QStringLiteral("OperationLog")};
     return names;
 }
 
@@ -246,7 +330,7 @@ void Create(const QString& path) {
     }
 }
 
-QSqlDatabase Open(const QString& path, const QString& connectionName) {
+QSqlDatabase Open(const QString& path, const QString& connectionName, UpgradeCopy copy) {
     const QString unusable = FileProblem(path);
     if (!unusable.isEmpty())
         throw DbError(unusable);
@@ -261,13 +345,8 @@ QSqlDatabase Open(const QString& path, const QString& connectionName) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(info.absoluteFilePath());
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!db.open())
-            problem = QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
-        if (problem.isEmpty())
-            problem = Checks(db);
-        // Pragmas change the file, so they wait until it is known to be ours.
-        if (problem.isEmpty())
-            problem = ApplyPragmas(db);
+        problem = db.open() ? Prepare(db, path, copy)
+                            : QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
         if (problem.isEmpty())
             return db;
         db.close();
@@ -288,8 +367,8 @@ QString Inspect(const QString& path) {
             QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
             QStringLiteral("?immutable=1"));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        problem =
-            db.open() ? Checks(db) : QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
+        problem = db.open() ? Problem(db)
+                            : QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -298,17 +377,29 @@ QString Inspect(const QString& path) {
 
 void Reopen(QSqlDatabase& db) {
     db.close();
-    QString problem = FileProblem(db.databaseName());
+    const QString path = db.databaseName();
+    QString problem = FileProblem(path);
     if (problem.isEmpty() && !db.open())
         problem = QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
     if (problem.isEmpty())
-        problem = Checks(db);
-    if (problem.isEmpty())
-        problem = ApplyPragmas(db);
+        problem = Prepare(db, path, UpgradeCopy::Keep);
     if (problem.isEmpty())
         return;
     db.close();
     throw DbError(problem);
+}
+
+QString UpgradeBackupPath(const QString& path, int version, const QDateTime& when) {
+    const QFileInfo info(path);
+    const QString stem = QStringLiteral("%1/%2-v%3-%4")
+                             .arg(info.absolutePath(), info.completeBaseName())
+                             .arg(version)
+                             .arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString candidate = stem + suffix;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(suffix);
+    return candidate;
 }
 
 std::unique_ptr<QLockFile> Lock(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,9 @@ class QLockFile;
 // opening an existing one after checking that it is a Vendalo database.
 namespace DatabaseFile {
 
-constexpr int SchemaVersion = 1;
+// The schema version this program writes (resources/sql/schema.sql); older
+// files are upgraded at open by the steps of SchemaUpgrade.
+constexpr int SchemaVersion = 2;
 
 // Every table a Vendalo database holds.
 const QStringList& TableNames();
@@ -26,12 +29,19 @@ void Create(const QString& path);
 // pragmas. A missing file, a file that is not SQLite or not a Vendalo database
 // throws DbError with a Chinese reason; nothing is created or changed then.
 // Also refuses an unreadable or read-only file, a damaged one (SQLite's quick
-// check), one whose tables lack columns of the schema and one carrying
-// triggers the program did not create.
-QSqlDatabase Open(const QString& path, const QString& connectionName);
+// check), one written by a newer program (naming both schema versions), one
+// whose tables lack columns of the schema and one carrying triggers the
+// program did not create. A file of an older schema is upgraded: under its
+// lock, after a copy of it is written beside it (UpgradeBackupPath), step by
+// step, each step in one transaction.
+// `copy` None skips the copy before an upgrade, for a file that is itself a
+// copy whose original stays (a backup checked before it is restored).
+enum class UpgradeCopy { Keep, None };
+QSqlDatabase Open(const QString& path, const QString& connectionName,
+                  UpgradeCopy copy = UpgradeCopy::Keep);
 
-// The checks Open runs on an opened file: why it is no usable Vendalo
-// database, or empty.
+// The checks Open runs on an opened file (before any upgrade): why it is no
+// usable Vendalo database, or empty.
 QString Problem(QSqlDatabase& db);
 // What the user should know about a usable file: tables, views or indexes the
 // program did not create (it never uses them). Empty when there are none.
@@ -42,9 +52,14 @@ QString Notes(QSqlDatabase& db);
 QString Inspect(const QString& path);
 
 // Opens the connection `db` again on its file (after the file was replaced)
-// with the same checks and pragmas as Open. Throws DbError; the connection is
-// closed then.
+// with the same checks, pragmas and upgrade as Open. Throws DbError; the
+// connection is closed then.
 void Reopen(QSqlDatabase& db);
+
+// The copy of `path` made before upgrading it from `version`:
+// "<name>-v<version>-YYYYMMDD-HHMMSS.<suffix>" in the same folder; an
+// existing file is never overwritten ("-2", "-3", ... is added instead).
+QString UpgradeBackupPath(const QString& path, int version, const QDateTime& when);
 
 // The lock file beside `path` ("<path>.lock") that keeps a second program
 // from using the same database file; a lock left by a process that no longer

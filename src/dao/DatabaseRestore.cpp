@@ -102,7 +102,8 @@ void Verify(const QString& path) {
     {
         QSqlDatabase db;
         try {
-            db = DatabaseFile::Open(path, CheckConnection);
+            // The backup stays where it is: no copy of the copy before an upgrade.
+            db = DatabaseFile::Open(path, CheckConnection, DatabaseFile::UpgradeCopy::None);
         } catch (const DbError& e) {
             throw DbError(QStringLiteral("备份文件未通过检查: ") + e.Text());
         }

@@ -105,11 +105,23 @@ public:
     static SqlStatement GetSumIncomeExpenseSql(int year);
 
     // Account history of one partner, by date: date, code, product,
-    // specification, kind, amount, paid, open amount, running balance, remark,
-    // IsSum. The client's balance is what the client owes; the supplier's what
-    // the shop owes the supplier. The total row sums the amounts.
+    // specification, kind, goods value (returns negative), settlement amount,
+    // money that moved (a client: received, paid back negative; a supplier:
+    // paid, received back negative), the shop's extra cost, open amount
+    // (goods - extra - money for a client, goods + extra - money for a
+    // supplier), running balance, remark, IsSum. Columns a source has nothing
+    // in are null. The client's balance is what the client owes; the
+    // supplier's what the shop owes the supplier. The total row sums goods
+    // (sales less returns) and settlements apart, the money, extra and open
+    // amounts.
     static SqlStatement GetClientHistorySql(qint64 clientId);
     static SqlStatement GetSupplierHistorySql(qint64 supplierId);
+
+    // The money open with clients and suppliers as it stands: one row per
+    // party with a receivable (positive balance) or a payable (negative,
+    // sign turned), clients first, by name: party, amount, IsSum; then the
+    // total row '合计'.
+    static SqlStatement GetOpenBalancesSql(bool receivable);
 
     // The partner's balance is not zero (to the cent).
     bool HasOpenBalance(qint64 clientId, qint64 supplierId);

@@ -3,6 +3,7 @@
 #include "dao/FinanceDao.h"
 
 #include "dao/Money.h"
+#include "dao/PdtStockDao.h"
 #include "dao/SqlDialect.h"
 
 #include <QList>
@@ -220,36 +221,62 @@ SqlStatement MonthSums(const QString& name, const QList<Source>& sources, int ye
     return statement + SqlStatement(QStringLiteral(") group by Mon"));
 }
 
-// Sources of the history: records of one partner, with a sort key.
-SqlStatement HistoryRows(const QString& table, const QString& date, int source, const QString& kind,
-                         const QString& amount, const QString& paid, const QString& open,
-                         const QString& partnerColumn, qint64 partner) {
+// One source of an account history: the records of one partner, with a
+// sort key. The money columns: the goods' value (returns negative), a
+// settlement's amount, the money that moved (in the shop's direction for a
+// client, out of it for a supplier), the shop's extra cost, and what the
+// record left open. "null" for a column the source has nothing in.
+struct HistorySource {
+    QString Table;
+    QString Date;
+    QString Kind;
+    QString Goods;
+    QString Paid;
+    QString Extra;
+    QString Open;
+};
+
+SqlStatement HistoryRows(const HistorySource& s, int source, const QString& partnerColumn,
+                         qint64 partner) {
     return SqlStatement(QStringLiteral("select a.%1 as fDate, %2 as Src, a.Id as RowId, "
                                        "a.PdtCode as PdtCode, coalesce(b.Pdt_Name, '') as PdtName, "
                                        "coalesce(c.PdtStyleStringName, '') as StyleName, '%3' as "
-                                       "Kind, %4 as fAmount, %5 as fPaid, %6 as fOpen, a.Rem as "
-                                       "Rem from %7 a left join ProductDefine b on b.PdtCode = "
-                                       "a.PdtCode left join PdtStyleStringMap c on "
-                                       "c.PdtStyleString = a.PdtStyleString where a.%8 = ?")
-                            .arg(date)
+                                       "Kind, %4 as fGoods, null as fSettle, %5 as fPaid, %6 as "
+                                       "fExtra, %7 as fOpen, a.Rem as Rem from %8 a left join "
+                                       "ProductDefine b on b.PdtCode = a.PdtCode left join "
+                                       "PdtStyleStringMap c on c.PdtStyleString = "
+                                       "a.PdtStyleString where a.%9 = ?")
+                            .arg(s.Date)
                             .arg(source)
-                            .arg(kind, amount, paid, open, table, partnerColumn),
+                            .arg(s.Kind, s.Goods, s.Paid, s.Extra, s.Open, s.Table, partnerColumn),
                         {partner});
+}
+
+// Settlements of one partner: `sign` turns the amount into the history's
+// direction of money.
+SqlStatement SettlementRows(const QString& kind, const QString& sign, const QString& partnerColumn,
+                            qint64 partner, int in, int out) {
+    return SqlStatement(
+        QStringLiteral("select IncomeDate, 3, Id, '', '', '', '%1', null, %2IncomeAmount, "
+                       "%2IncomeAmount, null, %3IncomeAmount, Rem from OtherIncome where %4 = ? "
+                       "and IncomeType in (?, ?)")
+            .arg(kind, sign, sign.isEmpty() ? QStringLiteral("-") : QString(), partnerColumn),
+        {partner, in, out});
 }
 
 SqlStatement History(const SqlStatement& rows) {
     return SqlStatement(QStringLiteral("with h as (")) + rows +
            SqlStatement(
                QStringLiteral(
-                   ") select fDate, PdtCode, PdtName, StyleName, Kind, fAmount, fPaid, fOpen, "
-                   "Balance, Rem, IsSum from (select h.*, sum(fOpen) over (order by fDate, Src, "
-                   "RowId rows unbounded preceding) as Balance, '0' as IsSum from h union all "
-                   "select "
-                   "'合计', 0, 0, '', '', '', '', %1, %2, %3, '', null, '1' from h) order by "
-                   "IsSum, "
-                   "fDate, Src, RowId")
-                   .arg(BaseDao::SumOrZero(QStringLiteral("fAmount")),
+                   ") select fDate, PdtCode, PdtName, StyleName, Kind, fGoods, fSettle, fPaid, "
+                   "fExtra, fOpen, Balance, Rem, IsSum from (select h.*, sum(fOpen) over (order "
+                   "by fDate, Src, RowId rows unbounded preceding) as Balance, '0' as IsSum from "
+                   "h union all select '合计', 0, 0, '', '', '', '', %1, %2, %3, %4, %5, '', "
+                   "null, '1' from h) order by IsSum, fDate, Src, RowId")
+                   .arg(BaseDao::SumOrZero(QStringLiteral("fGoods")),
+                        BaseDao::SumOrZero(QStringLiteral("fSettle")),
                         BaseDao::SumOrZero(QStringLiteral("fPaid")),
+                        BaseDao::SumOrZero(QStringLiteral("fExtra")),
                         BaseDao::SumOrZero(QStringLiteral("fOpen"))));
 }
 
@@ -382,40 +409,59 @@ SqlStatement FinanceDao::GetSumIncomeExpenseSql(int year) {
 }
 
 SqlStatement FinanceDao::GetClientHistorySql(qint64 clientId) {
+    const QString client = QStringLiteral("ClientId");
     return History(
-        HistoryRows(QStringLiteral("PdtDecRecord"), QStringLiteral("DecDate"), 1,
-                    QStringLiteral("销售收入"), QStringLiteral("a.PdtCount * a.PdtPrice"),
-                    QStringLiteral("a.ActuallyIncome + a.ExtraPay"),
-                    QStringLiteral("a.ShouldIncome"), QStringLiteral("ClientId"), clientId) +
+        HistoryRows({QStringLiteral("PdtDecRecord"), QStringLiteral("DecDate"),
+                     QStringLiteral("销售收入"), QStringLiteral("a.PdtCount * a.PdtPrice"),
+                     QStringLiteral("a.ActuallyIncome"), QStringLiteral("a.ExtraPay"),
+                     QStringLiteral("a.ShouldIncome")},
+                    1, client, clientId) +
         SqlStatement(QStringLiteral(" union all ")) +
-        HistoryRows(QStringLiteral("ClientPdtReturn"), QStringLiteral("ReturnDate"), 2,
-                    QStringLiteral("顾客退货支出"), QStringLiteral("a.PdtCount * a.PdtPrice"),
-                    QStringLiteral("-(a.ActuallyPay - a.ExtraPay)"), QStringLiteral("-a.ShouldPay"),
-                    QStringLiteral("ClientId"), clientId) +
+        HistoryRows({QStringLiteral("ClientPdtReturn"), QStringLiteral("ReturnDate"),
+                     QStringLiteral("顾客退货支出"), QStringLiteral("-(a.PdtCount * a.PdtPrice)"),
+                     QStringLiteral("-a.ActuallyPay"), QStringLiteral("a.ExtraPay"),
+                     QStringLiteral("-a.ShouldPay")},
+                    2, client, clientId) +
+        SqlStatement(QStringLiteral(" union all ")) +
         // Only the settlement kinds move the balance.
-        SqlStatement(
-            QStringLiteral(" union all select IncomeDate, 3, Id, '', '', '', '收销售欠款', "
-                           "IncomeAmount, IncomeAmount, -IncomeAmount, Rem from "
-                           "OtherIncome where ClientId = ? and IncomeType in (?, ?)"),
-            {clientId, 42, 39}));
+        SettlementRows(QStringLiteral("收销售欠款"), QString(), client, clientId,
+                       PdtStockDao::SaleReceivable, PdtStockDao::ClientReturnPayable));
 }
 
 SqlStatement FinanceDao::GetSupplierHistorySql(qint64 supplierId) {
+    const QString supplier = QStringLiteral("SupplierId");
     return History(
-        HistoryRows(QStringLiteral("PdtIncRecord"), QStringLiteral("IncDate"), 1,
-                    QStringLiteral("采购支出"), QStringLiteral("a.IncCount * a.IncPrice"),
-                    QStringLiteral("a.ActuallyPay - a.ExtraPay"), QStringLiteral("a.ShouldPay"),
-                    QStringLiteral("SupplierId"), supplierId) +
+        HistoryRows({QStringLiteral("PdtIncRecord"), QStringLiteral("IncDate"),
+                     QStringLiteral("采购支出"), QStringLiteral("a.IncCount * a.IncPrice"),
+                     QStringLiteral("a.ActuallyPay"), QStringLiteral("a.ExtraPay"),
+                     QStringLiteral("a.ShouldPay")},
+                    1, supplier, supplierId) +
         SqlStatement(QStringLiteral(" union all ")) +
-        HistoryRows(QStringLiteral("SupplierPdtReturn"), QStringLiteral("ReturnDate"), 2,
-                    QStringLiteral("采购退货收入"), QStringLiteral("a.ReturnCount * a.ReturnPrice"),
-                    QStringLiteral("-(a.ActuallyIncome + a.ExtraPay)"),
-                    QStringLiteral("-a.ShouldIncome"), QStringLiteral("SupplierId"), supplierId) +
-        SqlStatement(
-            QStringLiteral(" union all select IncomeDate, 3, Id, '', '', '', '付采购欠款', "
-                           "-IncomeAmount, -IncomeAmount, IncomeAmount, Rem from "
-                           "OtherIncome where SupplierId = ? and IncomeType in (?, ?)"),
-            {supplierId, 43, 40}));
+        HistoryRows({QStringLiteral("SupplierPdtReturn"), QStringLiteral("ReturnDate"),
+                     QStringLiteral("采购退货收入"),
+                     QStringLiteral("-(a.ReturnCount * a.ReturnPrice)"),
+                     QStringLiteral("-a.ActuallyIncome"), QStringLiteral("a.ExtraPay"),
+                     QStringLiteral("-a.ShouldIncome")},
+                    2, supplier, supplierId) +
+        SqlStatement(QStringLiteral(" union all ")) +
+        SettlementRows(QStringLiteral("付采购欠款"), QStringLiteral("-"), supplier, supplierId,
+                       PdtStockDao::SupplierReturnReceivable, PdtStockDao::PurchasePayable));
+}
+
+SqlStatement FinanceDao::GetOpenBalancesSql(bool receivable) {
+    // Balances are kept to the cent: a settled party's is 0.
+    const QString sign = receivable ? QString() : QStringLiteral("-");
+    const QString open = QStringLiteral("%1s.ShouldIncomeAmount > 0.004").arg(sign);
+    return SqlStatement(
+        QStringLiteral(
+            "select Party, Amount, IsSum from (select coalesce(c.ClientName, p.SupplierName, '') "
+            "as Party, %1s.ShouldIncomeAmount as Amount, '0' as IsSum, "
+            "case when s.ClientId <> -1 then 1 else 2 end as Side from ShouldIncomeAmount s "
+            "left join ClientInfo c on s.ClientId <> -1 and c.Id = s.ClientId "
+            "left join SupplierInfo p on s.SupplierId <> -1 and p.Id = s.SupplierId where %2 "
+            "union all select '合计', %3, '1', 3 from ShouldIncomeAmount s where %2) "
+            "order by IsSum, Side, Party")
+            .arg(sign, open, BaseDao::SumOrZero(sign + QStringLiteral("s.ShouldIncomeAmount"))));
 }
 
 bool FinanceDao::HasOpenBalance(qint64 clientId, qint64 supplierId) {

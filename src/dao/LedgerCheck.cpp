@@ -1,7 +1,16 @@
 #include "dao/LedgerCheck.h"
 
+#include "dao/BooksDao.h"
 #include "dao/Money.h"
 #include "dao/PdtStockDao.h"
+#include "dao/SqlDialect.h"
+#include "dao/StatisticsDao.h"
+
+#include <QDate>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
 
 #include <map>
 #include <set>
@@ -41,12 +50,37 @@ SqlStatement MovesStatement() {
         {sale, clientReturn, supplierReturn, purchase});
 }
 
+// Every dated row that a posting writes: its table and date column.
+const char* const PostedRows[][2] = {
+    {"PdtIncRecord", "IncDate"},
+    {"SupplierPdtReturn", "ReturnDate"},
+    {"PdtDecRecord", "DecDate"},
+    {"ClientPdtReturn", "ReturnDate"},
+    {"PdtLoss", "LossDate"},
+    {"PdtChange", "ChangeDate"},
+    {"OtherIncome", "IncomeDate"},
+    {"PdtCostAdjust", "AdjustDate"},
+    {"PdtCountCorrect", "CorrectDate"},
+};
+
+// Per month (year * 100 + month): the rows posted, and the value of transfers.
+struct MonthFigures {
+    int Postings = 0;
+    double Transfers = 0;
+};
+
+int MonthKey(const QDate& date) {
+    return date.year() * 100 + date.month();
+}
+
 } // namespace
 
 QList<LedgerCheck::Difference> LedgerCheck::Run() {
     QList<Difference> out;
     CheckStockValue(out);
     CheckBalances(out);
+    CheckCashMonths(out);
+    CheckEquity(out);
     return out;
 }
 
@@ -170,5 +204,127 @@ void LedgerCheck::CheckBalances(QList<Difference>& out) {
                          .arg(MoneyText(d.Found), MoneyText(balance));
             out << d;
         }
+    }
+}
+
+void LedgerCheck::CheckCashMonths(QList<Difference>& out) {
+    static const char* const moves[][3] = {
+        {"ActuallyIncome", "PdtDecRecord", "DecDate"},
+        {"ActuallyIncome", "SupplierPdtReturn", "ReturnDate"},
+        {"IncomeAmount", "OtherIncome", "IncomeDate"},
+        {"-ActuallyPay", "PdtIncRecord", "IncDate"},
+        {"-ActuallyPay", "ClientPdtReturn", "ReturnDate"},
+    };
+    std::map<int, double> records, kept;
+    for (const auto& move : moves) {
+        const QString date = QLatin1String(move[2]);
+        QSqlQuery& query =
+            OpenSql(SqlStatement(QStringLiteral("select %1 * 100 + %2, sum(%3) from %4 group by 1")
+                                     .arg(SqlDialect::Year(date), SqlDialect::Month(date),
+                                          QLatin1String(move[0]), QLatin1String(move[1]))));
+        while (query.next())
+            records[query.value(0).toInt()] += query.value(1).toDouble();
+        query.finish();
+    }
+    QSqlQuery& query = OpenSql(SqlStatement(
+        QStringLiteral("select CashYear * 100 + CashMonth, CashAmount from CashMonth")));
+    while (query.next())
+        kept[query.value(0).toInt()] += query.value(1).toDouble();
+    query.finish();
+    std::set<int> months;
+    for (const auto* sums : {&records, &kept})
+        for (const auto& entry : *sums)
+            months.insert(entry.first);
+    for (int key : months) {
+        const double expected = records.count(key) ? records[key] : 0;
+        const double found = kept.count(key) ? kept[key] : 0;
+        if (SameMoney(expected, found))
+            continue;
+        Difference d;
+        d.kind = Difference::Kind::Cash;
+        d.Year = key / 100;
+        d.Month = key % 100;
+        d.Expected = expected;
+        d.Found = found;
+        d.RowMissing = !kept.count(key);
+        d.Text = QStringLiteral("%1年%2月的收付款合计为 %3，收付款记录合计为 %4")
+                     .arg(d.Year)
+                     .arg(d.Month)
+                     .arg(MoneyText(found), MoneyText(expected));
+        out << d;
+    }
+}
+
+void LedgerCheck::CheckEquity(QList<Difference>& out) {
+    std::map<int, MonthFigures> months;
+    for (const auto& rows : PostedRows) {
+        const QString date = QLatin1String(rows[1]);
+        const bool transfers = qstrcmp(rows[0], "PdtChange") == 0;
+        QSqlQuery& query = OpenSql(SqlStatement(
+            QStringLiteral("select %1 * 100 + %2, count(*), %3 from %4 group by 1")
+                .arg(SqlDialect::Year(date), SqlDialect::Month(date),
+                     transfers ? QStringLiteral("sum(PdtCount * PdtPrice)") : QStringLiteral("0"),
+                     QLatin1String(rows[0]))));
+        while (query.next()) {
+            MonthFigures& month = months[query.value(0).toInt()];
+            month.Postings += query.value(1).toInt();
+            month.Transfers += query.value(2).toDouble();
+        }
+        query.finish();
+    }
+    if (months.empty())
+        return;
+
+    const QDate from = SqlDialect::DateFromText(
+        Scalar(SqlStatement(QStringLiteral("select SettingValue from SysSetting "
+                                           "where SettingType = ?"),
+                            {QStringLiteral("LedgerCheckFrom")}),
+               QString())
+            .toString());
+    const OpeningCashInfo opening = BooksDao().GetOpeningCash();
+    const int firstKey = months.begin()->first, lastKey = months.rbegin()->first;
+    std::map<int, double> profits; // per month key, read a year at a time
+    for (QDate month(firstKey / 100, firstKey % 100, 1); MonthKey(month) <= lastKey;
+         month = month.addMonths(1)) {
+        if (from.isValid() && month < from)
+            continue;
+        if (!profits.count(MonthKey(month))) {
+            QSqlQuery& table = OpenSql(StatisticsDao::GetProfitTblSql(month.year()));
+            const int profit = table.record().indexOf(QStringLiteral("Profit"));
+            for (int m = 1; table.next(); ++m)
+                profits[month.year() * 100 + m] = table.value(profit).toDouble();
+            table.finish();
+        }
+        const QDate before = month.addMonths(-1);
+        QSqlQuery& sheet = OpenSql(StatisticsDao::GetAssetsLiabilitiesSql(
+            before.year(), before.month(), month.year(), month.month(), opening));
+        const int equity = sheet.record().indexOf(QStringLiteral("Equity"));
+        double start = 0, end = 0;
+        if (sheet.next())
+            start = sheet.value(equity).toDouble();
+        if (sheet.next())
+            end = sheet.value(equity).toDouble();
+        sheet.finish();
+
+        const auto figures = months.find(MonthKey(month));
+        const MonthFigures quiet;
+        const MonthFigures& f = figures != months.end() ? figures->second : quiet;
+        const double expected = profits[MonthKey(month)] + f.Transfers;
+        const double found = end - start;
+        // Each posting rounds its money to the cent once, its profit once.
+        const double tolerance = 0.01 * std::max(1, f.Postings) + 1e-6;
+        if (std::abs(found - expected) <= tolerance)
+            continue;
+        Difference d;
+        d.kind = Difference::Kind::Equity;
+        d.Year = month.year();
+        d.Month = month.month();
+        d.Expected = expected;
+        d.Found = found;
+        d.Text = QStringLiteral("%1年%2月所有者权益变动 %3，利润加调入减调出为 %4")
+                     .arg(d.Year)
+                     .arg(d.Month)
+                     .arg(MoneyText(found), MoneyText(expected));
+        out << d;
     }
 }

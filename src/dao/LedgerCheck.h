@@ -12,15 +12,22 @@
 // - Every party's balance equals the sum of the balance moves of its records
 //   (sales, client returns, purchases, returns to suppliers, settlements).
 // - Every party's latest month snapshot equals its balance.
+// - Every month's sum of money moved (CashMonth) equals that of its records.
+// - The books reconcile: for every month from the first with records to the
+//   last, the change of the balance sheet's owner's equity equals the profit
+//   table's total profit plus the value of transfers in less transfers out,
+//   within a cent per posting of the month (each rounds to the cent once).
+//   Months written by the first release (before the setting
+//   LedgerCheckFrom) are left out: value vanished from its books.
 // Amounts are compared to the cent.
 class LedgerCheck : public BaseDao {
 public:
     struct Difference {
-        enum class Kind { StockValue, Balance, Snapshot };
+        enum class Kind { StockValue, Balance, Snapshot, Cash, Equity };
         Kind kind = Kind::StockValue;
         qint64 ClientId = -1;
         qint64 SupplierId = -1;
-        int Year = 0; // month of the stock value row or snapshot
+        int Year = 0; // month of the stock value row, snapshot or equity change
         int Month = 0;
         double Expected = 0; // what the rest of the ledger says
         double Found = 0;    // what the checked row holds
@@ -35,4 +42,6 @@ public:
 private:
     void CheckStockValue(QList<Difference>& out);
     void CheckBalances(QList<Difference>& out);
+    void CheckCashMonths(QList<Difference>& out);
+    void CheckEquity(QList<Difference>& out);
 };

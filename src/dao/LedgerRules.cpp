@@ -65,4 +65,11 @@ void RequireParty(double open, qint64 partyId, const QString& partyName) {
         Refuse(QStringLiteral("有未结清的金额，必须选择%1！").arg(partyName));
 }
 
+void RequireOpenMonth(const QDate& date, const QDate& closedThrough) {
+    if (closedThrough.isValid() && date <= closedThrough)
+        Refuse(QStringLiteral("账目已结账至 %1，不能录入或更改 %2 的数据！"
+                              "如需更正，请由系统管理员反结账。")
+                   .arg(closedThrough.toString(Qt::ISODate), date.toString(Qt::ISODate)));
+}
+
 } // namespace LedgerRules

@@ -19,6 +19,9 @@ void RequirePrice(double price, const QString& name);
 void RequireMoney(double amount, const QString& name);
 // Money left open needs a party to owe it.
 void RequireParty(double open, qint64 partyId, const QString& partyName);
+// Nothing is booked into a closed month: `date` must lie after the month end
+// the books are closed through (an invalid `closedThrough`: nothing closed).
+void RequireOpenMonth(const QDate& date, const QDate& closedThrough);
 
 // The days every posting and dated record may carry: FirstDate to LastDate.
 // A date outside them sorts wrongly as text and falls out of every listing.

@@ -54,6 +54,10 @@ bool IsSaneMoney(double amount) {
     return std::isfinite(amount) && std::abs(amount) <= MaxMoney;
 }
 
+bool IsZeroCount(double count) {
+    return std::abs(count) < 1e-9;
+}
+
 bool IsSaneCount(double count) {
     return std::isfinite(count) && std::abs(count) <= MaxCount;
 }

@@ -21,6 +21,9 @@ inline constexpr double MaxMoney = 1e11;
 inline constexpr double MaxCount = 1e9;
 bool IsSaneMoney(double amount);
 bool IsSaneCount(double count);
+// A count that holds no stock: 0, or the binary noise fractional counts leave
+// (-0.1 - 0.2 + 0.3 is not exactly 0), below 1e-9.
+bool IsZeroCount(double count);
 
 // The money value of count units at a unit price plus an extra amount (a
 // sale passes its extra cost negated): the goods value is taken to the cent,

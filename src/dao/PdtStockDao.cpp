@@ -1,5 +1,6 @@
 #include "dao/PdtStockDao.h"
 
+#include "dao/BooksDao.h"
 #include "dao/DbError.h"
 #include "dao/LedgerRules.h"
 #include "dao/Money.h"
@@ -72,9 +73,8 @@ SqlStatement InventoryListing(const QString& table, const QString& dateColumn, c
 double GetAveragePrice(double oldCount, double oldPrice, double addCount, double addPrice,
                        double extraCost) {
     const double count = oldCount + addCount;
-    // Fractional counts leave binary noise (-0.1 - 0.2 + 0.3 is not 0): a count
-    // that small is no stock, not a divisor.
-    if (std::abs(count) < 1e-9)
+    // A count that small is no stock, not a divisor.
+    if (IsZeroCount(count))
         return 0;
     return (oldCount * oldPrice + addCount * addPrice + extraCost) / count;
 }
@@ -301,12 +301,12 @@ void PdtStockDao::InsertClientPdtReturn(const ClientReturn& r, double profit) {
          DateText(r.ReturnDate), r.SaleId, r.ClientId, r.ClientFromType, NotNull(r.Rem)});
 }
 
-void PdtStockDao::InsertPdtLoss(const Loss& l) {
+void PdtStockDao::InsertPdtLoss(const Loss& l, double price) {
     InsertRecord(QStringLiteral("PdtLoss"),
                  {QStringLiteral("PdtCode"), QStringLiteral("PdtStyleString"),
                   QStringLiteral("PdtCount"), QStringLiteral("PdtPrice"),
                   QStringLiteral("LossDate"), QStringLiteral("OperatorId"), QStringLiteral("Rem")},
-                 {NotNull(l.PdtCode), NotNull(l.PdtStyleString), l.PdtCount, l.PdtPrice,
+                 {NotNull(l.PdtCode), NotNull(l.PdtStyleString), l.PdtCount, price,
                   DateText(l.LossDate), l.OperatorId, NotNull(l.Rem)});
 }
 
@@ -330,15 +330,56 @@ void PdtStockDao::RequireProduct(const QString& pdtCode) {
         throw DbError(QStringLiteral("%1 是商品类别，不是商品！").arg(pdtCode));
 }
 
-void PdtStockDao::SetStock(const QString& pdtCode, const QString& pdtStyleString,
-                           const StockPosition& before, double count, double price,
-                           const QDate& date) {
+double PdtStockDao::SetStock(const QString& pdtCode, const QString& pdtStyleString,
+                             const StockPosition& before, double added, double count, double price,
+                             const QDate& date) {
     // A near-zero count after a purchase into negative stock divides the
     // average into nonsense; refuse it rather than store it for ever.
     if (!IsSaneCount(count) || !IsSaneMoney(price))
         throw DbError(QStringLiteral("过账后的库存数量或成本价超出允许范围，未保存！"));
     SetPdtCount(pdtCode, pdtStyleString, count, price);
-    AddMonthCost(count * price - before.Count * before.Price, date.year(), date.month());
+    const double value = count * price;
+    const double held = before.Count * before.Price;
+    AddMonthCost(value - held, date.year(), date.month());
+    // A count of 0 holds no value whatever was left: what the row should have
+    // held after the posting is given up (positive: the books gain it).
+    return IsZeroCount(count) ? RoundMoney(value - (held + added)) : 0;
+}
+
+void PdtStockDao::BookCostAdjust(const QDate& date, const QString& pdtCode,
+                                 const QString& pdtStyleString, double amount,
+                                 const QString& table) {
+    if (IsZeroMoney(amount))
+        return;
+    const qint64 posting = LastInsertId();
+    InsertRecord(QStringLiteral("PdtCostAdjust"),
+                 {{QStringLiteral("AdjustDate"), DateText(date)},
+                  {QStringLiteral("PdtCode"), NotNull(pdtCode)},
+                  {QStringLiteral("PdtStyleString"), NotNull(pdtStyleString)},
+                  {QStringLiteral("AdjustAmount"), RoundMoney(amount)},
+                  {QStringLiteral("PostingTable"), table},
+                  {QStringLiteral("PostingId"), posting}});
+}
+
+void PdtStockDao::AddCashMonth(const QDate& date, double amount) {
+    if (IsZeroMoney(amount))
+        return;
+    static const QString find =
+        QStringLiteral("select Id from CashMonth where CashYear = ? and CashMonth = ?");
+    static const QString move =
+        QStringLiteral("update CashMonth set CashAmount = CashAmount + ? where Id = ?");
+    const QVariant id = Scalar(SqlStatement(find, {date.year(), date.month()}));
+    if (id.isValid()) {
+        ExecSql(move, {amount, id});
+        return;
+    }
+    InsertRecord(QStringLiteral("CashMonth"), {{QStringLiteral("CashYear"), date.year()},
+                                               {QStringLiteral("CashMonth"), date.month()},
+                                               {QStringLiteral("CashAmount"), amount}});
+}
+
+void PdtStockDao::RequireOpenMonth(const QDate& date) {
+    LedgerRules::RequireOpenMonth(date, BooksDao::ReadClosedThrough(*this));
 }
 
 void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
@@ -352,15 +393,20 @@ void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
     const double unpaid = PurchaseOpen(p);
     RequireParty(unpaid, p.SupplierId, QStringLiteral("供应商"));
     Transaction transaction;
+    RequireOpenMonth(date);
     RequireProduct(p.PdtCode);
     const StockPosition stock = GetPdtCount(p.PdtCode, p.PdtStyleString);
-    const double price =
-        GetAveragePrice(stock.Count, stock.Price, p.IncCount, p.IncPrice, RoundMoney(p.ExtraPay));
-    SetStock(p.PdtCode, p.PdtStyleString, stock, stock.Count + p.IncCount, price, date);
+    const double extra = RoundMoney(p.ExtraPay);
+    const double price = GetAveragePrice(stock.Count, stock.Price, p.IncCount, p.IncPrice, extra);
+    const double given =
+        SetStock(p.PdtCode, p.PdtStyleString, stock, p.IncCount * p.IncPrice + extra,
+                 stock.Count + p.IncCount, price, date);
     if (!IsZeroMoney(unpaid))
         AddShouldIncomeAmount(date.year(), date.month(), -1, p.SupplierId, -unpaid,
                               PurchasePayable);
+    AddCashMonth(date, -RoundMoney(p.ActuallyPay));
     InsertPdtIncRecord(p);
+    BookCostAdjust(date, p.PdtCode, p.PdtStyleString, given, QStringLiteral("PdtIncRecord"));
     SetPdtStyleStringName(p.PdtStyleString, p.PdtStyleStringName);
     transaction.Commit();
 }
@@ -376,14 +422,18 @@ void PdtStockDao::AddSupplierPdtReturn(const SupplierReturn& r) {
     const double owed = SupplierReturnOpen(r);
     RequireParty(owed, r.SupplierId, QStringLiteral("供应商"));
     Transaction transaction;
+    RequireOpenMonth(date);
     RequireProduct(r.PdtCode);
     const StockPosition stock = GetPdtCount(r.PdtCode, r.PdtStyleString);
     const double profit = (r.ReturnPrice - stock.Price) * r.ReturnCount - RoundMoney(r.ExtraPay);
-    SetStock(r.PdtCode, r.PdtStyleString, stock, stock.Count - r.ReturnCount, stock.Price, date);
+    const double given = SetStock(r.PdtCode, r.PdtStyleString, stock, -r.ReturnCount * stock.Price,
+                                  stock.Count - r.ReturnCount, stock.Price, date);
     if (!IsZeroMoney(owed))
         AddShouldIncomeAmount(date.year(), date.month(), -1, r.SupplierId, owed,
                               SupplierReturnReceivable);
+    AddCashMonth(date, RoundMoney(r.ActuallyIncome));
     InsertSupplierPdtReturn(r, profit);
+    BookCostAdjust(date, r.PdtCode, r.PdtStyleString, given, QStringLiteral("SupplierPdtReturn"));
     NameVariant(r.PdtStyleString);
     transaction.Commit();
 }
@@ -399,13 +449,17 @@ void PdtStockDao::AddPdtDecRecord(const Sale& s) {
     const double owed = SaleOpen(s);
     RequireParty(owed, s.ClientId, QStringLiteral("客户"));
     Transaction transaction;
+    RequireOpenMonth(date);
     RequireProduct(s.PdtCode);
     const StockPosition stock = GetPdtCount(s.PdtCode, s.PdtStyleString);
     const double profit = (s.PdtPrice - stock.Price) * s.PdtCount - RoundMoney(s.ExtraPay);
-    SetStock(s.PdtCode, s.PdtStyleString, stock, stock.Count - s.PdtCount, stock.Price, date);
+    const double given = SetStock(s.PdtCode, s.PdtStyleString, stock, -s.PdtCount * stock.Price,
+                                  stock.Count - s.PdtCount, stock.Price, date);
     if (!IsZeroMoney(owed))
         AddShouldIncomeAmount(date.year(), date.month(), s.ClientId, -1, owed, SaleReceivable);
+    AddCashMonth(date, RoundMoney(s.ActuallyIncome));
     InsertPdtDecRecord(s, profit);
+    BookCostAdjust(date, s.PdtCode, s.PdtStyleString, given, QStringLiteral("PdtDecRecord"));
     NameVariant(s.PdtStyleString);
     transaction.Commit();
 }
@@ -421,15 +475,19 @@ void PdtStockDao::AddClientPdtReturn(const ClientReturn& r) {
     const double owed = ClientReturnOpen(r);
     RequireParty(owed, r.ClientId, QStringLiteral("客户"));
     Transaction transaction;
+    RequireOpenMonth(date);
     RequireProduct(r.PdtCode);
     const StockPosition stock = GetPdtCount(r.PdtCode, r.PdtStyleString);
     // The loss the return causes, counted like a sale's profit with the prices exchanged.
     const double profit = (stock.Price - r.PdtPrice) * r.PdtCount - RoundMoney(r.ExtraPay);
-    SetStock(r.PdtCode, r.PdtStyleString, stock, stock.Count + r.PdtCount, stock.Price, date);
+    const double given = SetStock(r.PdtCode, r.PdtStyleString, stock, r.PdtCount * stock.Price,
+                                  stock.Count + r.PdtCount, stock.Price, date);
     if (!IsZeroMoney(owed))
         AddShouldIncomeAmount(date.year(), date.month(), r.ClientId, -1, -owed,
                               ClientReturnPayable);
+    AddCashMonth(date, -RoundMoney(r.ActuallyPay));
     InsertClientPdtReturn(r, profit);
+    BookCostAdjust(date, r.PdtCode, r.PdtStyleString, given, QStringLiteral("ClientPdtReturn"));
     NameVariant(r.PdtStyleString);
     transaction.Commit();
 }
@@ -442,10 +500,13 @@ void PdtStockDao::AddPdtLoss(const Loss& l) {
     RequireMoney(l.PdtPrice, QStringLiteral("成本价"));
     RequireMoney(l.PdtCount * l.PdtPrice, QStringLiteral("报损金额"));
     Transaction transaction;
+    RequireOpenMonth(date);
     RequireProduct(l.PdtCode);
     const StockPosition stock = GetPdtCount(l.PdtCode, l.PdtStyleString);
-    SetStock(l.PdtCode, l.PdtStyleString, stock, stock.Count - l.PdtCount, stock.Price, date);
-    InsertPdtLoss(l);
+    const double given = SetStock(l.PdtCode, l.PdtStyleString, stock, -l.PdtCount * stock.Price,
+                                  stock.Count - l.PdtCount, stock.Price, date);
+    InsertPdtLoss(l, stock.Price);
+    BookCostAdjust(date, l.PdtCode, l.PdtStyleString, given, QStringLiteral("PdtLoss"));
     NameVariant(l.PdtStyleString);
     transaction.Commit();
 }
@@ -458,11 +519,14 @@ void PdtStockDao::AddPdtChange(const Transfer& t) {
     RequirePrice(t.PdtPrice, QStringLiteral("调拨单价"));
     RequireMoney(t.PdtCount * t.PdtPrice, QStringLiteral("调拨金额"));
     Transaction transaction;
+    RequireOpenMonth(date);
     RequireProduct(t.PdtCode);
     const StockPosition stock = GetPdtCount(t.PdtCode, t.PdtStyleString);
     const double price = GetAveragePrice(stock.Count, stock.Price, t.PdtCount, t.PdtPrice, 0);
-    SetStock(t.PdtCode, t.PdtStyleString, stock, stock.Count + t.PdtCount, price, date);
+    const double given = SetStock(t.PdtCode, t.PdtStyleString, stock, t.PdtCount * t.PdtPrice,
+                                  stock.Count + t.PdtCount, price, date);
     InsertPdtChange(t);
+    BookCostAdjust(date, t.PdtCode, t.PdtStyleString, given, QStringLiteral("PdtChange"));
     SetPdtStyleStringName(t.PdtStyleString, t.PdtStyleStringName);
     transaction.Commit();
 }
@@ -474,14 +538,36 @@ void PdtStockDao::UpdatePdtCount(const Correction& c) {
     RequirePrice(c.PdtPrice, QStringLiteral("成本价"));
     RequireMoney(c.PdtCount * c.PdtPrice, QStringLiteral("库存金额"));
     Transaction transaction;
+    RequireOpenMonth(date);
     RequireProduct(c.PdtCode);
+    static const QString corrected =
+        QStringLiteral("select PdtStyleString, PdtCount, PdtPrice from PdtCount where Id = ?");
+    QSqlQuery& row = OpenSql(SqlStatement(corrected, {c.Id}));
+    const bool found = row.next();
+    const QString oldStyle = found ? row.value(0).toString() : NotNull(c.PdtStyleString);
+    const StockPosition old{found ? row.value(1).toDouble() : 0,
+                            found ? row.value(2).toDouble() : 0};
+    row.finish();
     // The correction may replace two rows (the corrected one and the new
-    // pair's), so the month moves by the change of the whole stock value.
+    // pair's), so the month moves by the change of the whole stock value,
+    // and that change is the counting difference.
     const double before = StockValue();
     DeleteRecord(QStringLiteral("PdtCount"), QStringLiteral("Id"), c.Id);
     SetPdtCount(c.PdtCode, c.PdtStyleString, c.PdtCount, c.PdtPrice);
-    AddMonthCost(StockValue() - before, date.year(), date.month());
+    const double difference = StockValue() - before;
+    AddMonthCost(difference, date.year(), date.month());
     SetPdtStyleStringName(c.PdtStyleString, c.PdtStyleStringName);
+    InsertRecord(QStringLiteral("PdtCountCorrect"),
+                 {{QStringLiteral("CorrectDate"), DateText(date)},
+                  {QStringLiteral("PdtCode"), NotNull(c.PdtCode)},
+                  {QStringLiteral("OldStyleString"), oldStyle},
+                  {QStringLiteral("PdtStyleString"), NotNull(c.PdtStyleString)},
+                  {QStringLiteral("OldCount"), old.Count},
+                  {QStringLiteral("OldPrice"), old.Price},
+                  {QStringLiteral("NewCount"), c.PdtCount},
+                  {QStringLiteral("NewPrice"), c.PdtPrice},
+                  {QStringLiteral("DiffAmount"), RoundMoney(difference)},
+                  {QStringLiteral("OperatorId"), c.OperatorId}});
     transaction.Commit();
 }
 
@@ -498,6 +584,7 @@ void PdtStockDao::AddOtherIncome(const OtherIncomeItem& item) {
     if (client)
         RequireParty(amount, item.ClientId, QStringLiteral("客户"));
     Transaction transaction;
+    RequireOpenMonth(date);
     InsertRecord(QStringLiteral("OtherIncome"),
                  {QStringLiteral("IncomeType"), QStringLiteral("IncomeAmount"),
                   QStringLiteral("IncomeDate"), QStringLiteral("ClientId"),
@@ -505,6 +592,7 @@ void PdtStockDao::AddOtherIncome(const OtherIncomeItem& item) {
                   QStringLiteral("OperatorId"), QStringLiteral("Rem")},
                  {item.IncomeType, amount, DateText(date), item.ClientId, item.SupplierId,
                   item.EmployeeId, item.OperatorId, NotNull(item.Rem)});
+    AddCashMonth(date, amount);
     if (supplier)
         AddShouldIncomeAmount(date.year(), date.month(), -1, item.SupplierId, -amount,
                               SupplierReturnReceivable);

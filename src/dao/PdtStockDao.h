@@ -11,7 +11,8 @@
 double GetAveragePrice(double oldCount, double oldPrice, double addCount, double addPrice,
                        double extraCost);
 
-// The only writer of stock, month stock value, balances and trade records.
+// The only writer of stock, month stock value, month money, balances and
+// trade records.
 // Each posting runs as one transaction: it is written whole or not at all.
 // Money amounts (extra costs, paid and open amounts, profits, balances) are
 // rounded to cents; counts, unit prices and cost prices keep full precision.
@@ -22,6 +23,15 @@ double GetAveragePrice(double oldCount, double oldPrice, double addCount, double
 // with no party, and a product code that is unknown or a category.
 // A posting dated into an earlier month also moves every later month row of
 // the stock value and every later snapshot of the party by the same amount.
+// Nothing is booked into a month the books are closed for (BooksDao).
+//
+// Every posting keeps the books balanced: what it changes in money, balances
+// and stock value is its profit plus the value of a transfer. So a posting
+// that leaves a stock row's count at exactly 0 books the value the row gives
+// up (its average cost can no longer carry it) as a cost adjustment
+// (PdtCostAdjust, linked to the posting's record), and a stock correction
+// books its change of the stock value as a counting difference
+// (PdtCountCorrect).
 class PdtStockDao : public BaseDao {
 public:
     // Balance kinds (Codes ids); also the settlement kinds of other income.
@@ -94,7 +104,9 @@ public:
         QString PdtCode;
         QString PdtStyleString;
         double PdtCount = 0;
-        double PdtPrice = 0; // cost price of one unit, as shown to the user
+        // The cost price of one unit as shown to the user. The ledger books
+        // the stock row's own cost price, so the loss is the value that leaves.
+        double PdtPrice = 0;
         QDate LossDate;
         qint64 OperatorId = -1;
         QString Rem;
@@ -120,7 +132,8 @@ public:
         QString PdtStyleStringName;
         double PdtCount = 0;
         double PdtPrice = 0;
-        QDate Date = QDate::currentDate(); // month whose stock value is recomputed
+        QDate Date = QDate::currentDate(); // the day of the count, its month's value moves
+        qint64 OperatorId = -1;
     };
 
     // Income is positive, an expense negative. Kinds 42/39 settle the client's
@@ -177,7 +190,7 @@ protected:
     void InsertSupplierPdtReturn(const SupplierReturn& back, double profit);
     void InsertPdtDecRecord(const Sale& sale, double profit);
     void InsertClientPdtReturn(const ClientReturn& back, double profit);
-    void InsertPdtLoss(const Loss& loss);
+    void InsertPdtLoss(const Loss& loss, double price);
     void InsertPdtChange(const Transfer& transfer);
 
 private:
@@ -192,6 +205,19 @@ private:
     double StockValue();
     // Replaces the stock row and moves the month's value by the change of the
     // row's value, so the month row follows the stock whatever the prices.
-    void SetStock(const QString& pdtCode, const QString& pdtStyleString,
-                  const StockPosition& before, double count, double price, const QDate& date);
+    // `added` is the value the posting adds to the row by its own cost (a
+    // purchase: goods and extra cost; a sale: minus the units at cost).
+    // Returns what the row gave up beyond that (to the cent): not 0 only
+    // when the count is left at 0 and the average could not carry the value.
+    double SetStock(const QString& pdtCode, const QString& pdtStyleString,
+                    const StockPosition& before, double added, double count, double price,
+                    const QDate& date);
+    // Books a cost adjustment for the record just inserted into `table`
+    // (nothing when `amount` is 0 to the cent).
+    void BookCostAdjust(const QDate& date, const QString& pdtCode, const QString& pdtStyleString,
+                        double amount, const QString& table);
+    // Refuses a date in a closed month; runs inside the posting's transaction.
+    void RequireOpenMonth(const QDate& date);
+    // Adds money received (positive) or paid (negative) to its month's sum.
+    void AddCashMonth(const QDate& date, double amount);
 };

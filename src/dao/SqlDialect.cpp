@@ -78,4 +78,31 @@ QString ContainsValue(const QString& text) {
     return u'%' + escaped + u'%';
 }
 
+QString SchemaVersionQuery() {
+    return QStringLiteral("PRAGMA user_version");
+}
+
+QString SetSchemaVersion(int version) {
+    // A pragma takes no bound values; the number comes from code.
+    return QStringLiteral("PRAGMA user_version = %1").arg(version);
+}
+
+QString AutoIdColumn() {
+    return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+}
+
+QStringList AppendOnlyTriggers(const QString& table, const QString& message) {
+    // The message is text from code, written into the trigger as a literal.
+    QString literal = message;
+    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+    const QString trigger = QStringLiteral("CREATE TRIGGER %1_No%2 BEFORE %3 ON %1 "
+                                           "BEGIN SELECT RAISE(ABORT, '%4'); END");
+    return {trigger.arg(table, QStringLiteral("Update"), QStringLiteral("UPDATE"), literal),
+            trigger.arg(table, QStringLiteral("Delete"), QStringLiteral("DELETE"), literal)};
+}
+
+QString CopyInto() {
+    return QStringLiteral("VACUUM INTO ?");
+}
+
 } // namespace SqlDialect

@@ -36,4 +36,19 @@ QString PrefixEnd(const QString& prefix);
 QString Contains(const QString& column);
 QString ContainsValue(const QString& text);
 
+// --- the stored schema
+
+// The schema version kept in the database file: a statement that yields it
+// (one row, one integer), and the statement that sets it (inside the upgrade's
+// transaction).
+QString SchemaVersionQuery();
+QString SetSchemaVersion(int version);
+// The column type of an automatically numbered key.
+QString AutoIdColumn();
+// Statements that make the database itself refuse every update and delete of
+// the rows of `table` with `message`: an append-only table.
+QStringList AppendOnlyTriggers(const QString& table, const QString& message);
+// Copies the whole database into a new file; value: the file's path.
+QString CopyInto();
+
 } // namespace SqlDialect

@@ -57,10 +57,6 @@ SqlStatement StatisticsDao::GetSellByClientFromSql(int year, int month) {
             PeriodValues(year, month)};
 }
 
-SqlStatement StatisticsDao::GetProfitByMonthSql(int year) {
-    return ByMonth(QStringLiteral("PdtProfit"), QStringLiteral("Profit"), year);
-}
-
 SqlStatement StatisticsDao::GetPdtCountDistSql(bool byCount, const PdtDefineInfo& record,
                                                const QStringList& chosenIds) {
     const QString value = byCount ? QStringLiteral("PdtCount") : QStringLiteral("PdtCost");
@@ -197,22 +193,57 @@ SqlStatement StatisticsDao::GetMonthPdtLossSql(int year) {
                           QStringLiteral("sum(-PdtCount * PdtPrice) as PdtLoss"), year);
 }
 
-SqlStatement StatisticsDao::GetProfitTblSql(int year) {
-    return SqlStatement(QStringLiteral(
-               "select a.Id || '月' as Mon, c1, c2, c3, c4, c5, c6, c7, c8, c9, "
-               "c1 + c2 + c3 + c4 + c5 + c6 + c7 + c8 + c9 as Profit from (select a.Id, "
-               "coalesce(b.Sell, 0) as c1, coalesce(b.SellCost, 0) as c2, "
-               "coalesce(c.Return, 0) as c3, coalesce(c.ReturnCost, 0) as c4, "
-               "coalesce(d.SupplierReturn, 0) as c5, coalesce(d.SupplierReturnCost, 0) as c6, "
-               "coalesce(e.OtherIncome, 0) as c7, coalesce(f.OtherPay, 0) as c8, "
-               "coalesce(g.PdtLoss, 0) as c9 from MonthInc as a")) +
-           JoinMonth(GetMonthSellSql(year), QStringLiteral("b")) +
-           JoinMonth(GetMonthClientReturnSql(year), QStringLiteral("c")) +
-           JoinMonth(GetMonthSupplierReturnSql(year), QStringLiteral("d")) +
-           JoinMonth(GetMonthOtherIncomeSql(year), QStringLiteral("e")) +
-           JoinMonth(GetMonthOtherPaySql(year), QStringLiteral("f")) +
-           JoinMonth(GetMonthPdtLossSql(year), QStringLiteral("g")) +
+SqlStatement StatisticsDao::GetMonthCostAdjustSql(int year) {
+    return YearMonthTable(QStringLiteral("PdtCostAdjust"), QStringLiteral("AdjustDate"),
+                          QStringLiteral("sum(AdjustAmount) as CostAdjust"), year);
+}
+
+SqlStatement StatisticsDao::GetMonthCountDiffSql(int year) {
+    return YearMonthTable(QStringLiteral("PdtCountCorrect"), QStringLiteral("CorrectDate"),
+                          QStringLiteral("sum(DiffAmount) as CountDiff"), year);
+}
+
+namespace {
+
+// The profit table's rows with `first` as the first column (the month's label
+// or its number); the inner row's Active is null for a month without records.
+SqlStatement ProfitMonths(int year, const QString& first) {
+    return SqlStatement(
+               QStringLiteral(
+                   "select %1, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, "
+                   "c1 + c2 + c3 + c4 + c5 + c6 + c7 + c8 + c9 + c10 + c11 as Profit "
+                   "from (select a.Id, "
+                   "coalesce(b.Sell, 0) as c1, coalesce(b.SellCost, 0) as c2, "
+                   "coalesce(c.Return, 0) as c3, coalesce(c.ReturnCost, 0) as c4, "
+                   "coalesce(d.SupplierReturn, 0) as c5, coalesce(d.SupplierReturnCost, 0) as c6, "
+                   "coalesce(e.OtherIncome, 0) as c7, coalesce(f.OtherPay, 0) as c8, "
+                   "coalesce(g.PdtLoss, 0) as c9, coalesce(h.CostAdjust, 0) as c10, "
+                   "coalesce(i.CountDiff, 0) as c11, coalesce(b.Mon, c.Mon, d.Mon, e.Mon, f.Mon, "
+                   "g.Mon, h.Mon, i.Mon) as Active from MonthInc as a")
+                   .arg(first)) +
+           JoinMonth(StatisticsDao::GetMonthSellSql(year), QStringLiteral("b")) +
+           JoinMonth(StatisticsDao::GetMonthClientReturnSql(year), QStringLiteral("c")) +
+           JoinMonth(StatisticsDao::GetMonthSupplierReturnSql(year), QStringLiteral("d")) +
+           JoinMonth(StatisticsDao::GetMonthOtherIncomeSql(year), QStringLiteral("e")) +
+           JoinMonth(StatisticsDao::GetMonthOtherPaySql(year), QStringLiteral("f")) +
+           JoinMonth(StatisticsDao::GetMonthPdtLossSql(year), QStringLiteral("g")) +
+           JoinMonth(StatisticsDao::GetMonthCostAdjustSql(year), QStringLiteral("h")) +
+           JoinMonth(StatisticsDao::GetMonthCountDiffSql(year), QStringLiteral("i")) +
            SqlStatement(QStringLiteral(") as a order by a.Id"));
+}
+
+} // namespace
+
+SqlStatement StatisticsDao::GetProfitTblSql(int year) {
+    return ProfitMonths(year, QStringLiteral("a.Id || '月' as Mon"));
+}
+
+SqlStatement StatisticsDao::GetProfitByMonthSql(int year) {
+    // A month without any record has no bar, as in the other month charts.
+    return SqlStatement(QStringLiteral("select Id, case when Active is null then null "
+                                       "else Profit end as Profit from (")) +
+           ProfitMonths(year, QStringLiteral("a.Id as Id, a.Active as Active")) +
+           SqlStatement(QStringLiteral(") order by Id"));
 }
 
 QString StatisticsDao::GetMonthCondition(const QString& dateColumn) {
@@ -223,20 +254,26 @@ QVariantList StatisticsDao::MonthValues(int year, int month) {
     return PeriodValues(year, month);
 }
 
+namespace {
+
+// Every movement of money: what was received and what was paid, with its date.
+struct MoneySource {
+    const char* Amount;
+    const char* Table;
+    const char* Date;
+};
+const MoneySource MoneySources[] = {{"ActuallyIncome", "PdtDecRecord", "DecDate"},
+                                    {"ActuallyIncome", "SupplierPdtReturn", "ReturnDate"},
+                                    {"IncomeAmount", "OtherIncome", "IncomeDate"},
+                                    {"-ActuallyPay", "PdtIncRecord", "IncDate"},
+                                    {"-ActuallyPay", "ClientPdtReturn", "ReturnDate"}};
+
+} // namespace
+
 SqlStatement StatisticsDao::GetMonthNetIncomeSql(int year, int month) {
-    struct Source {
-        const char* Amount;
-        const char* Table;
-        const char* Date;
-    };
-    static const Source sources[] = {{"ActuallyIncome", "PdtDecRecord", "DecDate"},
-                                     {"ActuallyIncome", "SupplierPdtReturn", "ReturnDate"},
-                                     {"IncomeAmount", "OtherIncome", "IncomeDate"},
-                                     {"-ActuallyPay", "PdtIncRecord", "IncDate"},
-                                     {"-ActuallyPay", "ClientPdtReturn", "ReturnDate"}};
     SqlStatement statement(QStringLiteral("select sum(Income) as Income from ("));
     bool first = true;
-    for (const Source& source : sources) {
+    for (const MoneySource& source : MoneySources) {
         if (!first)
             statement += SqlStatement(QStringLiteral(" union all "));
         first = false;
@@ -247,6 +284,33 @@ SqlStatement StatisticsDao::GetMonthNetIncomeSql(int year, int month) {
                          MonthValues(year, month));
     }
     return statement + SqlStatement(QStringLiteral(")"));
+}
+
+SqlStatement StatisticsDao::GetCashPositionSql(int year, int month,
+                                               const OpeningCashInfo& opening) {
+    // The months' sums of money moved up to this month, from the opening cash.
+    SqlStatement statement =
+        SqlStatement(QStringLiteral("select ? + coalesce((select "
+                                    "sum(CashAmount) from CashMonth where "),
+                     {opening.Amount}) +
+        AtOrBefore(QStringLiteral("CashYear"), QStringLiteral("CashMonth"), year, month) +
+        SqlStatement(QStringLiteral("), 0)"));
+    if (opening.Date.isValid()) {
+        // Movements before the opening cash's day are in it already.
+        statement += SqlStatement(QStringLiteral(" - coalesce((select sum(Amount) from ("));
+        bool first = true;
+        for (const MoneySource& source : MoneySources) {
+            statement +=
+                SqlStatement(QStringLiteral("%1select %2 as Amount from %3 where %4 < ?")
+                                 .arg(first ? QString() : QStringLiteral(" union all "),
+                                      QLatin1String(source.Amount), QLatin1String(source.Table),
+                                      QLatin1String(source.Date)),
+                             {SqlDialect::DateText(opening.Date)});
+            first = false;
+        }
+        statement += SqlStatement(QStringLiteral(")), 0)"));
+    }
+    return statement + SqlStatement(QStringLiteral(" as Cash"));
 }
 
 SqlStatement StatisticsDao::GetMonthReceivableSql(int year, int month) {
@@ -265,12 +329,12 @@ SqlStatement StatisticsDao::GetMonthStockValueSql(int year, int month) {
 
 namespace {
 
-SqlStatement BalanceRow(const QString& label, int year, int month) {
+SqlStatement BalanceRow(const QString& label, int year, int month, const OpeningCashInfo& opening) {
     return SqlStatement(QStringLiteral("select ? as Period, c1, c2, c3, c1 + c2 + c3 as Assets, "
                                        "c4, c1 + c2 + c3 - c4 as Equity, c1 + c2 + c3 as Total "
                                        "from (select coalesce(("),
                         {label}) +
-           StatisticsDao::GetMonthNetIncomeSql(year, month) +
+           StatisticsDao::GetCashPositionSql(year, month, opening) +
            SqlStatement(QStringLiteral("), 0) as c1, coalesce((")) +
            StatisticsDao::GetMonthReceivableSql(year, month) +
            SqlStatement(QStringLiteral("), 0) as c2, coalesce((")) +
@@ -283,8 +347,9 @@ SqlStatement BalanceRow(const QString& label, int year, int month) {
 } // namespace
 
 SqlStatement StatisticsDao::GetAssetsLiabilitiesSql(int openYear, int openMonth, int closeYear,
-                                                    int closeMonth) {
-    return BalanceRow(QStringLiteral("期初"), openYear, openMonth) +
+                                                    int closeMonth,
+                                                    const OpeningCashInfo& opening) {
+    return BalanceRow(QStringLiteral("期初"), openYear, openMonth, opening) +
            SqlStatement(QStringLiteral(" union all ")) +
-           BalanceRow(QStringLiteral("期末"), closeYear, closeMonth);
+           BalanceRow(QStringLiteral("期末"), closeYear, closeMonth, opening);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dao/BaseDao.h"
+#include "dao/OpeningCashInfo.h"
 #include "dao/PdtDefineInfo.h"
 
 #include <QList>
@@ -33,7 +34,9 @@ public:
     // Sales amount per client source (a Codes row) in a month: FullName,
     // SellAmount. Sales whose source names no Codes row are left out.
     static SqlStatement GetSellByClientFromSql(int year, int month);
-    // One row per month 1-12 (Id, Profit); Profit null without sales.
+    // One row per month 1-12 (Id, Profit): the month's total profit, the
+    // same figure as the profit table's "总利润"; null in a month without
+    // any record.
     static SqlStatement GetProfitByMonthSql(int year);
     // Stock of a catalogue record: for a category one row per product below
     // it, for a product one row per specification variant matching the
@@ -57,13 +60,22 @@ public:
     static SqlStatement GetMonthOtherIncomeSql(int year); // OtherIncome
     static SqlStatement GetMonthOtherPaySql(int year);    // OtherPay (negative)
     static SqlStatement GetMonthPdtLossSql(int year);     // PdtLoss (negative)
-    // Twelve rows: month label, c1..c9 (each carrying its sign) and Profit,
-    // their sum; 0 where a month has nothing.
+    // Value stock rows gave up when postings left their counts at 0.
+    static SqlStatement GetMonthCostAdjustSql(int year); // CostAdjust (±)
+    // Changes of the stock value by stock corrections.
+    static SqlStatement GetMonthCountDiffSql(int year); // CountDiff (±)
+    // Twelve rows: month label, c1..c11 (each carrying its sign) and Profit,
+    // their sum; 0 where a month has nothing. c10 is the cost adjustments,
+    // c11 the counting differences.
     static SqlStatement GetProfitTblSql(int year);
 
     // Figures of one month of the balance sheet, each a one-row select.
     // Money received minus money paid in the month (Income, null if none).
     static SqlStatement GetMonthNetIncomeSql(int year, int month);
+    // The cash the shop holds at the end of the month (Cash): the opening
+    // cash plus every money movement up to that day (those dated before the
+    // opening cash's date are in it already), from the month sums CashMonth.
+    static SqlStatement GetCashPositionSql(int year, int month, const OpeningCashInfo& opening);
     // Balances and stock value as they stood at the end of the month: the
     // latest snapshot of each party, and the latest stock value row, at or
     // before that month (a quiet month keeps what the month before had).
@@ -74,8 +86,9 @@ public:
     static QString GetMonthCondition(const QString& dateColumn);
     static QVariantList MonthValues(int year, int month);
     // Two rows, '期初' for the opening month and '期末' for the closing one:
-    // label, net money, receivables, stock value, assets, payables, equity,
-    // liabilities plus equity.
+    // label, cash position at the month's end, receivables, stock value,
+    // assets, payables, equity, liabilities plus equity.
     static SqlStatement GetAssetsLiabilitiesSql(int openYear, int openMonth, int closeYear,
-                                                int closeMonth);
+                                                int closeMonth,
+                                                const OpeningCashInfo& opening = {});
 };

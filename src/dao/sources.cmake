@@ -7,12 +7,15 @@ vendalo_sources(vendalo_core
     DES.cpp
     Money.cpp
     SchemaObjects.cpp
+    SchemaUpgrade.cpp
     SqlDialect.cpp
     StyleStrings.cpp
     TextCipher.cpp
-    Transaction.cpp)
+    Transaction.cpp
+    UpgradeSteps.cpp)
 vendalo_sources(vendalo_core
     BackupDao.cpp
+    BooksDao.cpp
     DatabaseRestore.cpp
     FinanceDao.cpp
     FinanceDaoTrade.cpp
@@ -23,6 +26,7 @@ vendalo_sources(vendalo_core
     LoginInfo.cpp
     LoginThrottle.cpp
     OnlineBackup.cpp
+    OperationLogDao.cpp
     PasswordHash.cpp
     PdtCountQryDao.cpp
     PdtStockDao.cpp

@@ -1,5 +1,6 @@
 #include "finance/PeriodQryFrm.h"
 
+#include "dao/FinanceDao.h"
 #include "shell/Dialogs.h"
 #include "shell/ExportGrid.h"
 #include "shell/FormLayouts.h"
@@ -7,7 +8,10 @@
 #include "shell/TQryFrm3.h"
 #include "shell/Toolbar.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -15,8 +19,9 @@ constexpr int MaxColumns = 7;
 
 } // namespace
 
-PeriodQryFrm::PeriodQryFrm(const Titles& t, Listing listing, QWidget* parent)
-    : QDialog(parent), listing_(listing) {
+PeriodQryFrm::PeriodQryFrm(const Titles& t, Listing listing, QWidget* parent,
+                           const std::optional<OpenAmounts>& open)
+    : QDialog(parent), listing_(listing), open_(open) {
     setWindowTitle(t.Caption);
     const QString year = QStringLiteral("年份");
     const QString month = QStringLiteral("月份");
@@ -42,7 +47,31 @@ PeriodQryFrm::PeriodQryFrm(const Titles& t, Listing listing, QWidget* parent)
     });
     period_ = new TQryFrm3(this);
     grid_ = new QueryGrid(this);
-    LayoutPeriodForm(toolbar_, period_, grid_, this, [this] { RunQuery(); });
+    if (!open_) {
+        LayoutPeriodForm(toolbar_, period_, grid_, this, [this] { RunQuery(); });
+        return;
+    }
+    // The listing, and beside it the amounts open per party.
+    auto* body = new QWidget(this);
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(grid_, 3);
+    auto* side = new QVBoxLayout;
+    side->setSpacing(4);
+    auto* caption = new QLabel(open_->Caption, body);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    openGrid_ = new QueryGrid(body);
+    openGrid_->SetGridTitles({QStringLiteral("往来单位"), open_->Amount}, {130, 90});
+    openGrid_->SetDisplayFormat(1, QStringLiteral("0.00"));
+    openGrid_->setMinimumWidth(250);
+    side->addWidget(caption);
+    side->addWidget(openGrid_, 1);
+    row->addLayout(side, 1);
+    LayoutPeriodForm(toolbar_, period_, body, this, [this] { RunQuery(); });
+    resize(width() + 260, height());
 }
 
 void PeriodQryFrm::showEvent(QShowEvent* event) {
@@ -61,6 +90,10 @@ void PeriodQryFrm::RunQuery() {
         grid_->SetDisplayFormat(column, column == amount ? QStringLiteral("0.00") : QString());
     grid_->SetGridTitles(columns.Titles, columns.Widths);
     grid_->Open(listing_(period_->StartDate(), period_->EndDate(), kind));
+    if (openGrid_) {
+        openGrid_->Close();
+        openGrid_->Open(FinanceDao::GetOpenBalancesSql(open_->Receivable));
+    }
 }
 
 void PeriodQryFrm::ExportClicked() {

@@ -8,7 +8,9 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
+class QLabel;
 class QueryGrid;
 class TQryFrm3;
 class Toolbar;
@@ -34,15 +36,26 @@ public:
         QString Amount;  // "收入金额"
     };
 
+    // The receivable and payable queries show beside their listing what is
+    // open with each party as it stands, and its total.
+    struct OpenAmounts {
+        QString Caption; // above the side grid
+        QString Amount;  // title of its amount column
+        bool Receivable; // positive balances, or negative ones (sign turned)
+    };
+
     void RunQuery();
     void ExportClicked();
 
     TQryFrm3* Period() const { return period_; }
     QueryGrid* Grid() const { return grid_; }
+    // The side grid of open amounts, or nullptr.
+    QueryGrid* OpenGrid() const { return openGrid_; }
     Toolbar* Pictures() const { return toolbar_; }
 
 protected:
-    PeriodQryFrm(const Titles& titles, Listing listing, QWidget* parent);
+    PeriodQryFrm(const Titles& titles, Listing listing, QWidget* parent,
+                 const std::optional<OpenAmounts>& open = std::nullopt);
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -59,4 +72,6 @@ private:
     QWidget* close_;
     TQryFrm3* period_;
     QueryGrid* grid_;
+    std::optional<OpenAmounts> open_;
+    QueryGrid* openGrid_ = nullptr;
 };

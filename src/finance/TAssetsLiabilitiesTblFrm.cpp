@@ -1,5 +1,6 @@
 #include "finance/TAssetsLiabilitiesTblFrm.h"
 
+#include "dao/BooksDao.h"
 #include "dao/StatisticsDao.h"
 #include "shell/Dialogs.h"
 #include "shell/QueryFormFrame.h"
@@ -50,6 +51,8 @@ void TAssetsLiabilitiesTblFrm::QueryClicked() {
     const QDate closing(SelectedYear(year_), month_->currentIndex() + 1, 1);
     const QDate opening = closing.addMonths(-1);
     grid_->Close();
+    // The money column is the cash held at each month's end.
     grid_->Open(StatisticsDao::GetAssetsLiabilitiesSql(opening.year(), opening.month(),
-                                                       closing.year(), closing.month()));
+                                                       closing.year(), closing.month(),
+                                                       BooksDao().GetOpeningCash()));
 }

@@ -48,14 +48,14 @@ TFinanceHistoryFrm::TFinanceHistoryFrm(QWidget* parent) : QDialog(parent) {
     row->addStretch(1);
 
     grid_ = new QueryGrid(this);
-    for (int column = 5; column <= 8; ++column)
+    for (int column = 5; column <= 10; ++column)
         grid_->SetDisplayFormat(column, QStringLiteral("0.00"));
     LayoutGridForm(toolbar_, grid_, this);
     // The choice line between the toolbar and the grid.
     qobject_cast<QBoxLayout*>(layout())->insertWidget(1, line);
     setTabOrder(partners_, query);
     setTabOrder(query, grid_);
-    resize(1150, 560);
+    resize(1280, 560);
 }
 
 void TFinanceHistoryFrm::ShowHistory(bool supplier) {
@@ -72,14 +72,18 @@ void TFinanceHistoryFrm::ShowHistory(bool supplier) {
     caption_->setText(supplier ? QStringLiteral("选择查询供应商:")
                                : QStringLiteral("选择查询客户:"));
     setWindowTitle(supplier ? QStringLiteral("供应商信息查询") : QStringLiteral("客户信息查询"));
+    // Goods (returns negative) and settlements apart; the money columns show
+    // money that moved, the shop's extra cost its own column.
     grid_->SetGridTitles(
         {QStringLiteral("日期"), QStringLiteral("产品编号"), QStringLiteral("产品名称"),
-         QStringLiteral("规格"), QStringLiteral("发生类型"), QStringLiteral("发生金额"),
+         QStringLiteral("规格"), QStringLiteral("发生类型"), QStringLiteral("货款金额"),
+         QStringLiteral("结算金额"),
          supplier ? QStringLiteral("实际支付") : QStringLiteral("实际收入"),
+         QStringLiteral("额外费用"),
          supplier ? QStringLiteral("增加应付金额") : QStringLiteral("增加应收金额"),
          supplier ? QStringLiteral("应付余额") : QStringLiteral("应收余额"),
          QStringLiteral("备注")},
-        {100, 80, 100, 150, supplier ? 100 : 150, 80, 80, 100, 100, 150});
+        {100, 80, 100, 150, supplier ? 100 : 110, 80, 80, 80, 80, 100, 100, 150});
     Dialogs::Guard([this] { RunQuery(); });
     Dialogs::Current().ShowModal(this);
 }

@@ -25,11 +25,12 @@ TProfitTblFrm::TProfitTblFrm(QWidget* parent) : QDialog(parent) {
                           QStringLiteral("退货回收成本(+)"), QStringLiteral("采购退货金额(+)"),
                           QStringLiteral("库存成本(-)"), QStringLiteral("其他收入(+)"),
                           QStringLiteral("其他支付(-)"), QStringLiteral("库存损耗(-)"),
+                          QStringLiteral("成本调整(±)"), QStringLiteral("盘点差异(±)"),
                           QStringLiteral("总利润")},
-                         {50, 80, 80, 100, 100, 100, 80, 80, 80, 80, 80});
-    for (int column = 1; column <= 10; ++column)
+                         {50, 80, 80, 100, 100, 100, 80, 80, 80, 80, 80, 80, 80});
+    for (int column = 1; column <= 12; ++column)
         grid_->SetDisplayFormat(column, QStringLiteral("0.00"));
-    resize(1000, 460);
+    resize(1160, 460);
 }
 
 void TProfitTblFrm::showEvent(QShowEvent* event) {

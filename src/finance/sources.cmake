@@ -12,5 +12,6 @@ vendalo_sources(vendalo_ui
     SettlementParty.cpp
     TAssetsLiabilitiesTblFrm.cpp
     TExpensesEditFrm.cpp
+    TFinanceSettingFrm.cpp
     TOtherIncomeEditFrm.cpp
     TProfitTblFrm.cpp)

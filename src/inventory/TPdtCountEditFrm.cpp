@@ -128,6 +128,7 @@ void TPdtCountEditFrm::ConfirmClicked() {
     correction.PdtStyleStringName = qry_->GetChosenStyleName();
     correction.PdtCount = *count;
     correction.PdtPrice = *price;
+    correction.OperatorId = CommonInfo::Instance().Login().UserId;
     stock_.UpdatePdtCount(correction);
     savedStyle_ = style;
     Dialogs::Info(QStringLiteral("修改成功!"));

@@ -1,10 +1,14 @@
 // Pictures of the forms a shop owner sees first, to look at by hand (not part
 // of the test run):
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/app/form_shots /tmp/shots [Class...]
-// Logs in with every permission over a small catalogue, creates the working
-// forms as after login, shows each named form (default: the main window,
-// help, About and the entry forms, on the product 衬衫) and saves <Class>.png; prints each
-// window's size beside the screen's available area.
+//   ... form_shots /tmp/shots --data=shop.data [Class...]   (a copy of that database)
+//   ... form_shots /tmp/shots --module=9 TMainFrm            (that main module shown)
+// Logs in with every permission over a small catalogue (or the given database),
+// creates the working forms as after login, shows each named form (default:
+// the main window, help, About and the entry forms, on the product 衬衫) and
+// saves <Class>.png, and the whole screen as <Class>-screen.png (import -window
+// root); prints each window's size beside the screen's available area. Forms
+// that a modal showing fills (the account history) are shown without blocking.
 #include "app/TDatabaseSettingFrm.h"
 #include "app/TLoginFrm.h"
 #include "app/TRestoreBackupFrm.h"
@@ -21,6 +25,7 @@
 #include "shell/CommonInfo.h"
 #include "shell/QtDialogs.h"
 #include "shell/ScreenFit.h"
+#include "shell/SettingsFile.h"
 #include "shell/StockEntryForm.h"
 #include "shell/TPdtTreeFrm.h"
 #include "support/CatalogueFixture.h"
@@ -31,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QScreen>
 #include <QTextStream>
 
@@ -52,6 +58,9 @@ void Shoot(QWidget* window, const QString& folder, const QString& name) {
     window->raise();
     Settle();
     window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    QProcess::execute(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"),
+                       folder + QLatin1Char('/') + name + QStringLiteral("-screen.png")});
     const QRect area = window->screen()->availableGeometry();
     QTextStream(stdout) << name << ": " << window->width() << "x" << window->height() << " at "
                         << window->x() << "," << window->y() << " (minimum "
@@ -61,6 +70,16 @@ void Shoot(QWidget* window, const QString& folder, const QString& name) {
     window->hide();
     Settle();
 }
+
+// The program's dialogs, but a modal showing does not wait: the form stays
+// up for its picture.
+class ShotDialogs : public QtDialogs {
+public:
+    int ShowModal(QDialog* dialog) override {
+        dialog->show();
+        return QDialog::Accepted;
+    }
+};
 
 } // namespace
 
@@ -74,6 +93,15 @@ int main(int argc, char** argv) {
     const QString folder = args.value(1, QStringLiteral("/tmp/shots"));
     QDir().mkpath(folder);
     args = args.mid(2);
+    QString data;
+    int module = 0;
+    while (!args.isEmpty() && args.front().startsWith(QStringLiteral("--"))) {
+        const QString option = args.takeFirst();
+        if (option.startsWith(QStringLiteral("--data=")))
+            data = option.mid(7);
+        else if (option.startsWith(QStringLiteral("--module=")))
+            module = option.mid(9).toInt();
+    }
     if (args.isEmpty())
         args = {QStringLiteral("TLoginFrm"),         QStringLiteral("TMainFrm"),
                 QStringLiteral("THelpFrm"),          QStringLiteral("TAboutFrm"),
@@ -84,13 +112,17 @@ int main(int argc, char** argv) {
                 QStringLiteral("TExpensesEditFrm"),  QStringLiteral("TOtherIncomeEditFrm")};
 
     TestHome home;
-    QtDialogs dialogs;
+    ShotDialogs dialogs;
     Dialogs::Install(&dialogs);
     const QString path = home.Path() + QStringLiteral("shots.data");
-    DatabaseFile::Create(path);
+    if (data.isEmpty())
+        DatabaseFile::Create(path);
+    else
+        QFile::copy(data, path);
     DatabaseFile::Open(path, QStringLiteral("shots"));
     DBMgr::Instance().SetConnection(QStringLiteral("shots"));
-    CatalogueFixture().Build();
+    if (data.isEmpty())
+        CatalogueFixture().Build();
 
     if (args.contains(QStringLiteral("TLoginFrm"))) {
         TLoginFrm login;
@@ -106,8 +138,12 @@ int main(int argc, char** argv) {
     login.SetPermissions(flags.join(QLatin1Char(',')));
     CommonInfo::Instance().SetLogin(login);
     CommonInfo::Instance().LoadMasterTree();
+    WriteMainModuleId(module);
     AppForms::Instance().CreateAll();
     for (const QString& name : args) {
+        if (AppForms::Instance().Find(name) && name == QStringLiteral("TFinanceHistoryFrm")) {
+            AppForms::Instance().Open(name, 0); // fills the clients' history
+        }
         if (QDialog* form = AppForms::Instance().Find(name))
             Shoot(form, folder, name);
     }

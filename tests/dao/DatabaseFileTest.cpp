@@ -47,7 +47,8 @@ TEST_F(NewDatabase, HoldsTheFixedRows) {
     const char* settings[] = {
         "PdtRootDir",      "PdtCreateFlg",   "PdtRootDirType", "SalaryAddType", "SalaryAddRate",
         "SalaryAddAmount", "WorkTime",       "OffWorkTime",    "MailAddr",      "MailUserName",
-        "MailPass",        "SendServerAddr", "SendServerPort"};
+        "MailPass",        "SendServerAddr", "SendServerPort", "OpeningCash",   "OpeningCashDate",
+        "ClosedThrough",   "LedgerCheckFrom"};
     EXPECT_EQ(Count(QStringLiteral("SysSetting")), std::size(settings));
     for (const char* key : settings)
         EXPECT_EQ(Value(QStringLiteral("select count(*) from SysSetting where SettingType='%1'")

@@ -227,20 +227,23 @@ TEST_F(FinanceListingsTest, TheSummaryCarriesBalancesIntoMonthsWithoutPostings) 
     EXPECT_EQ(empty[0], (QStringList{"1月", "0.00", "0.00", "0.00", "0.00"}));
 }
 
+// Goods (returns negative) and settlements each have their total; the money
+// column holds only money that moved, the shop's extra cost its own column.
 TEST_F(FinanceListingsTest, TheClientHistoryRunsUpToTheClientsBalance) {
     EXPECT_EQ(
         Shown(FinanceDao::GetClientHistorySql(zhang)),
-        (Rows{
-            {"2025-12-31", "P0101", "茶杯", "", "销售收入", "60.00", "50.00", "10.00", "10.00", ""},
-            {"2026-01-10", "", "", "", "收销售欠款", "7.00", "7.00", "-7.00", "3.00", ""},
-            {"2026-01-15", "P0101", "茶杯", "", "顾客退货支出", "30.00", "-25.00", "-5.00", "-2.00",
-             ""},
-            {"2026-03-15", "P0101", "茶杯", "", "销售收入", "40.00", "40.00", "0.00", "-2.00", ""},
-            {"合计", "", "", "", "", "137.00", "72.00", "-2.00", "", ""}}));
+        (Rows{{"2025-12-31", "P0101", "茶杯", "", "销售收入", "60.00", "", "50.00", "0.00", "10.00",
+               "10.00", ""},
+              {"2026-01-10", "", "", "", "收销售欠款", "", "7.00", "7.00", "", "-7.00", "3.00", ""},
+              {"2026-01-15", "P0101", "茶杯", "", "顾客退货支出", "-30.00", "", "-25.00", "0.00",
+               "-5.00", "-2.00", ""},
+              {"2026-03-15", "P0101", "茶杯", "", "销售收入", "40.00", "", "40.00", "0.00", "0.00",
+               "-2.00", ""},
+              {"合计", "", "", "", "", "70.00", "7.00", "72.00", "0.00", "-2.00", "", ""}}));
     for (qint64 client : {zhang, li}) {
         const Rows rows = Read(FinanceDao::GetClientHistorySql(client));
         ASSERT_GE(rows.size(), 2);
-        EXPECT_EQ(rows[rows.size() - 2][8],
+        EXPECT_EQ(rows[rows.size() - 2][10],
                   QString::number(Value(QStringLiteral("select ShouldIncomeAmount from "
                                                        "ShouldIncomeAmount where ClientId = %1")
                                             .arg(client))
@@ -249,14 +252,33 @@ TEST_F(FinanceListingsTest, TheClientHistoryRunsUpToTheClientsBalance) {
     }
 }
 
+// The shop's extra cost of a sale is no money received: it lowers what the
+// client owes, in a column of its own.
+TEST_F(FinanceListingsTest, TheShopsExtraCostIsNoMoneyThatMoved) {
+    PdtStockDao::Sale sale;
+    sale.PdtCode = QStringLiteral("P0101");
+    sale.PdtCount = 1;
+    sale.PdtPrice = 12;
+    sale.ExtraPay = 2;
+    sale.SaleId = Operator;
+    sale.DecDate = QDate(2026, 4, 1);
+    sale.ClientId = li;
+    Dao().AddPdtDecRecord(sale);
+    EXPECT_EQ(Shown(FinanceDao::GetClientHistorySql(li)).mid(1),
+              (Rows{{"2026-04-01", "P0101", "茶杯", "", "销售收入", "12.00", "", "0.00", "2.00",
+                     "10.00", "40.00", ""},
+                    {"合计", "", "", "", "", "42.00", "0.00", "0.00", "2.00", "40.00", "", ""}}));
+}
+
 TEST_F(FinanceListingsTest, TheSupplierHistoryKeepsAReturnOfAnUnnamedVariant) {
-    EXPECT_EQ(Shown(FinanceDao::GetSupplierHistorySql(hualian)),
-              (Rows{{"2026-01-01", "P0101", "茶杯", "", "采购支出", "40.00", "30.00", "10.00",
-                     "10.00", ""},
-                    {"2026-03-01", "P0102", "水壶", "", "采购退货收入", "8.00", "-5.00", "-3.00",
-                     "7.00", ""},
-                    {"2026-03-20", "", "", "", "付采购欠款", "6.00", "6.00", "-6.00", "1.00", ""},
-                    {"合计", "", "", "", "", "54.00", "31.00", "1.00", "", ""}}));
+    EXPECT_EQ(
+        Shown(FinanceDao::GetSupplierHistorySql(hualian)),
+        (Rows{{"2026-01-01", "P0101", "茶杯", "", "采购支出", "40.00", "", "30.00", "0.00", "10.00",
+               "10.00", ""},
+              {"2026-03-01", "P0102", "水壶", "", "采购退货收入", "-8.00", "", "-5.00", "0.00",
+               "-3.00", "7.00", ""},
+              {"2026-03-20", "", "", "", "付采购欠款", "", "6.00", "6.00", "", "-6.00", "1.00", ""},
+              {"合计", "", "", "", "", "32.00", "6.00", "31.00", "0.00", "1.00", "", ""}}));
     // What the shop owes the supplier: its balance with the sign turned.
     EXPECT_DOUBLE_EQ(Value(QStringLiteral("select ShouldIncomeAmount from ShouldIncomeAmount "
                                           "where SupplierId = %1")
@@ -264,7 +286,20 @@ TEST_F(FinanceListingsTest, TheSupplierHistoryKeepsAReturnOfAnUnnamedVariant) {
                          .toDouble(),
                      -1.0);
     const Rows none = Shown(FinanceDao::GetSupplierHistorySql(9999));
-    EXPECT_EQ(none, (Rows{{"合计", "", "", "", "", "0.00", "0.00", "0.00", "", ""}}));
+    EXPECT_EQ(none,
+              (Rows{{"合计", "", "", "", "", "0.00", "0.00", "0.00", "0.00", "0.00", "", ""}}));
+}
+
+// Beside the amounts as they arose, what each party owes now: 张三 is owed 2
+// by the shop (a payable), 李四 owes 30, 华联百货 is owed 1.
+TEST_F(FinanceListingsTest, OpenAmountsPerPartyAndTheirTotal) {
+    EXPECT_EQ(Shown(FinanceDao::GetOpenBalancesSql(true)),
+              (Rows{{"李四", "30.00"}, {"合计", "30.00"}}));
+    EXPECT_EQ(Shown(FinanceDao::GetOpenBalancesSql(false)),
+              (Rows{{"张三", "2.00"}, {"华联百货", "1.00"}, {"合计", "3.00"}}));
+    // A settled party is not listed.
+    Other(QDate(2026, 4, 2), 42, 30, li);
+    EXPECT_EQ(Shown(FinanceDao::GetOpenBalancesSql(true)), (Rows{{"合计", "0.00"}}));
 }
 
 TEST_F(FinanceListingsTest, AnOpenBalanceIsToldToTheCent) {

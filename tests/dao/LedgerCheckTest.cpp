@@ -363,7 +363,7 @@ TEST_F(LedgerCheckTest, SnapshotsDoNotDependOnTheOrderOfEntry) {
     ASSERT_GT(inDateOrder.size(), 20);
 
     for (const char* table :
-         {"PdtCount", "PdtCost", "PdtIncRecord", "PdtDecRecord", "ClientPdtReturn",
+         {"PdtCount", "PdtCost", "CashMonth", "PdtIncRecord", "PdtDecRecord", "ClientPdtReturn",
           "SupplierPdtReturn", "OtherIncome", "ShouldIncomeAmount", "ShouldIncomeHistory"})
         QSqlQuery(DBMgr::Instance().GetConnection())
             .exec(QStringLiteral("delete from ") + QString::fromUtf8(table));
@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         Tampering{
             "MonthValue", "update PdtCost set PdtPrice = PdtPrice + 0.01", {Kind::StockValue}},
-        Tampering{"MonthRowMissing", "delete from PdtCost", {Kind::StockValue}},
+        Tampering{"MonthRowMissing", "delete from PdtCost", {Kind::StockValue, Kind::Equity}},
         Tampering{"StockRow",
                   "update PdtCount set PdtPrice = 4.5 where PdtCode = 'P0101'",
                   {Kind::StockValue}},
@@ -439,13 +439,29 @@ INSTANTIATE_TEST_SUITE_P(
                   {Kind::Balance, Kind::Snapshot}},
         Tampering{
             "Record", "update PdtDecRecord set ShouldIncome = ShouldIncome + 5", {Kind::Balance}},
+        // A wrong snapshot is a wrong balance on the balance sheet as well.
         Tampering{"Snapshot",
                   "update ShouldIncomeHistory set ShouldIncomeAmount = 0 "
                   "where SupplierId = 1",
-                  {Kind::Snapshot}},
+                  {Kind::Snapshot, Kind::Equity}},
         Tampering{"SnapshotMissing",
                   "delete from ShouldIncomeHistory where ClientId = 1",
-                  {Kind::Snapshot}},
+                  {Kind::Snapshot, Kind::Equity}},
+        // Money, profit or stock value that the others do not explain.
+        Tampering{
+            "MoneyPaid", "update PdtIncRecord set ActuallyPay = ActuallyPay + 5", {Kind::Cash}},
+        // Money the records do not explain, on the balance sheet too.
+        Tampering{"CashMonth",
+                  "insert into CashMonth (CashYear, CashMonth, CashAmount) values (2026, 3, 5)",
+                  {Kind::Cash, Kind::Equity}},
+        Tampering{"Profit", "update PdtDecRecord set PdtProfit = PdtProfit + 1", {Kind::Equity}},
+        Tampering{"CostAdjustment",
+                  "insert into PdtCostAdjust (AdjustDate, PdtCode, AdjustAmount, PostingTable, "
+                  "PostingId) values ('2026-03-02', 'P0101', 5, 'PdtDecRecord', 1)",
+                  {Kind::Equity}},
+        Tampering{"MonthValueOfAnEarlierMonth",
+                  "insert into PdtCost (CostYear, CostMonth, PdtPrice) values (2026, 2, 7)",
+                  {Kind::Equity}},
         Tampering{"LaterSnapshot",
                   "insert into ShouldIncomeHistory(ShouldIncomeYear, ShouldIncomeMonth, ClientId, "
                   "SupplierId, ShouldIncomeAmount, ShouldIncomeType) values(2026, 4, 1, -1, 3, 42)",
@@ -479,6 +495,32 @@ TEST_F(LedgerCheckTest, DifferencesCarryTheirPartyAndAmounts) {
     EXPECT_EQ(snapshot.Month, 3);
     EXPECT_EQ(snapshot.Found, 20);
     EXPECT_EQ(snapshot.Expected, 25);
+}
+
+// The books must reconcile month by month: a month whose equity moves by
+// more than its profit and transfers is named with both figures.
+TEST_F(LedgerCheckTest, AnEquityDifferenceNamesItsMonthAndFigures) {
+    BuildShop();
+    Stock("P0101", "", 10, 4, QDate(2026, 3, 1)); // +40 of stock
+    Dao::Sale sale;
+    sale.PdtCode = "P0101";
+    sale.PdtCount = 2;
+    sale.PdtPrice = 9;
+    sale.ActuallyIncome = 18;
+    sale.DecDate = QDate(2026, 5, 2); // profit 10; April is quiet
+    Dao().AddPdtDecRecord(sale);
+    ASSERT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
+
+    QSqlQuery(DBMgr::Instance().GetConnection()).exec("update PdtDecRecord set PdtProfit = 12");
+    const QList<LedgerCheck::Difference> differences = LedgerCheck().Run();
+    ASSERT_EQ(differences.size(), 1);
+    const LedgerCheck::Difference& d = differences.front();
+    EXPECT_EQ(d.kind, Kind::Equity);
+    EXPECT_EQ(d.Year, 2026);
+    EXPECT_EQ(d.Month, 5);
+    EXPECT_EQ(MoneyText(d.Found), QStringLiteral("10.00"));
+    EXPECT_EQ(MoneyText(d.Expected), QStringLiteral("12.00"));
+    EXPECT_EQ(d.Text, QStringLiteral("2026年5月所有者权益变动 10.00，利润加调入减调出为 12.00"));
 }
 
 } // namespace

@@ -206,7 +206,11 @@ const std::vector<Case>& Cases() {
          {M(1, 0)}, // the month follows the stock value, which is 0
          {},
          {},
-         {{"select PdtProfit from PdtDecRecord", "50"}}},
+         // The row held -50 and took 60 more: the 10 it held is given up.
+         {{"select PdtProfit from PdtDecRecord", "50"},
+          {"select AdjustAmount || ' ' || PostingTable || ' ' || PostingId || ' ' || AdjustDate "
+           "from PdtCostAdjust",
+           "-10.0 PdtIncRecord 1 2026-01-07"}}},
         {"DivisorZeroAfterFractionalCounts",
          [](Dao& d) {
              d.AddPdtDecRecord(Sell("P0101", "", 0.1, 15, 0, 1.5, WalkIn, D(1, 6)));
@@ -217,7 +221,8 @@ const std::vector<Case>& Cases() {
          {M(1, 0)},
          {},
          {},
-         {{"select PdtPrice from PdtCount", "0"}}},
+         {{"select PdtPrice from PdtCount", "0"},
+          {"select group_concat(AdjustAmount) from PdtCostAdjust", "-3.6"}}},
         {"NegativeStockAveragesWithTheNegativeCount",
          [](Dao& d) {
              d.AddPdtChange(Move("P0101", "", 5, 10, D(1, 5)));
@@ -227,7 +232,8 @@ const std::vector<Case>& Cases() {
          {S("P0101", "", 5, 14)},
          {M(1, 70)},
          {},
-         {}},
+         {},
+         {{"select count(*) from PdtCostAdjust", "0"}}},
         {"FullyPaidPurchaseWritesNoBalanceAndNoSnapshot",
          [](Dao& d) { d.AddPdtIncRecord(Buy("P0102", "", 3, 7, 1, 22, Supplier1, D(2, 1))); },
          {S("P0102", "", 3, 22.0 / 3)},
@@ -326,8 +332,12 @@ const std::vector<Case>& Cases() {
          {M(1, 74), M(2, 63)},
          {},
          {},
-         {{"select PdtStyleStringName from PdtStyleStringMap where PdtStyleString = '1:2'",
-           "蓝色"}}},
+         {{"select PdtStyleStringName from PdtStyleStringMap where PdtStyleString = '1:2'", "蓝色"},
+          // Both rows went (50 + 24), the new one holds 63: a counting difference of -11.
+          {"select CorrectDate || ' ' || PdtCode || ' ' || OldStyleString || ' ' || "
+           "PdtStyleString || ' ' || OldCount || ' ' || OldPrice || ' ' || NewCount || ' ' || "
+           "NewPrice || ' ' || DiffAmount from PdtCountCorrect",
+           "2026-02-01 P0101 1:1 1:2 5.0 10.0 7.0 9.0 -11.0"}}},
         {"ReturnToSupplierLeavesTheCostPrice",
          [](Dao& d) {
              d.AddPdtIncRecord(Buy("P0103", "", 10, 6, 0, 60, Supplier2, D(1, 3)));
@@ -348,7 +358,8 @@ const std::vector<Case>& Cases() {
          {M(1, 20)},
          {},
          {}},
-        {"LossBooksTheShownPriceWhileTheMonthFollowsTheStock",
+        // The loss is the value that leaves the stock, not the rounded price shown.
+        {"LossBooksTheStockCostPrice",
          [](Dao& d) {
              d.AddPdtIncRecord(Buy("P0101", "", 3, 10, 0.5, 30.5, Supplier1, D(1, 3)));
              d.AddPdtLoss(Lose("P0101", 1, 10.17, D(1, 4)));
@@ -357,7 +368,7 @@ const std::vector<Case>& Cases() {
          {M(1, 2 * 30.5 / 3)},
          {},
          {},
-         {{"select PdtPrice from PdtLoss", "10.17"}}},
+         {{"select round(PdtPrice, 6) from PdtLoss", "10.166667"}}},
         {"SettlementsMoveBalancesAndKeepTheirKinds",
          [](Dao& d) {
              d.AddPdtChange(Move("P0102", "", 10, 20, D(1, 2)));
@@ -695,6 +706,7 @@ TEST_F(PdtStockDaoTest, InventoryListingsCoverTheRangeAndEndWithTheTotal) {
     Dao().AddPdtChange(Move("P0102", "", 4, 3, D(5, 31)));
     Dao().AddPdtChange(Move("P0101", "1:1", -2, 2.5, D(5, 10), "红"));
     Dao().AddPdtChange(Move("P0101", "1:1", 7, 1, D(6, 1), "红")); // outside the range
+    // Books the cost the stock holds when it is entered: (20 + 7) / 15.
     Dao().AddPdtLoss(Lose("P0101", 1, 2.5, D(5, 15), "1:1"));
     Dao().AddPdtLoss(Lose("P0101", 1, 2.5, D(4, 30), "1:1")); // outside the range
 
@@ -705,7 +717,7 @@ TEST_F(PdtStockDaoTest, InventoryListingsCoverTheRangeAndEndWithTheTotal) {
     } listings[] = {
         {"loss",
          Dao::GetPdtLossQrySql(D(5, 1), D(5, 31)),
-         {"P0101 茶杯 红 1.000000 2.500000 2.500000 Admin  0", "合计   1.000000  2.500000   1"}},
+         {"P0101 茶杯 红 1.000000 1.800000 1.800000 Admin  0", "合计   1.000000  1.800000   1"}},
         {"import",
          Dao::GetPdtImportQrySql(D(5, 1), D(5, 31)),
          {"P0101 茶杯 红 10.000000 2.500000 25.000000 Admin  0",

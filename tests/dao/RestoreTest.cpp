@@ -8,6 +8,7 @@
 #include "dao/LedgerCheck.h"
 #include "support/FakeBackup.h"
 #include "support/LedgerFixture.h"
+#include "support/UpgradeFixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -30,7 +31,7 @@ const QString CopyStage = QStringLiteral("正在复制备份文件");
 const QString CheckStage = QStringLiteral("正在检查备份文件");
 const QString SaveStage = QStringLiteral("正在备份当前数据库");
 
-void Sqlite3(const QString& path, const QString& sql) {
+void RunSqlite3(const QString& path, const QString& sql) {
     QProcess tool;
     tool.start(QStringLiteral("sqlite3"), {path, sql});
     ASSERT_TRUE(tool.waitForFinished(20000) && tool.exitCode() == 0)
@@ -132,6 +133,21 @@ TEST_F(RestoreTest, ABackupReplacesADatabaseWithLaterPostingsWhichIsKeptAside) {
     EXPECT_EQ(Leftovers(), QStringList());
 }
 
+// A copy kept from an earlier release is upgraded while it is checked, so
+// the program takes it as it would at start; no copy of the copy is left.
+TEST_F(RestoreTest, ABackupOfAnEarlierSchemaIsRestoredUpgraded) {
+    BuildShop();
+    QDir().mkpath(Folder());
+    const QString backup =
+        MakeFirstReleaseFile(Folder() + QStringLiteral("Vendalo-20250601-080000.data"));
+    const DatabaseRestore::Outcome outcome = DatabaseRestore::Restore(backup, dbPath, Folder());
+    EXPECT_FALSE(outcome.Cancelled);
+    EXPECT_EQ(Value(QStringLiteral("pragma user_version")).toInt(), DatabaseFile::SchemaVersion);
+    EXPECT_EQ(Count(QStringLiteral("PdtDecRecord")), 3);
+    EXPECT_TRUE(LedgerCheck().Run().isEmpty());
+    EXPECT_EQ(Leftovers(), QStringList());
+}
+
 TEST_F(RestoreTest, AKillDuringTheCopyChangesNothing) {
     const QString backup = BackupThenPostMore(60000);
     ASSERT_GT(QFileInfo(backup).size(), 3 << 20); // several pieces to copy
@@ -216,33 +232,32 @@ TEST_P(FailedRestoreTest, LeavesTheDatabaseExactlyAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Restore, FailedRestoreTest,
-    ::testing::Values(FailedRestore{"CancelledDuringTheCopy", {}, CopyStage, {}},
-                      FailedRestore{"CancelledAtTheCheck", {}, CheckStage, {}},
-                      FailedRestore{"CancelledWhileSavingTheDatabase", {}, SaveStage, {}},
-                      FailedRestore{"NotADatabase",
-                                    [](const QString& p) {
-                                        QFile file(p);
-                                        file.open(QIODevice::WriteOnly);
-                                        file.write("not a database");
-                                    },
-                                    {},
-                                    QStringLiteral("备份文件未通过检查")},
-                      FailedRestore{"ForeignTrigger",
-                                    [](const QString& p) {
-                                        Sqlite3(p, QStringLiteral(
-                                                       "create trigger wipe after insert on "
+    ::testing::Values(
+        FailedRestore{"CancelledDuringTheCopy", {}, CopyStage, {}},
+        FailedRestore{"CancelledAtTheCheck", {}, CheckStage, {}},
+        FailedRestore{"CancelledWhileSavingTheDatabase", {}, SaveStage, {}},
+        FailedRestore{"NotADatabase",
+                      [](const QString& p) {
+                          QFile file(p);
+                          file.open(QIODevice::WriteOnly);
+                          file.write("not a database");
+                      },
+                      {},
+                      QStringLiteral("备份文件未通过检查")},
+        FailedRestore{"ForeignTrigger",
+                      [](const QString& p) {
+                          RunSqlite3(p, QStringLiteral("create trigger wipe after insert on "
                                                        "PdtIncRecord begin delete from ClientInfo; "
                                                        "end"));
-                                    },
-                                    {},
-                                    QStringLiteral("wipe")},
-                      FailedRestore{"LedgerThatDisagrees",
-                                    [](const QString& p) {
-                                        Sqlite3(
-                                            p, QStringLiteral("update PdtCount set PdtCount = 99"));
-                                    },
-                                    {},
-                                    QStringLiteral("帐目不一致")}),
+                      },
+                      {},
+                      QStringLiteral("wipe")},
+        FailedRestore{"LedgerThatDisagrees",
+                      [](const QString& p) {
+                          RunSqlite3(p, QStringLiteral("update PdtCount set PdtCount = 99"));
+                      },
+                      {},
+                      QStringLiteral("帐目不一致")}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(RestoreTest, IsRefusedWhileAnotherProgramHoldsTheDatabase) {
@@ -262,8 +277,8 @@ TEST_F(RestoreTest, IsRefusedWhileAnotherProgramHoldsTheDatabase) {
 TEST_F(RestoreTest, TheListShowsEachBackupsDateSizeAndCheckWithoutChangingThem) {
     const QString good = BackupThenPostMore();
     const QString trap = BackupDao().CopyInto(Folder(), QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
-    Sqlite3(trap, QStringLiteral("create trigger wipe after insert on PdtIncRecord "
-                                 "begin delete from ClientInfo; end"));
+    RunSqlite3(trap, QStringLiteral("create trigger wipe after insert on PdtIncRecord "
+                                    "begin delete from ClientInfo; end"));
     WriteFakeBackup(Folder() + QStringLiteral("Vendalo-20260303-090000.data"));
     const QByteArray goodBefore = Digest(good);
 

@@ -173,7 +173,8 @@ TEST_F(StockListingTest, SalesReturnsAndLossesNameTheVariantTheyBook) {
 }
 
 TEST_F(StockListingTest, InventoryListingsKeepEveryRecordTheirTotalCounts) {
-    // A sold, never bought variant lost: it was named by the sale.
+    // A sold, never bought variant lost: it was named by the sale, and it
+    // has no cost to lose.
     const QString blue = Shirt(cat.Blue, cat.L);
     Sell("P0101", blue, 1);
     PdtStockDao::Loss loss;
@@ -191,8 +192,8 @@ TEST_F(StockListingTest, InventoryListingsKeepEveryRecordTheirTotalCounts) {
         "values ('P0101', '9:99', 1, 2, '2026-03-06', 1), ('P0999', '', 1, 2, '2026-03-07', 1), "
         "('P0201', '', 1, 2, '2026-03-08', 77)"));
     EXPECT_EQ(Rows(PdtStockDao::GetPdtLossQrySql(QDate(2026, 3, 1), QDate(2026, 3, 31)), 9),
-              (QStringList{"P0101|衬衫|蓝 L|2|1.5|3|Admin||0", "P0101|衬衫||1|2|2|Admin||0",
-                           "P0999|||1|2|2|Admin||0", "P0201|跑鞋||1|2|2|||0", "合计|||5||9|||1"}));
+              (QStringList{"P0101|衬衫|蓝 L|2|0|0|Admin||0", "P0101|衬衫||1|2|2|Admin||0",
+                           "P0999|||1|2|2|Admin||0", "P0201|跑鞋||1|2|2|||0", "合计|||5||6|||1"}));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "../staff/StaffFixture.h"
 
 #include "dao/BaseDao.h"
+#include "dao/BooksDao.h"
+#include "dao/OperationLogDao.h"
 #include "dao/SysDao.h"
 #include "finance/SettlementParty.h"
 #include "finance/TAssetsLiabilitiesTblFrm.h"
 #include "finance/TExpensesEditFrm.h"
+#include "finance/TFinanceSettingFrm.h"
 #include "finance/TOtherIncomeEditFrm.h"
 #include "finance/TProfitTblFrm.h"
 #include "shell/AppForms.h"
@@ -203,7 +206,13 @@ TEST_F(FinanceEntryFormsTest, StatementFormsShowTheChosenYearAndMonths) {
     profit.QueryClicked();
     const QueryGridModel* table = profit.Grid()->GridModel();
     EXPECT_EQ(table->index(0, 0).data().toString(), QStringLiteral("1月"));
-    EXPECT_DOUBLE_EQ(table->index(0, 10).data(Qt::EditRole).toDouble(), 90);
+    EXPECT_DOUBLE_EQ(table->index(0, 12).data(Qt::EditRole).toDouble(), 90);
+    // The two new columns stand before the total.
+    QStringList titles;
+    for (int c = 9; c < 13; ++c)
+        titles << table->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titles, (QStringList{"库存损耗(-)", "成本调整(±)", "盘点差异(±)", "总利润"}));
+    EXPECT_EQ(table->index(0, 11).data().toString(), QStringLiteral("0.00"));
 
     TAssetsLiabilitiesTblFrm sheet;
     Show(sheet);
@@ -217,6 +226,91 @@ TEST_F(FinanceEntryFormsTest, StatementFormsShowTheChosenYearAndMonths) {
     EXPECT_EQ(rows->index(1, 0).data().toString(), QStringLiteral("期末"));
     EXPECT_DOUBLE_EQ(rows->index(1, 1).data(Qt::EditRole).toDouble(), 100); // received
     EXPECT_DOUBLE_EQ(rows->index(1, 3).data(Qt::EditRole).toDouble(), 0);   // all sold
+
+    // The money column is the cash held: the opening cash and what came in.
+    BooksDao().SetOpeningCash({1000, QDate()}, Operator);
+    sheet.MonthList()->setCurrentIndex(2);
+    sheet.QueryClicked();
+    EXPECT_DOUBLE_EQ(rows->index(0, 1).data(Qt::EditRole).toDouble(), 1100);
+    EXPECT_DOUBLE_EQ(rows->index(1, 1).data(Qt::EditRole).toDouble(), 1100);
+}
+
+// The administrator's finance settings: the opening cash, closing the books
+// through a month end and reopening; each act is logged, and a posting into
+// a closed month is refused with the closing date.
+TEST_F(FinanceEntryFormsTest, FinanceSettingsCloseAndReopenTheBooks) {
+    TFinanceSettingFrm form;
+    Show(form);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("财务设置"));
+    EXPECT_EQ(form.OpeningCashBox()->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(form.OpeningDateEdit()->text(), QStringLiteral("账簿开始"));
+    EXPECT_EQ(form.ClosedLabel()->text(), QStringLiteral("未结账"));
+
+    form.OpeningCashBox()->setText(QStringLiteral("1500"));
+    form.OpeningDateEdit()->setDate(QDate(2011, 1, 1));
+    form.SaveCashClicked();
+    const OpeningCashInfo cash = BooksDao().GetOpeningCash();
+    EXPECT_EQ(cash.Amount, 1500);
+    EXPECT_EQ(cash.Date, QDate(2011, 1, 1));
+
+    form.YearList()->setCurrentIndex(form.YearList()->findData(2011));
+    form.MonthList()->setCurrentIndex(1);
+    form.CloseClicked(); // answered No: nothing happens
+    EXPECT_FALSE(BooksDao().ClosedThrough().isValid());
+    dialogs.AnswerQuestions({true});
+    form.CloseClicked();
+    EXPECT_EQ(BooksDao().ClosedThrough(), QDate(2011, 2, 28));
+    EXPECT_EQ(form.ClosedLabel()->text(), QStringLiteral("2011-02-28"));
+    EXPECT_EQ(dialogs.Texts(),
+              (QStringList{"期初现金已保存!",
+                           "结账至 2011-02-28 后，该日及以前的数据都不能再录入或更改。确定结账吗？",
+                           "结账至 2011-02-28 后，该日及以前的数据都不能再录入或更改。确定结账吗？",
+                           "已结账至 2011-02-28!"}));
+
+    // Income dated in February 2011 is refused, naming the closing date.
+    dialogs.Clear();
+    TOtherIncomeEditFrm income;
+    Show(income);
+    SelectComboId(income.KindList(), 44);
+    income.AmountBox()->setText(QStringLiteral("12.5"));
+    income.IncomeDate()->setDate(QDate(2011, 2, 14));
+    income.SaveClicked();
+    EXPECT_EQ(dialogs.Texts(), QStringList{"账目已结账至 2011-02-28，不能录入或更改 2011-02-14 的"
+                                           "数据！如需更正，请由系统管理员反结账。"});
+    EXPECT_TRUE(OtherIncomeRows().isEmpty());
+
+    // The opening cash stays while months are closed.
+    dialogs.Clear();
+    form.OpeningCashBox()->setText(QStringLiteral("10"));
+    form.SaveCashClicked();
+    ASSERT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Error).size(), 1);
+    EXPECT_TRUE(dialogs.Texts().front().startsWith(QStringLiteral("账目已结账至 2011-02-28")));
+    EXPECT_EQ(BooksDao().GetOpeningCash().Amount, 1500);
+
+    // Reopening February leaves January closed.
+    form.YearList()->setCurrentIndex(form.YearList()->findData(2011));
+    form.MonthList()->setCurrentIndex(1);
+    dialogs.AnswerQuestions({true});
+    form.ReopenClicked();
+    EXPECT_EQ(BooksDao().ClosedThrough(), QDate(2011, 1, 31));
+    EXPECT_EQ(form.ClosedLabel()->text(), QStringLiteral("2011-01-31"));
+    QStringList kinds;
+    for (const OperationLogEntry& entry : OperationLogDao().Entries())
+        kinds << OperationLogDao::KindName(entry.Kind) + QLatin1Char(' ') + entry.After;
+    EXPECT_EQ(kinds, (QStringList{"修改期初现金 1500.00（2011-01-01）", "结账 2011-02-28",
+                                  "反结账 2011-01-31"}));
+
+    // Someone who is no administrator is told so, and nothing changes.
+    LoginInfo clerk;
+    clerk.UserId = wangUser;
+    clerk.AuthGroupId = 4;
+    CommonInfo::Instance().SetLogin(clerk);
+    dialogs.Clear();
+    dialogs.AnswerQuestions({true});
+    form.ReopenClicked();
+    EXPECT_EQ(dialogs.Texts().last(),
+              QStringLiteral("只有系统管理员才能结账、反结账或修改期初现金！"));
+    EXPECT_EQ(BooksDao().ClosedThrough(), QDate(2011, 1, 31));
 }
 
 } // namespace

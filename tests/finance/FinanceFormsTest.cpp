@@ -143,6 +143,16 @@ TEST_F(FinanceFormsTest, ThePeriodFormsShowTodaysRecordsWhenOpened) {
         EXPECT_EQ(Cells(form.Grid()), c.rows) << c.form;
         EXPECT_TRUE(form.Grid()->IsSumRow(form.Grid()->RowCount() - 1));
     }
+    // Beside the amounts as they arose: what is open with each party now.
+    EXPECT_EQ(Get<PeriodQryFrm>("TIncomeQryFrm").OpenGrid(), nullptr);
+    const QueryGrid* owed = Get<PeriodQryFrm>("TShouldIncomeQryFrm").OpenGrid();
+    ASSERT_NE(owed, nullptr);
+    EXPECT_EQ(Titles(owed), (QStringList{"往来单位", "未结应收"}));
+    EXPECT_EQ(Cells(owed), (QList<QStringList>{{"张三", "6.00"}, {"合计", "6.00"}}));
+    const QueryGrid* owing = Get<PeriodQryFrm>("TShouldPayQryFrm").OpenGrid();
+    ASSERT_NE(owing, nullptr);
+    EXPECT_EQ(Titles(owing), (QStringList{"往来单位", "未结应付"}));
+    EXPECT_EQ(Cells(owing), (QList<QStringList>{{"华联百货", "10.00"}, {"合计", "10.00"}}));
     EXPECT_EQ(dialogs.ModalForms(), (QStringList{"TIncomeQryFrm", "TExpensesQryFrm",
                                                  "TShouldIncomeQryFrm", "TShouldPayQryFrm"}));
 }
@@ -229,9 +239,14 @@ TEST_F(FinanceFormsTest, TheHistoryEndsOnThePartnersBalance) {
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0][4], QStringLiteral("销售收入"));
     EXPECT_EQ(rows[1][4], QStringLiteral("收销售欠款"));
-    EXPECT_EQ(rows[1][8], QString::number(Balance(QStringLiteral("ClientId"), Clients[0]), 'f', 2));
-    EXPECT_EQ(rows[1][8], QStringLiteral("6.00"));
-    EXPECT_EQ(Titles(form.Grid())[8], QStringLiteral("应收余额"));
+    EXPECT_EQ(rows[1][10],
+              QString::number(Balance(QStringLiteral("ClientId"), Clients[0]), 'f', 2));
+    EXPECT_EQ(rows[1][10], QStringLiteral("6.00"));
+    EXPECT_EQ(Titles(form.Grid()), (QStringList{"日期", "产品编号", "产品名称", "规格", "发生类型",
+                                                "货款金额", "结算金额", "实际收入", "额外费用",
+                                                "增加应收金额", "应收余额", "备注"}));
+    // Goods and settlements have totals of their own.
+    EXPECT_EQ(rows[2].mid(5, 6), (QStringList{"60.00", "4.00", "54.00", "0.00", "6.00", ""}));
 
     form.Partners()->setCurrentIndex(1);
     form.RunQuery();
@@ -247,9 +262,10 @@ TEST_F(FinanceFormsTest, TheHistoryEndsOnThePartnersBalance) {
     EXPECT_EQ(form.Partners()->currentText(), QStringLiteral("华联百货"));
     rows = Cells(form.Grid());
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0][8],
+    EXPECT_EQ(rows[0][10],
               QString::number(-Balance(QStringLiteral("SupplierId"), Suppliers[0]), 'f', 2));
-    EXPECT_EQ(Titles(form.Grid())[8], QStringLiteral("应付余额"));
+    EXPECT_EQ(Titles(form.Grid())[7], QStringLiteral("实际支付"));
+    EXPECT_EQ(Titles(form.Grid())[10], QStringLiteral("应付余额"));
 }
 
 TEST_F(FinanceFormsTest, TheHistoryWithoutPartnersShowsAnEmptyGrid) {

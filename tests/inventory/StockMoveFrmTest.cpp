@@ -46,7 +46,9 @@ protected:
     }
 };
 
-TEST_F(StockMoveFrmTest, ALossBooksTheShownCostOnceAndShowsTheNewStock) {
+// The form shows the cost to the cent; the loss is booked at the cost the
+// stock holds, so the stock falls by exactly what the loss records.
+TEST_F(StockMoveFrmTest, ALossBooksTheStockCostOnceAndShowsTheNewStock) {
     StockMoveForm& loss = Open(Get<TPdtLossFrm>());
     EXPECT_EQ(loss.StockCountBox()->text(), "5");
     EXPECT_EQ(loss.StockCostBox()->text(), "4.57");
@@ -58,7 +60,7 @@ TEST_F(StockMoveFrmTest, ALossBooksTheShownCostOnceAndShowsTheNewStock) {
     Confirm(loss);
     EXPECT_EQ(Shown(), QStringList{"保存成功!"});
     EXPECT_EQ(Record("PdtLoss", "LossDate"),
-              QStringLiteral("P0101|%1|2.0|4.57|%2|1|O'Brien's 破损")
+              QStringLiteral("P0101|%1|2.0|4.567|%2|1|O'Brien's 破损")
                   .arg(Shirt(cat.Red, cat.M), Today.toString(Qt::ISODate)));
     EXPECT_EQ(StockRow(Shirt(cat.Red, cat.M)), "3.0|4.567");
     EXPECT_EQ(loss.StockCountBox()->text(), "3");
@@ -207,7 +209,7 @@ TEST_F(StockMoveFrmTest, WithoutPermission29CostsAreHiddenAndATransferInCannotBe
     Type(loss.CountBox(), "1");
     Confirm(loss);
     EXPECT_EQ(Shown(), QStringList{"保存成功!"});
-    EXPECT_EQ(Value("select PdtPrice from PdtLoss").toDouble(), 4.57);
+    EXPECT_EQ(Value("select PdtPrice from PdtLoss").toDouble(), 4.567);
 
     StockMoveForm& in = Open(Get<TPdtImportFrm>());
     EXPECT_FALSE(in.UnitCostBox()->isVisible());

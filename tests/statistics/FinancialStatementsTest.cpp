@@ -1,4 +1,5 @@
 #include "dao/BaseDao.h"
+#include "dao/LedgerCheck.h"
 #include "dao/Money.h"
 #include "dao/SqlDialect.h"
 #include "dao/StatisticsDao.h"
@@ -38,7 +39,7 @@ QStringList ZeroMonths(const QMap<int, QString>& months) {
     QStringList rows;
     for (int month = 1; month <= 12; ++month)
         rows << months.value(month, QStringLiteral("%1月|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
-                                                   "0.00|0.00")
+                                                   "0.00|0.00|0.00|0.00")
                                         .arg(month));
     return rows;
 }
@@ -133,18 +134,173 @@ protected:
         Other(Day(3, 13), 1, -40);
         Stock(QStringLiteral("P0101"), QString(), -1, 25, Day(3, 20)); // 7 @ 25 = 175
     }
+
+    void Correct(const QDate& date, double count, double price) {
+        PdtStockDao::Correction c;
+        c.Id =
+            Value(QStringLiteral("select Id from PdtCount where PdtCode = 'P0101'")).toLongLong();
+        c.PdtCode = QStringLiteral("P0101");
+        c.PdtCount = count;
+        c.PdtPrice = price;
+        c.Date = date;
+        Dao().UpdatePdtCount(c);
+    }
+
+    void PostRandomYear(int seed, bool anyOrder) {
+        QRandomGenerator random(seed);
+        const auto amount = [&](int max) { return random.bounded(1, max * 100) / 100.0; };
+        Stock(QStringLiteral("P0101"), QString(), 8, 10, QDate(2024, 12, 1));
+        QList<QDate> dates;
+        for (int i = 0; i < 120; ++i)
+            dates << QDate(2025, 1 + random.bounded(12), 1 + random.bounded(28));
+        if (!anyOrder)
+            std::sort(dates.begin(), dates.end());
+        for (const QDate& date : dates) {
+            if (date.month() == 6)
+                continue; // a quiet month
+            const qint64 client = Clients[random.bounded(2)];
+            const qint64 supplier = Suppliers[random.bounded(2)];
+            const double price = amount(40);
+            const double count = 1 + random.bounded(5);
+            switch (random.bounded(9)) {
+            case 0:
+            case 1:
+                Purchase(date, count, price, amount(100), supplier);
+                break;
+            case 2:
+            case 3:
+                Sale(date, count, price, amount(3), amount(100), client);
+                break;
+            case 4:
+                ClientBack(date, count, price, amount(100), client);
+                break;
+            case 5:
+                SupplierBack(date, count, price, amount(3), amount(100), supplier);
+                break;
+            case 6:
+                Loss(date, count, price);
+                break;
+            case 7: {
+                static const int types[] = {41, 44, 42, 43, 1, 10, 39, 40};
+                const int type = types[random.bounded(8)];
+                const bool expense = type < 41;
+                Other(date, type, expense ? -amount(200) : amount(200), client, supplier);
+                break;
+            }
+            default:
+                if (random.bounded(4) == 0)
+                    Correct(date, random.bounded(6), amount(30) / 3);
+                else
+                    Stock(QStringLiteral("P0101"), QString(), random.bounded(2) ? count : -count,
+                          price, date);
+                break;
+            }
+        }
+    }
+
+    void CheckRandomYear() {
+        // Each record's effect on profit and on cash, read row by row.
+        QMap<int, double> profit, flow;
+        const char* const profits[] = {
+            "select DecDate, PdtProfit from PdtDecRecord",
+            "select ReturnDate, PdtProfit from ClientPdtReturn",
+            "select ReturnDate, Profit from SupplierPdtReturn",
+            "select LossDate, -PdtCount * PdtPrice from PdtLoss",
+            "select IncomeDate, IncomeAmount from OtherIncome where IncomeType not in (39, 40, "
+            "42, 43)",
+            "select AdjustDate, AdjustAmount from PdtCostAdjust",
+            "select CorrectDate, DiffAmount from PdtCountCorrect",
+        };
+        const char* const flows[] = {
+            "select DecDate, ActuallyIncome from PdtDecRecord",
+            "select ReturnDate, ActuallyIncome from SupplierPdtReturn",
+            "select IncomeDate, IncomeAmount from OtherIncome",
+            "select IncDate, -ActuallyPay from PdtIncRecord",
+            "select ReturnDate, -ActuallyPay from ClientPdtReturn",
+        };
+        BaseDao dao;
+        const auto sum = [&dao](const auto& statements, QMap<int, double>& into) {
+            for (const char* sql : statements) {
+                QSqlQuery& query = dao.OpenSql(SqlStatement(QString::fromUtf8(sql)));
+                while (query.next())
+                    into[SqlDialect::DateFromText(query.value(0).toString()).month()] +=
+                        query.value(1).toDouble();
+            }
+        };
+        sum(profits, profit);
+        sum(flows, flow);
+        const QStringList table = Rows(StatisticsDao::GetProfitTblSql(2025));
+        ASSERT_EQ(table.size(), 12);
+        for (int month = 1; month <= 12; ++month)
+            EXPECT_EQ(table[month - 1].section(QLatin1Char('|'), -1),
+                      MoneyText(RoundMoney(profit.value(month))))
+                << month;
+
+        // Balance sheet against the ledger: the cash as the sum of the flows
+        // to the month's end, the stock value as the month's PdtCost row (or
+        // the latest before it), balances as the latest snapshot of each party.
+        double cash = 0;
+        for (int month = 1; month <= 12; ++month) {
+            cash += flow.value(month);
+            double stock = 0, receivable = 0, payable = 0;
+            QSqlQuery& cost = dao.OpenSql(SqlStatement(
+                "select CostYear * 100 + CostMonth, PdtPrice from PdtCost order by 1"));
+            while (cost.next())
+                if (cost.value(0).toInt() <= 202500 + month)
+                    stock = cost.value(1).toDouble();
+            QMap<QString, double> latest;
+            QSqlQuery& history = dao.OpenSql(
+                SqlStatement("select ClientId || '/' || SupplierId, ShouldIncomeYear * 100 + "
+                             "ShouldIncomeMonth, ShouldIncomeAmount from ShouldIncomeHistory "
+                             "order by 2"));
+            while (history.next())
+                if (history.value(1).toInt() <= 202500 + month)
+                    latest[history.value(0).toString()] = history.value(2).toDouble();
+            for (double balance : latest)
+                (balance > 0 ? receivable : payable) += balance;
+            const QStringList sheet =
+                Rows(StatisticsDao::GetAssetsLiabilitiesSql(2025, 1, 2025, month));
+            ASSERT_EQ(sheet.size(), 2);
+            const QStringList cells = sheet[1].split(QLatin1Char('|'));
+            EXPECT_EQ(cells[1], MoneyText(RoundMoney(cash))) << month;
+            EXPECT_EQ(cells[2], MoneyText(RoundMoney(receivable))) << month;
+            EXPECT_EQ(cells[3], MoneyText(RoundMoney(stock))) << month;
+            EXPECT_EQ(cells[5], MoneyText(RoundMoney(-payable))) << month;
+        }
+        // The last month's stock value is the stock the ledger holds.
+        QSqlQuery& held =
+            dao.OpenSql(SqlStatement("select sum(PdtCount * PdtPrice) from PdtCount"));
+        ASSERT_TRUE(held.next());
+        const QStringList december =
+            Rows(StatisticsDao::GetAssetsLiabilitiesSql(2025, 11, 2025, 12));
+        EXPECT_EQ(december[1].section(QLatin1Char('|'), 3, 3),
+                  MoneyText(RoundMoney(held.value(0).toDouble())));
+        // Equity moves by the profit and the transfers, month by month.
+        EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
+        // The profit chart shows the profit table's figure.
+        const QStringList chart = Rows(StatisticsDao::GetProfitByMonthSql(2025));
+        for (int month = 1; month <= 12; ++month) {
+            if (month != 6) {
+                EXPECT_EQ(chart[month - 1].section(QLatin1Char('|'), 1),
+                          table[month - 1].section(QLatin1Char('|'), -1))
+                    << month;
+            }
+        }
+    }
 };
 
 TEST_F(FinancialStatementsTest, ProfitTableOfTheShopYear) {
     BuildYear();
     EXPECT_EQ(Rows(StatisticsDao::GetProfitTblSql(2025)),
               ZeroMonths({{1, "1月|195.00|-100.00|-50.00|25.00|0.00|0.00|100.00|-300.00|-50.00|"
-                              "-180.00"},
+                              "0.00|0.00|-180.00"},
                           {3, "3月|80.00|-50.00|0.00|0.00|138.00|-125.00|50.00|-40.00|0.00|"
-                              "53.00"}}));
+                              "0.00|0.00|53.00"}}));
     EXPECT_EQ(Rows(StatisticsDao::GetProfitTblSql(2024)), ZeroMonths({}));
 }
 
+// The money column is the cash held at the month's end, so a quiet month
+// changes nothing: February and the months after March keep their figures.
 TEST_F(FinancialStatementsTest, BalanceSheetCarriesBalancesAndStockThroughQuietMonths) {
     BuildYear();
     struct Case {
@@ -163,132 +319,60 @@ TEST_F(FinancialStatementsTest, BalanceSheetCarriesBalancesAndStockThroughQuietM
          2025,
          2,
          {"期初|-260.00|25.00|375.00|140.00|120.00|20.00|140.00",
-          "期末|0.00|25.00|375.00|400.00|120.00|280.00|400.00"}},
+          "期末|-260.00|25.00|375.00|140.00|120.00|20.00|140.00"}},
         {2025,
          2,
          2025,
          3,
-         {"期初|0.00|25.00|375.00|400.00|120.00|280.00|400.00",
-          "期末|110.00|105.00|175.00|390.00|82.00|308.00|390.00"}},
+         {"期初|-260.00|25.00|375.00|140.00|120.00|20.00|140.00",
+          "期末|-150.00|105.00|175.00|130.00|82.00|48.00|130.00"}},
         {2025,
          11,
          2025,
          12,
-         {"期初|0.00|105.00|175.00|280.00|82.00|198.00|280.00",
-          "期末|0.00|105.00|175.00|280.00|82.00|198.00|280.00"}},
+         {"期初|-150.00|105.00|175.00|130.00|82.00|48.00|130.00",
+          "期末|-150.00|105.00|175.00|130.00|82.00|48.00|130.00"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Rows(StatisticsDao::GetAssetsLiabilitiesSql(c.openYear, c.openMonth, c.closeYear,
                                                               c.closeMonth)),
                   c.rows)
             << c.closeMonth;
+    // Equity moves by the profit and the transfers: January 20 = -180 + 200
+    // (stock taken in), March 28 = 53 - 25 (stock sent out).
+    EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
+
+    // With 500 of opening cash the money column starts from it.
+    const QStringList withCash = Rows(
+        StatisticsDao::GetAssetsLiabilitiesSql(2025, 2, 2025, 3, OpeningCashInfo{500, QDate()}));
+    EXPECT_EQ(withCash, (QStringList{"期初|240.00|25.00|375.00|640.00|120.00|520.00|640.00",
+                                     "期末|350.00|105.00|175.00|630.00|82.00|548.00|630.00"}));
 }
 
-// Random postings over a year: every month's profit is the sum of the records'
-// effects, and the balance sheet shows the stock value and the balances the
-// ledger holds at that month's end.
+// Twenty random ledgers over a year with a quiet June, posted in date order
+// or in any order (back-dated postings), from a small stock so that counts
+// reach 0 now and then. Every month's profit is the sum of its records'
+// effects, the balance sheet holds the cash, stock value and balances the
+// ledger holds, and equity moves by the profit and the transfers.
 TEST_F(FinancialStatementsTest, StatementsAgreeWithTheLedgerOnRandomPostings) {
-    QRandomGenerator random(17);
-    const auto amount = [&](int max) { return random.bounded(1, max * 100) / 100.0; };
-    Stock(QStringLiteral("P0101"), QString(), 1000, 10, QDate(2024, 12, 1));
-    QMap<int, double> profit;
-    QList<QDate> dates;
-    for (int i = 0; i < 160; ++i)
-        dates << QDate(2025, 1 + random.bounded(12), 1 + random.bounded(28));
-    std::sort(dates.begin(), dates.end());
-    for (const QDate& date : dates) {
-        if (date.month() == 6)
-            continue; // a quiet month
-        const qint64 client = Clients[random.bounded(2)];
-        const qint64 supplier = Suppliers[random.bounded(2)];
-        const double price = amount(40);
-        const double count = 1 + random.bounded(5);
-        switch (random.bounded(7)) {
-        case 0:
-            Purchase(date, count, price, amount(100), supplier);
-            break;
-        case 1:
-            Sale(date, count, price, amount(3), amount(100), client);
-            break;
-        case 2:
-            ClientBack(date, count, price, amount(100), client);
-            break;
-        case 3:
-            SupplierBack(date, count, price, amount(3), amount(100), supplier);
-            break;
-        case 4:
-            Loss(date, count, price);
-            break;
-        case 5: {
-            static const int types[] = {41, 44, 42, 43, 1, 10, 39, 40};
-            const int type = types[random.bounded(8)];
-            const bool expense = type < 41;
-            Other(date, type, expense ? -amount(200) : amount(200), client, supplier);
-            break;
-        }
-        default:
-            Stock(QStringLiteral("P0101"), QString(), count, price, date);
-            break;
-        }
+    int adjusted = 0, corrected = 0;
+    for (int seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        for (const char* table :
+             {"PdtCount", "PdtCost", "CashMonth", "PdtIncRecord", "PdtDecRecord", "ClientPdtReturn",
+              "SupplierPdtReturn", "PdtLoss", "PdtChange", "OtherIncome", "ShouldIncomeAmount",
+              "ShouldIncomeHistory", "PdtCostAdjust", "PdtCountCorrect"})
+            BaseDao().ExecSql(QStringLiteral("delete from ") + QLatin1String(table));
+        PostRandomYear(seed, seed % 2 == 0);
+        CheckRandomYear();
+        if (HasFailure())
+            return;
+        adjusted += Value(QStringLiteral("select count(*) from PdtCostAdjust")).toInt() > 0;
+        corrected += Value(QStringLiteral("select count(*) from PdtCountCorrect")).toInt() > 0;
     }
-    // Each record's effect on profit, read row by row.
-    const struct {
-        const char* Sql;
-    } sources[] = {
-        {"select DecDate, PdtProfit from PdtDecRecord"},
-        {"select ReturnDate, PdtProfit from ClientPdtReturn"},
-        {"select ReturnDate, Profit from SupplierPdtReturn"},
-        {"select LossDate, -PdtCount * PdtPrice from PdtLoss"},
-        {"select IncomeDate, IncomeAmount from OtherIncome where IncomeType not in (39, 40, 42, "
-         "43)"},
-    };
-    BaseDao dao;
-    for (const auto& source : sources) {
-        QSqlQuery& query = dao.OpenSql(SqlStatement(source.Sql));
-        while (query.next())
-            profit[SqlDialect::DateFromText(query.value(0).toString()).month()] +=
-                query.value(1).toDouble();
-    }
-    const QStringList table = Rows(StatisticsDao::GetProfitTblSql(2025));
-    ASSERT_EQ(table.size(), 12);
-    for (int month = 1; month <= 12; ++month)
-        EXPECT_EQ(table[month - 1].section(QLatin1Char('|'), -1),
-                  MoneyText(RoundMoney(profit.value(month))))
-            << month;
-
-    // Balance sheet against the ledger: stock value as the month's PdtCost row
-    // (or the latest before it), balances as the latest snapshot of each party.
-    for (int month = 1; month <= 12; ++month) {
-        double stock = 0, receivable = 0, payable = 0;
-        QSqlQuery& cost = dao.OpenSql(
-            SqlStatement("select CostYear * 100 + CostMonth, PdtPrice from PdtCost order by 1"));
-        while (cost.next())
-            if (cost.value(0).toInt() <= 202500 + month)
-                stock = cost.value(1).toDouble();
-        QMap<QString, double> latest;
-        QSqlQuery& history = dao.OpenSql(
-            SqlStatement("select ClientId || '/' || SupplierId, ShouldIncomeYear * 100 + "
-                         "ShouldIncomeMonth, ShouldIncomeAmount from ShouldIncomeHistory "
-                         "order by 2"));
-        while (history.next())
-            if (history.value(1).toInt() <= 202500 + month)
-                latest[history.value(0).toString()] = history.value(2).toDouble();
-        for (double balance : latest)
-            (balance > 0 ? receivable : payable) += balance;
-        const QStringList sheet =
-            Rows(StatisticsDao::GetAssetsLiabilitiesSql(2025, 1, 2025, month));
-        ASSERT_EQ(sheet.size(), 2);
-        const QStringList cells = sheet[1].split(QLatin1Char('|'));
-        EXPECT_EQ(cells[2], MoneyText(RoundMoney(receivable))) << month;
-        EXPECT_EQ(cells[3], MoneyText(RoundMoney(stock))) << month;
-        EXPECT_EQ(cells[5], MoneyText(RoundMoney(-payable))) << month;
-    }
-    // The last month's stock value is the stock the ledger holds.
-    QSqlQuery& held = dao.OpenSql(SqlStatement("select sum(PdtCount * PdtPrice) from PdtCount"));
-    ASSERT_TRUE(held.next());
-    const QStringList december = Rows(StatisticsDao::GetAssetsLiabilitiesSql(2025, 11, 2025, 12));
-    EXPECT_EQ(december[1].section(QLatin1Char('|'), 3, 3),
-              MoneyText(RoundMoney(held.value(0).toDouble())));
+    // Most ledgers left a count at 0 somewhere.
+    EXPECT_GE(adjusted, 10);
+    EXPECT_GE(corrected, 10);
 }
 
 } // namespace

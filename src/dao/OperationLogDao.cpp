@@ -1,0 +1,45 @@
+#include "dao/OperationLogDao.h"
+
+namespace {
+
+const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+} // namespace
+
+void OperationLogDao::Append(qint64 userId, const QString& kind, const QString& before,
+                             const QString& after, const QDateTime& when) {
+    static const QString name = QStringLiteral("select UserName from SysUser where Id = ?");
+    const QString userName = Scalar(SqlStatement(name, {userId}), QStringLiteral("")).toString();
+    InsertRecord(QStringLiteral("OperationLog"),
+                 {{QStringLiteral("LogTime"), when.toString(TimeFormat)},
+                  {QStringLiteral("UserId"), userId},
+                  {QStringLiteral("UserName"), userName},
+                  {QStringLiteral("LogKind"), kind},
+                  {QStringLiteral("BeforeText"), before.isNull() ? QStringLiteral("") : before},
+                  {QStringLiteral("AfterText"), after.isNull() ? QStringLiteral("") : after}});
+}
+
+QList<OperationLogEntry> OperationLogDao::Entries() {
+    QList<OperationLogEntry> entries;
+    QSqlQuery& query = OpenSql(
+        SqlStatement(QStringLiteral("select Id, LogTime, UserId, UserName, LogKind, "
+                                    "BeforeText, AfterText from OperationLog order by Id")));
+    while (query.next())
+        entries.append({query.value(0).toLongLong(),
+                        QDateTime::fromString(query.value(1).toString(), TimeFormat),
+                        query.value(2).toLongLong(), query.value(3).toString(),
+                        query.value(4).toString(), query.value(5).toString(),
+                        query.value(6).toString()});
+    query.finish();
+    return entries;
+}
+
+QString OperationLogDao::KindName(const QString& kind) {
+    if (kind == PeriodClose())
+        return QStringLiteral("结账");
+    if (kind == PeriodReopen())
+        return QStringLiteral("反结账");
+    if (kind == OpeningCash())
+        return QStringLiteral("修改期初现金");
+    return kind;
+}

@@ -1,0 +1,136 @@
+// The program's schema upgrade steps. Each is written once and never changed
+// after its release: a file upgraded by it must stay what it made.
+#include "dao/SchemaUpgrade.h"
+
+#include "dao/SqlDialect.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+namespace SchemaUpgrade {
+
+namespace {
+
+void Statements(QSqlDatabase& db, const QStringList& statements) {
+    for (const QString& sql : statements)
+        Exec(db, sql);
+}
+
+// The money each month's records moved: received less paid.
+void FillCashMonths(QSqlDatabase& db) {
+    static const char* const moves[][3] = {
+        {"ActuallyIncome", "PdtDecRecord", "DecDate"},
+        {"ActuallyIncome", "SupplierPdtReturn", "ReturnDate"},
+        {"IncomeAmount", "OtherIncome", "IncomeDate"},
+        {"-ActuallyPay", "PdtIncRecord", "IncDate"},
+        {"-ActuallyPay", "ClientPdtReturn", "ReturnDate"},
+    };
+    QStringList sources;
+    for (const auto& move : moves) {
+        const QString date = QLatin1String(move[2]);
+        sources << QStringLiteral("select %1 as Y, %2 as M, %3 as Amount from %4")
+                       .arg(SqlDialect::Year(date), SqlDialect::Month(date), QLatin1String(move[0]),
+                            QLatin1String(move[1]));
+    }
+    Exec(db, QStringLiteral("INSERT INTO CashMonth (CashYear, CashMonth, CashAmount) "
+                            "SELECT Y, M, sum(Amount) FROM (%1) GROUP BY Y, M")
+                 .arg(sources.join(QStringLiteral(" UNION ALL "))));
+}
+
+// The month after the latest dated record (ISO text of its first day), empty
+// when there is none. Months before it were written by the first release,
+// which let value vanish from the books; the ledger check starts after them.
+QString FirstReconciledMonth(QSqlDatabase& db) {
+    static const char* const dated[][2] = {
+        {"PdtIncRecord", "IncDate"},   {"SupplierPdtReturn", "ReturnDate"},
+        {"PdtDecRecord", "DecDate"},   {"ClientPdtReturn", "ReturnDate"},
+        {"PdtLoss", "LossDate"},       {"PdtChange", "ChangeDate"},
+        {"OtherIncome", "IncomeDate"},
+    };
+    QDate latest;
+    QSqlQuery query(db);
+    for (const auto& table : dated) {
+        if (query.exec(QStringLiteral("select max(%1) from %2")
+                           .arg(QLatin1String(table[1]), QLatin1String(table[0]))) &&
+            query.next()) {
+            const QDate date = SqlDialect::DateFromText(query.value(0).toString());
+            if (date.isValid() && (!latest.isValid() || date > latest))
+                latest = date;
+        }
+    }
+    // Stock value rows of months without records (a correction) count too.
+    if (query.exec(QStringLiteral("select max(CostYear * 100 + CostMonth) from PdtCost")) &&
+        query.next() && !query.value(0).isNull()) {
+        const int month = query.value(0).toInt();
+        const QDate date(month / 100, month % 100, 1);
+        if (date.isValid() && (!latest.isValid() || date > latest))
+            latest = date;
+    }
+    if (!latest.isValid())
+        return QStringLiteral("");
+    return SqlDialect::DateText(QDate(latest.year(), latest.month(), 1).addMonths(1));
+}
+
+// Version 1 to 2: books that reconcile. The money moved per month (the
+// balance sheet's cash), cost adjustments (the value a stock row gives up
+// when a posting leaves its count at 0), stock corrections with their change
+// of value, the append-only operation log, and the settings of opening cash,
+// period close and where the ledger check starts.
+void BooksThatReconcile(QSqlDatabase& db) {
+    const QString id = SqlDialect::AutoIdColumn();
+    Statements(
+        db,
+        {QStringLiteral("CREATE TABLE CashMonth (Id %1, CashYear INTEGER NOT NULL, "
+                        "CashMonth INTEGER NOT NULL, CashAmount REAL NOT NULL DEFAULT 0)")
+             .arg(id),
+         QStringLiteral("CREATE UNIQUE INDEX CashMonth_Month ON CashMonth (CashYear, CashMonth)"),
+         QStringLiteral("CREATE TABLE PdtCostAdjust (Id %1, AdjustDate TEXT NOT NULL, "
+                        "PdtCode TEXT NOT NULL, PdtStyleString TEXT NOT NULL DEFAULT '', "
+                        "AdjustAmount REAL NOT NULL DEFAULT 0, PostingTable TEXT NOT NULL, "
+                        "PostingId INTEGER NOT NULL)")
+             .arg(id),
+         QStringLiteral("CREATE INDEX PdtCostAdjust_Date ON PdtCostAdjust (AdjustDate)"),
+         QStringLiteral(
+             "CREATE INDEX PdtCostAdjust_Posting ON PdtCostAdjust (PostingTable, PostingId)"),
+         QStringLiteral("CREATE TABLE PdtCountCorrect (Id %1, CorrectDate TEXT NOT NULL, "
+                        "PdtCode TEXT NOT NULL, OldStyleString TEXT NOT NULL DEFAULT '', "
+                        "PdtStyleString TEXT NOT NULL DEFAULT '', "
+                        "OldCount REAL NOT NULL DEFAULT 0, OldPrice REAL NOT NULL DEFAULT 0, "
+                        "NewCount REAL NOT NULL DEFAULT 0, NewPrice REAL NOT NULL DEFAULT 0, "
+                        "DiffAmount REAL NOT NULL DEFAULT 0, "
+                        "OperatorId INTEGER NOT NULL DEFAULT -1)")
+             .arg(id),
+         QStringLiteral("CREATE INDEX PdtCountCorrect_Date ON PdtCountCorrect (CorrectDate)"),
+         QStringLiteral("CREATE TABLE OperationLog (Id %1, LogTime TEXT NOT NULL, "
+                        "UserId INTEGER NOT NULL DEFAULT -1, UserName TEXT NOT NULL DEFAULT '', "
+                        "LogKind TEXT NOT NULL, BeforeText TEXT NOT NULL DEFAULT '', "
+                        "AfterText TEXT NOT NULL DEFAULT '')")
+             .arg(id),
+         QStringLiteral("CREATE INDEX OperationLog_Time ON OperationLog (LogTime)")});
+    FillCashMonths(db);
+    Statements(db,
+               SqlDialect::AppendOnlyTriggers(QStringLiteral("OperationLog"),
+                                              QStringLiteral("操作日志只能添加，不能修改或删除")));
+    const QString setting =
+        QStringLiteral("INSERT INTO SysSetting (SettingType, SettingValue) VALUES (?, ?)");
+    Exec(db, setting, {QStringLiteral("OpeningCash"), QStringLiteral("0")});
+    Exec(db, setting, {QStringLiteral("OpeningCashDate"), QStringLiteral("")});
+    Exec(db, setting, {QStringLiteral("ClosedThrough"), QStringLiteral("")});
+    Exec(db, setting, {QStringLiteral("LedgerCheckFrom"), FirstReconciledMonth(db)});
+}
+
+} // namespace
+
+const QList<Step>& Steps() {
+    static const QList<Step> steps = {
+        {1,
+         QStringLiteral("成本调整、盘点差异、操作日志、期初现金与结账"),
+         {QStringLiteral("CashMonth"), QStringLiteral("PdtCostAdjust"),
+          QStringLiteral("PdtCountCorrect"), QStringLiteral("OperationLog")},
+         {},
+         BooksThatReconcile},
+    };
+    return steps;
+}
+
+} // namespace SchemaUpgrade
