@@ -8,7 +8,7 @@
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
-#include "shell/InputChecks.h"
+#include "core/checks/InputChecks.h"
 #include "shell/KeyFilterValidator.h"
 #include "shell/TMyButton1.h"
 #include "shell/Toolbar.h"

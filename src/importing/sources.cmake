@@ -1,0 +1,3 @@
+# The import form.
+vendalo_sources(vendalo_ui
+    TImportFrm.cpp)
