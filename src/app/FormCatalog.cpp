@@ -26,6 +26,7 @@
 #include "finance/TShouldIncomeQryFrm.h"
 #include "finance/TShouldPayQryFrm.h"
 #include "finance/TSumIncomeExpenseQryFrm.h"
+#include "importing/TImportFrm.h"
 #include "inventory/TPdtCountEditFrm.h"
 #include "inventory/TPdtCountFrm.h"
 #include "inventory/TPdtExportFrm.h"
@@ -139,6 +140,7 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TOtherIncomeEditFrm>();
     registry.Add<TProfitTblFrm>();
     registry.Add<TAssetsLiabilitiesTblFrm>();
+    registry.Add<TImportFrm>();
 }
 
 const QStringList& FormCreationOrder() {
@@ -206,6 +208,7 @@ const QStringList& FormCreationOrder() {
         QStringLiteral("TPdtSellByClientTypeFrm"),
         QStringLiteral("TResFrm"),
         QStringLiteral("TPdtCountEditFrm"),
+        QStringLiteral("TImportFrm"),
     };
     return order;
 }

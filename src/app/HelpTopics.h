@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-// The manual's 52 topics, parents followed by their children, and their texts
+// The manual's 53 topics, parents followed by their children, and their texts
 // (resources/help/NN.txt, NN = the topic's position).
 struct HelpTopic {
     int Index;  // position in the tree, depth first from 0
@@ -13,7 +13,7 @@ struct HelpTopic {
 
 namespace HelpTopics {
 
-constexpr int Count = 52;
+constexpr int Count = 53;
 
 const QList<HelpTopic>& All();
 QString Text(int index);

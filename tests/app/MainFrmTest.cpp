@@ -84,6 +84,7 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         {9, 4, 27, "客服提成设置", "客服提成设置"},
         {9, 5, 27, "工作时间设置", "工作时间设置"},
         {9, 6, 27, "数据库设置", "数据库设置"},
+        {9, 7, 27, "数据导入", "数据导入"},
         {10, 0, -1, "帮助", "帮助"},
         {10, 1, -1, "关于", "关于"},
     };
@@ -98,7 +99,7 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         // Every form the table names is one the program creates after login.
         EXPECT_TRUE(FormCreationOrder().contains(row->FormClass)) << row->FormClass.toStdString();
     }
-    const int counts[] = {3, 5, 5, 7, 11, 3, 3, 5, 7, 7};
+    const int counts[] = {3, 5, 5, 7, 11, 3, 3, 5, 7, 8};
     for (int m = 0; m < Navigation::ModuleCount; ++m)
         EXPECT_EQ(Navigation::RowsOf(m).size(), counts[m]);
     EXPECT_EQ(Navigation::Find(0, 3), nullptr);
@@ -118,7 +119,7 @@ TEST(FormCatalog, EveryRegisteredFormIsInTheCreationOrder) {
     EXPECT_TRUE(registry.Has(QStringLiteral("TMainFrm")));
     EXPECT_TRUE(registry.Has(QStringLiteral("TAuthEditFrm")));
     EXPECT_TRUE(registry.Has(QStringLiteral("TDatabaseSettingFrm")));
-    EXPECT_EQ(FormCreationOrder().size(), 63);
+    EXPECT_EQ(FormCreationOrder().size(), 64);
 }
 
 TEST(ModuleColumnTest, RowsUnderThePointer) {
@@ -307,7 +308,7 @@ TEST_F(MainFrmTest, StartsOnTheSavedModuleAndSavesTheModuleOnExit) {
     main.show();
     EXPECT_EQ(main.Container()->SelectedModule(), 9);
     EXPECT_EQ(main.StatusText(5), QStringLiteral("当前主模块: 系统设置"));
-    EXPECT_EQ(main.Container()->FunctionCount(), 7);
+    EXPECT_EQ(main.Container()->FunctionCount(), 8);
 
     const QPoint row2 = ModuleColumn::RowRect(2).center();
     QTest::mouseMove(main.Column(), row2);

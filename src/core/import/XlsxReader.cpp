@@ -2,11 +2,12 @@
 
 #include "core/import/ImportError.h"
 
+#include <QFile>
 #include <QHash>
+#include <QIODevice>
 #include <QXmlStreamReader>
 
-#include <quazip.h>
-#include <quazipfile.h>
+#include <unzip.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,31 +18,58 @@ QString Unreadable(const QString& path) {
     return QStringLiteral("无法读取Excel文件“%1”：文件已损坏或不是.xlsx格式").arg(path);
 }
 
-// One part of the package, read with `read` while it streams out.
+// One part of the package as a device that inflates as it is read.
+class PartDevice : public QIODevice {
+public:
+    PartDevice(unzFile zip, qint64 size) : zip_(zip), size_(size) { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return size_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const int read = unzReadCurrentFile(zip_, data, unsigned(std::min<qint64>(maxSize, 1 << 20)));
+        return read < 0 ? -1 : read;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    unzFile zip_;
+    qint64 size_;
+};
+
+// The workbook's package, each part read with `read` while it streams out.
 class Package {
 public:
-    explicit Package(const QString& path) : path_(path), zip_(path) {
-        if (!zip_.open(QuaZip::mdUnzip))
+    explicit Package(const QString& path) : path_(path) {
+        zip_ = unzOpen64(QFile::encodeName(path).constData());
+        if (!zip_)
             throw ImportError(Unreadable(path));
     }
+    ~Package() { unzClose(zip_); }
+    Package(const Package&) = delete;
+    Package& operator=(const Package&) = delete;
 
-    bool Has(const QString& part) { return zip_.setCurrentFile(part); }
+    // Part names are compared without case, as spreadsheet programs do.
+    bool Has(const QString& part) {
+        return unzLocateFile(zip_, part.toUtf8().constData(), 2) == UNZ_OK;
+    }
 
     template <class Read> void Parse(const QString& part, Read read) {
-        if (!zip_.setCurrentFile(part))
+        unz_file_info64 info;
+        if (!Has(part) ||
+            unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            unzOpenCurrentFile(zip_) != UNZ_OK)
             throw ImportError(Unreadable(path_));
-        QuaZipFile file(&zip_);
-        if (!file.open(QIODevice::ReadOnly))
-            throw ImportError(Unreadable(path_));
-        QXmlStreamReader xml(&file);
+        PartDevice device(zip_, qint64(info.uncompressed_size));
+        QXmlStreamReader xml(&device);
         read(xml);
-        if (xml.hasError())
+        const bool failed = xml.hasError() || unzCloseCurrentFile(zip_) != UNZ_OK;
+        if (failed)
             throw ImportError(Unreadable(path_));
     }
 
 private:
     QString path_;
-    QuaZip zip_;
+    unzFile zip_;
 };
 
 struct SheetEntry {

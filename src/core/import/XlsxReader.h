@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// Reads an .xlsx workbook: QuaZip opens the package, QXmlStreamReader reads
+// Reads an .xlsx workbook: minizip opens the package, QXmlStreamReader reads
 // its parts (workbook, relations, shared strings, one worksheet) as they
 // stream out. Cells come as the texts they hold: shared and inline strings,
 // numbers in plain decimal (whole numbers without a fraction, so a phone
