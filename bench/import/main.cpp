@@ -57,9 +57,11 @@ Rows ClientRows() {
     Rows rows{{QStringLiteral("客户名称"), QStringLiteral("来源"), QStringLiteral("手机号"),
                QStringLiteral("电子邮箱"), QStringLiteral("等级"), QStringLiteral("地址")}};
     for (int i = 1; i <= Clients; ++i)
-        rows << QStringList{QStringLiteral("客户%1").arg(i), QStringLiteral("线下门店"),
+        rows << QStringList{QStringLiteral("客户%1").arg(i),
+                            QStringLiteral("线下门店"),
                             QStringLiteral("138%1").arg(i, 8, 10, QLatin1Char('0')),
-                            QStringLiteral("c%1@shop.cn").arg(i), QStringLiteral("B"),
+                            QStringLiteral("c%1@shop.cn").arg(i),
+                            QStringLiteral("B"),
                             QStringLiteral("杭州市西湖区%1号").arg(i)};
     return rows;
 }
@@ -105,8 +107,8 @@ ImportReport Import(ImportKind kind, const QString& file, bool dryRun) {
     request.DryRun = dryRun;
     request.Options.OperatorId = 1;
     const ImportResult result = ImportEngine::Run(request);
-    if (!result.Report.Error.isEmpty())
-        throw std::runtime_error(result.Report.Error.toStdString());
+    if (!result.Report.Error.isEmpty() || result.Report.Written == dryRun)
+        throw std::runtime_error("the import failed: " + result.Report.Error.toStdString());
     return result.Report;
 }
 
@@ -149,7 +151,8 @@ int main(int argc, char** argv) {
         const double a = Seconds([&] { report = Import(ImportKind::Catalogue, catalogue, true); });
         const double b = Seconds([&] { Import(ImportKind::Clients, clients, true); });
         dryPeak = std::max(dryPeak, bench::Kb("VmHWM:"));
-        if (report.Count(ImportRow::Status::Add) != Categories * SubCategories * ProductsPerCategory)
+        if (report.Count(ImportRow::Status::Add) !=
+            Categories * SubCategories * ProductsPerCategory)
             throw std::runtime_error("the dry run does not add every product");
         dryCatalogue.Add(a);
         dryClients.Add(b);

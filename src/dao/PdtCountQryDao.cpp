@@ -46,10 +46,11 @@ SqlStatement PdtCountQryDao::GetPdtCountQrySql(const PdtDefineInfo& record,
 }
 
 PdtCountQryDao::StockRow PdtCountQryDao::FindStockRow(const QString& pdtCode,
-                                                     const QString& pdtStyleString) {
-    QSqlQuery& query = OpenSql({QStringLiteral("select Id, PdtCount from PdtCount "
-                                               "where PdtCode = ? and PdtStyleString = ?;"),
-                                {pdtCode, pdtStyleString.isNull() ? QStringLiteral("") : pdtStyleString}});
+                                                      const QString& pdtStyleString) {
+    QSqlQuery& query =
+        OpenSql({QStringLiteral("select Id, PdtCount from PdtCount "
+                                "where PdtCode = ? and PdtStyleString = ?;"),
+                 {pdtCode, pdtStyleString.isNull() ? QStringLiteral("") : pdtStyleString}});
     StockRow row;
     if (query.next()) {
         row.Id = query.value(0).toLongLong();

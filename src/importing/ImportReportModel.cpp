@@ -35,6 +35,9 @@ QVariant ImportReportModel::data(const QModelIndex& index, int role) const {
             return {};
         }
     }
+    // Long reasons (a list of allowed names) are cut in the grid.
+    if (role == Qt::ToolTipRole && index.column() == Reason && !row.Reason.isEmpty())
+        return row.Reason;
     if (role == Qt::ForegroundRole && row.Outcome == ImportRow::Status::Refused)
         return QBrush(QColor(0xC0, 0x10, 0x10));
     if (role == Qt::TextAlignmentRole && index.column() == Line)

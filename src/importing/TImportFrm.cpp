@@ -1,9 +1,9 @@
 #include "importing/TImportFrm.h"
 
 #include "catalogue/CatalogueCache.h"
+#include "core/import/ImportError.h"
 #include "core/import/ImportTemplate.h"
 #include "core/import/TableFile.h"
-#include "core/import/ImportError.h"
 #include "importing/ImportReportModel.h"
 #include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
@@ -136,7 +136,8 @@ TImportFrm::TImportFrm(QWidget* parent) : QDialog(parent) {
     connect(encoding_, &QComboBox::currentIndexChanged, this, [this] { ReadSheet(); });
     connect(sheet_, &QComboBox::currentIndexChanged, this, [this] { ReadSheet(); });
     connect(skip_, &QRadioButton::toggled, this, [this] { Invalidate(); });
-    connect(browse, &QPushButton::clicked, this, [this] { Dialogs::Guard([this] { ChooseFile(); }); });
+    connect(browse, &QPushButton::clicked, this,
+            [this] { Dialogs::Guard([this] { ChooseFile(); }); });
     connect(saveTemplate, &QPushButton::clicked, this,
             [this] { Dialogs::Guard([this] { SaveTemplate(); }); });
     connect(dryRun_, &QPushButton::clicked, this, [this] { Dialogs::Guard([this] { DryRun(); }); });
@@ -231,7 +232,8 @@ void TImportFrm::FillColumns() {
     columns_->setRowCount(int(fields.size()));
     for (int row = 0; row < fields.size(); ++row) {
         const ImportField& field = fields.at(row);
-        auto* title = new QTableWidgetItem(field.Required ? field.Title + tr("（必填）") : field.Title);
+        auto* title =
+            new QTableWidgetItem(field.Required ? field.Title + tr("（必填）") : field.Title);
         title->setData(Qt::UserRole, field.Key);
         columns_->setItem(row, 0, title);
         auto* choice = new QComboBox(columns_);
@@ -296,7 +298,9 @@ ImportResult TImportFrm::RunWithProgress(const ImportRequest& request, bool canc
 
 void TImportFrm::ShowReport(const ImportReport& report) {
     model_->SetReport(report);
-    summary_->setText(report.Summary());
+    summary_->setText(data_.Encoding.isEmpty()
+                          ? report.Summary()
+                          : report.Summary() + tr("（CSV文件按%1编码读取）").arg(data_.Encoding));
     export_->setEnabled(model_->rowCount() > 0);
 }
 
@@ -322,11 +326,10 @@ void TImportFrm::Import() {
         return;
     }
     const ImportReport& checked = model_->Report();
-    const QString question =
-        tr("将新增%1条、更新%2条%3，确认导入吗？")
-            .arg(checked.Count(ImportRow::Status::Add))
-            .arg(checked.Count(ImportRow::Status::Update))
-            .arg(ImportKinds::Title(Kind()));
+    const QString question = tr("将新增%1条、更新%2条%3，确认导入吗？")
+                                 .arg(checked.Count(ImportRow::Status::Add))
+                                 .arg(checked.Count(ImportRow::Status::Update))
+                                 .arg(ImportKinds::Title(Kind()));
     if (!Dialogs::Current().Question(tr("确认导入"), question))
         return;
     const ImportResult result = RunWithProgress(Request(false), true);
@@ -354,10 +357,10 @@ void TImportFrm::ExportReport() {
 
 void TImportFrm::SaveTemplate() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested =
-        QDir(folder).filePath(ImportKinds::Title(Kind()) + tr("导入模板") + QStringLiteral(".xlsx"));
-    const QString path = Dialogs::Current().SaveFile(
-        tr("保存导入模板"), suggested, tr("Excel文件 (*.xlsx);;CSV文件 (*.csv)"));
+    const QString suggested = QDir(folder).filePath(ImportKinds::Title(Kind()) + tr("导入模板") +
+                                                    QStringLiteral(".xlsx"));
+    const QString path = Dialogs::Current().SaveFile(tr("保存导入模板"), suggested,
+                                                     tr("Excel文件 (*.xlsx);;CSV文件 (*.csv)"));
     if (path.isEmpty())
         return;
     const QString error = ImportTemplate::Save(Kind(), path);

@@ -114,8 +114,8 @@ TEST_F(ImportFrmTest, DryRunFirstThenImportWritesWhatTheGridShows) {
 
 TEST_F(ImportFrmTest, UpdateChoiceAndAnsweringNoLeaveTheDatabaseAsAsked) {
     AddClient(T("张三"));
-    const QString path = Write("c.csv", ImportFiles::CsvUtf8({{T("客户名称"), T("地址")},
-                                                               {T("张三"), T("杭州")}}));
+    const QString path =
+        Write("c.csv", ImportFiles::CsvUtf8({{T("客户名称"), T("地址")}, {T("张三"), T("杭州")}}));
     ChooseKind(ImportKind::Clients);
     form->LoadFile(path);
     form->findChildren<QRadioButton*>().at(1)->setChecked(true); // 更新

@@ -134,7 +134,8 @@ ImportRow CatalogueImport::Check(const RowCells& row) {
     }
 
     // The product the row names: by code when it gives one, else by name.
-    const QString fileKey = planned.Code.isEmpty() ? result.Key : QStringLiteral("#") + planned.Code;
+    const QString fileKey =
+        planned.Code.isEmpty() ? result.Key : QStringLiteral("#") + planned.Code;
     if (seen_.contains(fileKey)) {
         result.Reason = QStringLiteral("文件中重复（与第%1行相同）").arg(seen_.value(fileKey));
         return result;

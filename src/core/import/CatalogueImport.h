@@ -32,10 +32,10 @@ public:
 private:
     struct Planned {
         int Line = 0;
-        QStringList Path;          // category names from the top
+        QStringList Path; // category names from the top
         QString Name;
-        QString Code;              // given in the file; empty: the tree numbers it
-        QString Rem;               // empty: a new product has none, an old one keeps its own
+        QString Code;                 // given in the file; empty: the tree numbers it
+        QString Rem;                  // empty: a new product has none, an old one keeps its own
         QList<SpecText::Group> Specs; // empty: keep (or none for a new product)
         PdtNode* Existing = nullptr;
     };

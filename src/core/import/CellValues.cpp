@@ -32,8 +32,8 @@ std::optional<QDate> Date(const QString& text) {
     if (!match.hasMatch())
         match = compact.match(cleaned);
     if (match.hasMatch()) {
-        date = QDate(match.captured(1).toInt(), match.captured(2).toInt(),
-                     match.captured(3).toInt());
+        date =
+            QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
     } else if (serial.match(cleaned).hasMatch()) {
         // Spreadsheet day numbers count from 1899-12-30 (the 1900 system, as
         // spreadsheet programs count past its missing leap day).

@@ -38,8 +38,9 @@ struct Collector {
             return;
         }
         lastEnd = terminator;
-        const bool blank = std::all_of(cells.cbegin(), cells.cend(),
-                                       [](const QString& cell) { return cell.trimmed().isEmpty(); });
+        const bool blank = std::all_of(cells.cbegin(), cells.cend(), [](const QString& cell) {
+            return cell.trimmed().isEmpty();
+        });
         if (!blank) {
             if (sheet.HeaderLine == 0) {
                 sheet.Header = cells;

@@ -99,30 +99,32 @@ ImportResult Run(const ImportRequest& request, const SheetData& sheet,
         // database holds now, not what it held at the dry run.
         import->Load();
         CheckRows(*import, sheet, columns, report, progress);
-        const int total = report.Count(ImportRow::Status::Add) +
-                          report.Count(ImportRow::Status::Update);
+        const int total =
+            report.Count(ImportRow::Status::Add) + report.Count(ImportRow::Status::Update);
         int done = 0;
         import->Write([&](int) {
             ++done;
-            if (progress && (done % 100 == 0 || done == total) &&
-                !progress(WriteStep, done, total))
-                throw Stopped{};
-        });
-        ImportAudit::Record(report, request.Options.OperatorId);
-        transaction.Commit();
-        report.Written = true;
-        if (auto* catalogue = dynamic_cast<CatalogueImport*>(import.get())) {
-            result.SavedTree = catalogue->SavedTree();
-            result.StylesChanged = catalogue->StylesChanged();
-        }
-    } catch (const Stopped&) {
-        report.Cancelled = true;
-    } catch (const DbError& error) {
-        report.Error = LineText(import->Line()) + error.Reason();
-    } catch (const std::exception& error) {
-        report.Error = LineText(import->Line()) + QString::fromUtf8(error.what());
+        if (progress && (done % 100 == 0 || done == total) && !progress(WriteStep, done, total))
+            throw Stopped{};
+    });
+    ImportAudit::Record(report, request.Options.OperatorId);
+    transaction.Commit();
+    report.Written = true;
+    if (auto* catalogue = dynamic_cast<CatalogueImport*>(import.get())) {
+        result.SavedTree = catalogue->SavedTree();
+        result.StylesChanged = catalogue->StylesChanged();
     }
-    return result;
 }
+catch (const Stopped&) {
+    report.Cancelled = true;
+}
+catch (const DbError& error) {
+    report.Error = LineText(import->Line()) + error.Reason();
+}
+catch (const std::exception& error) {
+    report.Error = LineText(import->Line()) + QString::fromUtf8(error.what());
+}
+return result;
+} // namespace ImportEngine
 
 } // namespace ImportEngine

@@ -17,13 +17,13 @@ ImportField F(const char* key, const char* title, std::initializer_list<const ch
 }
 
 // Shared columns of the registers.
-const ImportField EMail = F("email", "电子邮箱", {"邮箱", "email", "e-mail", "mail"}, false,
-                            "zhang@example.com");
+const ImportField EMail =
+    F("email", "电子邮箱", {"邮箱", "email", "e-mail", "mail"}, false, "zhang@example.com");
 const ImportField QQ = F("qq", "QQ号", {"QQ", "qq号码"}, false, "12345678");
 const ImportField MSN = F("msn", "MSN号", {"MSN"}, false, "");
 const ImportField WangWang = F("wangwang", "旺旺号", {"旺旺", "wangwang"}, false, "");
-const ImportField Rem = F("rem", "备注", {"附加说明", "说明", "remark", "remarks", "note", "notes"},
-                          false, "");
+const ImportField Rem =
+    F("rem", "备注", {"附加说明", "说明", "remark", "remarks", "note", "notes"}, false, "");
 const ImportField Addr = F("addr", "地址", {"address", "addr"}, false, "");
 
 QString Normal(const QString& header) {
@@ -144,8 +144,8 @@ const QList<ImportField>& Fields(ImportKind kind) {
           "纯棉T恤"),
         F("spec", "规格", {"规格值", "specification", "spec", "variant"}, false, "红 XL"),
         F("count", "数量", {"库存数量", "期初数量", "count", "quantity", "qty"}, true, "10"),
-        F("cost", "单位成本",
-          {"单件成本", "成本价", "成本", "进价", "unitcost", "cost", "price"}, true, "35.5"),
+        F("cost", "单位成本", {"单件成本", "成本价", "成本", "进价", "unitcost", "cost", "price"},
+          true, "35.5"),
         F("date", "日期", {"导入日期", "date"}, false, "2026-01-01"),
         Rem,
     };

@@ -15,8 +15,8 @@ struct ImportRow {
         Skip,    // already there: left as it is
         Refused, // not imported; Reason says why
     };
-    int Line = 0;   // row number in the sheet
-    QString Key;    // what the row names: a product, a client, a variant
+    int Line = 0; // row number in the sheet
+    QString Key;  // what the row names: a product, a client, a variant
     Status Outcome = Status::Refused;
     QString Reason; // why refused, or what an addition brings along
 };

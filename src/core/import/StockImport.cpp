@@ -86,7 +86,9 @@ QString StockImport::FindProduct(const RowCells& row, const PdtNode*& product) c
         return path.isEmpty() ? QStringLiteral("商品“%1”不存在").arg(name)
                               : QStringLiteral("类别“%1”下没有商品“%2”").arg(path, name);
     if (named.size() > 1)
-        return QStringLiteral("有%1个商品名为“%2”，请填写类别或商品编码").arg(named.size()).arg(name);
+        return QStringLiteral("有%1个商品名为“%2”，请填写类别或商品编码")
+            .arg(named.size())
+            .arg(name);
     product = named.first();
     return {};
 }
@@ -120,7 +122,8 @@ QString StockImport::Variant(const RowCells& row, const PdtNode& product, Planne
     for (const StyleInfo& group : groups)
         groupNames << group.StyleName;
     if (names.size() != groups.size() || names.contains(QString()))
-        return QStringLiteral("规格应为每个规格组各一个值（%1）").arg(groupNames.join(QLatin1Char(' ')));
+        return QStringLiteral("规格应为每个规格组各一个值（%1）")
+            .arg(groupNames.join(QLatin1Char(' ')));
     QStringList ids;
     for (qsizetype i = 0; i < groups.size(); ++i) {
         const qint64 id = values_.value(groups.at(i).Id).value(names.at(i), -1);

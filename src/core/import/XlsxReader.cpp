@@ -26,7 +26,8 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
-        const int read = unzReadCurrentFile(zip_, data, unsigned(std::min<qint64>(maxSize, 1 << 20)));
+        const int read =
+            unzReadCurrentFile(zip_, data, unsigned(std::min<qint64>(maxSize, 1 << 20)));
         return read < 0 ? -1 : read;
     }
     qint64 writeData(const char*, qint64) override { return -1; }

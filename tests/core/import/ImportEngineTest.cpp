@@ -1,6 +1,6 @@
+#include "core/import/ImportEngine.h"
 #include "ImportFiles.h"
 #include "catalogue/ProductTree.h"
-#include "core/import/ImportEngine.h"
 #include "dao/DBMgr.h"
 #include "dao/LedgerCheck.h"
 #include "dao/PdtStyleDao.h"
@@ -199,14 +199,16 @@ TEST_F(ImportEngineTest, ClientsFromGbCsvDryRunRefusesWhatTheDialogRefuses) {
 TEST_F(ImportEngineTest, UpdateChangesTheFilledCellsAndSkipChangesNothing) {
     const qint64 id = AddClient(T("张三"));
     DBMgr::Instance().GetConnection().exec(
-        QStringLiteral("update ClientInfo set Addr = '旧地址', Rem = '老客户' where Id = %1").arg(id));
+        QStringLiteral("update ClientInfo set Addr = '旧地址', Rem = '老客户' where Id = %1")
+            .arg(id));
     const Table rows = {
         {T("客户名称"), T("手机号"), T("地址"), T("备注")},
         {T("张三"), T("13812345678"), T("新地址"), ""},
         {T("王五"), "", "", T("新客户")},
     };
     ASSERT_TRUE(Run(ImportKind::Clients, Csv(rows), false, false).Report.Written);
-    EXPECT_EQ(Value("select Addr from ClientInfo where ClientName = '张三'").toString(), T("旧地址"));
+    EXPECT_EQ(Value("select Addr from ClientInfo where ClientName = '张三'").toString(),
+              T("旧地址"));
     EXPECT_EQ(Value("select ClientType from ClientInfo where ClientName = '王五'").toInt(), 11);
     EXPECT_EQ(Value("select ClientLevel from ClientInfo where ClientName = '王五'").toInt(), 16);
 
@@ -223,21 +225,25 @@ TEST_F(ImportEngineTest, UpdateChangesTheFilledCellsAndSkipChangesNothing) {
 }
 
 TEST_F(ImportEngineTest, SuppliersAndEmployeesFromXlsx) {
-    const QString suppliers = Xlsx({
-        {T("供应商名称"), T("固定电话"), T("手机"), T("等级")},
-        {T("华联"), T("-010"), "", ""},
-        {T("东方"), T("010-1234"), T("13812345678"), T("AA")},
-    }, {{2, 2}});
+    const QString suppliers = Xlsx(
+        {
+            {T("供应商名称"), T("固定电话"), T("手机"), T("等级")},
+            {T("华联"), T("-010"), "", ""},
+            {T("东方"), T("010-1234"), T("13812345678"), T("AA")},
+        },
+        {{2, 2}});
     EXPECT_EQ(Outcomes(Run(ImportKind::Suppliers, suppliers, true).Report),
               (QStringList{T("2 refused 固定电话格式有误"), T("3 add")}));
 
-    const QString employees = Xlsx({
-        {T("客服名称"), T("客服类型"), T("底薪"), T("MSN号")},
-        {T("小王"), T("售后客服"), "3000", ""},
-        {T("小李"), "", T("三千"), ""},
-        {T("小赵"), "", "-5", ""},
-        {T("小钱"), "", "", T("qian")},
-    }, {{1, 2}});
+    const QString employees = Xlsx(
+        {
+            {T("客服名称"), T("客服类型"), T("底薪"), T("MSN号")},
+            {T("小王"), T("售后客服"), "3000", ""},
+            {T("小李"), "", T("三千"), ""},
+            {T("小赵"), "", "-5", ""},
+            {T("小钱"), "", "", T("qian")},
+        },
+        {{1, 2}});
     const ImportResult result = Run(ImportKind::Employees, employees, false);
     EXPECT_EQ(Outcomes(result.Report),
               (QStringList{T("2 add"), T("3 refused 底薪“三千”不是有效的数字"),
@@ -288,9 +294,9 @@ TEST_F(ImportEngineTest, AFailingRowInTheWriteLeavesNothingAndIsNamed) {
                              "when new.ClientName = '坏客户' begin "
                              "select raise(abort, '拒绝写入'); end"));
     const QStringList before = DumpTables();
-    const ImportResult result = Run(ImportKind::Clients,
-                                    Csv({{T("客户名称")}, {T("好客户")}, {T("坏客户")}, {T("又一个")}}),
-                                    false);
+    const ImportResult result =
+        Run(ImportKind::Clients,
+            Csv({{T("客户名称")}, {T("好客户")}, {T("坏客户")}, {T("又一个")}}), false);
     EXPECT_FALSE(result.Report.Written);
     EXPECT_TRUE(result.Report.Error.startsWith(T("第3行："))) << result.Report.Error.toStdString();
     EXPECT_EQ(DumpTables(), before);
@@ -357,29 +363,32 @@ TEST_F(StockImportTest, OpeningStockBooksTransfersInWithTheirCostAndMonthValues)
     const QString colour = QString::number(catalogue.Colour.Id);
     // Stock already there: 3 blue 跑鞋 at 9 in January.
     Stock("P0201", colour + ":" + blue, 3, 9, QDate(2026, 1, 5));
-    const QString file = Xlsx({
-        {T("商品编码"), T("规格"), T("数量"), T("单位成本"), T("日期")},
-        {"P0201", T("红"), "10", "12.5", "2026-01-15"},
-        {"P0201", T("蓝"), "5", "8", "2026-02-01"},
-        {"P010201", T("XL"), "4", "3", "46054"},
-    }, {{3, 4}});
+    const QString file = Xlsx(
+        {
+            {T("商品编码"), T("规格"), T("数量"), T("单位成本"), T("日期")},
+            {"P0201", T("红"), "10", "12.5", "2026-01-15"},
+            {"P0201", T("蓝"), "5", "8", "2026-02-01"},
+            {"P010201", T("XL"), "4", "3", "46054"},
+        },
+        {{3, 4}});
     ASSERT_TRUE(Run(ImportKind::OpeningStock, file, false).Report.Written);
     // Red is new: 10 at 12.5; blue was there and is skipped.
     EXPECT_EQ(Value("select PdtCount || '@' || PdtPrice from PdtCount where PdtCode = 'P0201' and "
-                    "PdtStyleString = '" + colour + ":" + red + "'")
+                    "PdtStyleString = '" +
+                    colour + ":" + red + "'")
                   .toString(),
               T("10.0@12.5"));
-    EXPECT_EQ(Value("select PdtCount from PdtCount where PdtStyleString = '" + colour + ":" + blue +
-                    "'")
-                  .toDouble(),
-              3.0);
+    EXPECT_EQ(
+        Value("select PdtCount from PdtCount where PdtStyleString = '" + colour + ":" + blue + "'")
+            .toDouble(),
+        3.0);
     // January: 27 + 125; February (the day number 46054 is 2026-02-01): + 12.
-    EXPECT_DOUBLE_EQ(Value("select PdtPrice from PdtCost where CostYear = 2026 and CostMonth = 1")
-                         .toDouble(),
-                     152.0);
-    EXPECT_DOUBLE_EQ(Value("select PdtPrice from PdtCost where CostYear = 2026 and CostMonth = 2")
-                         .toDouble(),
-                     164.0);
+    EXPECT_DOUBLE_EQ(
+        Value("select PdtPrice from PdtCost where CostYear = 2026 and CostMonth = 1").toDouble(),
+        152.0);
+    EXPECT_DOUBLE_EQ(
+        Value("select PdtPrice from PdtCost where CostYear = 2026 and CostMonth = 2").toDouble(),
+        164.0);
     EXPECT_EQ(Value("select count(*) from PdtChange where Rem = '期初库存导入' and OperatorId = 1")
                   .toInt(),
               2);
@@ -410,7 +419,8 @@ TEST_F(ImportEngineTest, TheReportReadsAsJsonForScripts) {
     ASSERT_EQ(rows.size(), 2); // the blank row is no row
     EXPECT_EQ(rows.at(1).toObject().value("line").toInt(), 4);
     EXPECT_EQ(rows.at(1).toObject().value("status").toString(), T("refused"));
-    EXPECT_TRUE(result.Report.ToCsv().startsWith("\xEF\xBB\xBF行号,状态,内容,说明\r\n2,将新增,甲,"));
+    EXPECT_TRUE(
+        result.Report.ToCsv().startsWith("\xEF\xBB\xBF行号,状态,内容,说明\r\n2,将新增,甲,"));
 }
 
 } // namespace

@@ -70,14 +70,13 @@ TEST_F(TableFileTest, GbTextReadAsUtf8IsRefusedWithTheEncodingNamed) {
 
 TEST_F(TableFileTest, XlsxReadsTheChosenSheetWithNumbersAsPeopleWriteThem) {
     ImportFiles::Sheet first{QStringLiteral("说明"), {{QStringLiteral("请看第二页")}}, {}};
-    ImportFiles::Sheet second{QStringLiteral("客户"),
-                              {{QString(), QString()},
-                               {QStringLiteral("客户名称"), QStringLiteral("手机号"),
-                                QStringLiteral("底薪")},
-                               {QStringLiteral("张三"), QStringLiteral("13812345678"),
-                                QStringLiteral("3000.5")},
-                               {QStringLiteral("李四"), QString(), QStringLiteral("12")}},
-                              {{2, 1}, {2, 2}, {3, 2}}};
+    ImportFiles::Sheet second{
+        QStringLiteral("客户"),
+        {{QString(), QString()},
+         {QStringLiteral("客户名称"), QStringLiteral("手机号"), QStringLiteral("底薪")},
+         {QStringLiteral("张三"), QStringLiteral("13812345678"), QStringLiteral("3000.5")},
+         {QStringLiteral("李四"), QString(), QStringLiteral("12")}},
+        {{2, 1}, {2, 2}, {3, 2}}};
     ImportFiles::WriteXlsx(Path("book.xlsx"), {first, second});
 
     EXPECT_EQ(XlsxReader::SheetNames(Path("book.xlsx")),
@@ -137,9 +136,8 @@ TEST(ImportCells, NumbersAndDatesAsSpreadsheetsHoldThem) {
         EXPECT_FALSE(CellValues::Number(QString::fromUtf8(bad))) << bad;
 
     const QDate day(2026, 1, 31);
-    for (const char* text :
-         {"2026-01-31", "2026/1/31", "2026.1.31", "2026年1月31日", "20260131", "46053",
-          "2026-01-31 08:30:00"})
+    for (const char* text : {"2026-01-31", "2026/1/31", "2026.1.31", "2026年1月31日", "20260131",
+                             "46053", "2026-01-31 08:30:00"})
         EXPECT_EQ(CellValues::Date(QString::fromUtf8(text)), day) << text;
     for (const char* bad : {"2026-02-30", "1899-12-31", "31/01/2026", "明天", "0"})
         EXPECT_FALSE(CellValues::Date(QString::fromUtf8(bad))) << bad;

@@ -51,7 +51,8 @@ void Write(const QString& path, const QByteArray& bytes) {
 void WriteXlsx(const QString& path, const QList<Sheet>& sheets) {
     lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
     for (const Sheet& sheet : sheets) {
-        lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.Name.toUtf8().constData());
+        lxw_worksheet* worksheet =
+            workbook_add_worksheet(workbook, sheet.Name.toUtf8().constData());
         for (int r = 0; r < sheet.Rows.size(); ++r) {
             for (int c = 0; c < sheet.Rows.at(r).size(); ++c) {
                 const QString& cell = sheet.Rows.at(r).at(c);
