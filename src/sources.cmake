@@ -4,6 +4,12 @@ foreach(subsystem dao shell catalogue admin parties)
     include(${CMAKE_CURRENT_LIST_DIR}/${subsystem}/sources.cmake)
 endforeach()
 
+# Widget-free logic by subject: record checks, the import engine.
+include(${CMAKE_CURRENT_LIST_DIR}/core/checks/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/core/import/sources.cmake)
+# The import form.
+include(${CMAKE_CURRENT_LIST_DIR}/importing/sources.cmake)
+
 # Current stock, losses and transfers.
 include(${CMAKE_CURRENT_LIST_DIR}/inventory/sources.cmake)
 

@@ -27,6 +27,7 @@
 #include "finance/TShouldIncomeQryFrm.h"
 #include "finance/TShouldPayQryFrm.h"
 #include "finance/TSumIncomeExpenseQryFrm.h"
+#include "importing/TImportFrm.h"
 #include "inventory/TPdtCountEditFrm.h"
 #include "inventory/TPdtCountFrm.h"
 #include "inventory/TPdtExportFrm.h"
@@ -150,6 +151,7 @@ void RegisterForms(FormRegistry& registry) {
     registry.Add<TProfitTblFrm>({P::Statistics});
     registry.Add<TAssetsLiabilitiesTblFrm>({P::Statistics});
     registry.Add<TFinanceSettingFrm>({P::Administration});
+    registry.Add<TImportFrm>({P::Administration});
 }
 
 const QStringList& FormCreationOrder() {
@@ -218,6 +220,7 @@ const QStringList& FormCreationOrder() {
         QStringLiteral("TResFrm"),
         QStringLiteral("TPdtCountEditFrm"),
         QStringLiteral("TFinanceSettingFrm"),
+        QStringLiteral("TImportFrm"),
     };
     return order;
 }

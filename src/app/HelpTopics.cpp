@@ -33,7 +33,7 @@ QList<HelpTopic> BuildTopics() {
          QStringLiteral("客服权限设置"), QStringLiteral("权限组设置"),
          QStringLiteral("邮件发送设置"), QStringLiteral("客服提成设置"),
          QStringLiteral("工作时间设置"), QStringLiteral("数据库设置"),
-         QStringLiteral("网络用户设置"), QStringLiteral("财务设置")},
+         QStringLiteral("网络用户设置"), QStringLiteral("财务设置"), QStringLiteral("数据导入")},
     };
     QList<HelpTopic> topics;
     for (const QStringList& group : groups) {
@@ -146,6 +146,7 @@ int TopicOfForm(const QString& className, bool suppliers) {
         {QStringLiteral("TWorktimeSettingFrm"), 49},
         {QStringLiteral("TDatabaseSettingFrm"), 50},
         {QStringLiteral("TFinanceSettingFrm"), 52},
+        {QStringLiteral("TImportFrm"), 53},
     };
     return topics.value(className, -1);
 }

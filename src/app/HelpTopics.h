@@ -13,7 +13,7 @@ struct HelpTopic {
 
 namespace HelpTopics {
 
-constexpr int Count = 53;
+constexpr int Count = 54;
 
 const QList<HelpTopic>& All();
 QString Text(int index);

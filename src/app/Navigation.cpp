@@ -102,6 +102,7 @@ const QList<NavigationRow>& Rows() {
         Row(9, 5, P::Administration, "工作时间设置", "TWorktimeSettingFrm"),
         Row(9, 6, P::Administration, "数据库设置", "TDatabaseSettingFrm"),
         Row(9, 7, P::Administration, "财务设置", "TFinanceSettingFrm"),
+        Row(9, 8, P::Administration, "数据导入", "TImportFrm"),
         Row(10, 0, NoFlag, "帮助", "THelpFrm"),
         Row(10, 1, NoFlag, "关于", "TAboutFrm"),
     };

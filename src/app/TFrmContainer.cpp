@@ -28,7 +28,7 @@ int TFrmContainer::RowOffset(int module, int function) {
         {-4, 116, 234},
         {3, 96, 172, 250, 348},
         {0, 64, 128, 194, 258, 330, 398},
-        {2, 51, 105, 165, 218, 272, 325, 378},
+        {2, 50, 98, 146, 194, 242, 290, 338, 386},
     };
     if (module < 0 || module >= static_cast<int>(offsets.size()) || function < 0 ||
         function >= static_cast<int>(offsets[module].size()))

@@ -59,6 +59,29 @@ void ClientDao::AddClient(const ClientInfo& info) {
     Add(Row(info));
 }
 
+ClientInfo ClientDao::GetClient(qint64 id) {
+    QSqlQuery& query = OpenSql({QStringLiteral("select Id, ClientName, ClientType, Phone, EMail, "
+                                               "QQ, MSN, WangWang, ClientLevel, Addr, Rem "
+                                               "from ClientInfo where Id = ?;"),
+                                {id}});
+    ClientInfo info;
+    if (query.next()) {
+        info.Id = query.value(0).toLongLong();
+        info.ClientName = query.value(1).toString();
+        info.ClientType = query.value(2).toLongLong();
+        info.Phone = query.value(3).toString();
+        info.EMail = query.value(4).toString();
+        info.QQ = query.value(5).toString();
+        info.MSN = query.value(6).toString();
+        info.WangWang = query.value(7).toString();
+        info.ClientLevel = query.value(8).toLongLong();
+        info.Addr = query.value(9).toString();
+        info.Rem = query.value(10).toString();
+    }
+    query.finish();
+    return info;
+}
+
 void ClientDao::UpdateClient(const ClientInfo& info) {
     Update(info.Id, Row(info));
 }

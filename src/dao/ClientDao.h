@@ -28,6 +28,8 @@ public:
     // Texts are stored as given; Id is ignored by AddClient (LastInsertId()
     // tells the new one) and is the key of UpdateClient.
     void AddClient(const ClientInfo& info);
+    // The whole stored record; Id -1 when there is no such client.
+    ClientInfo GetClient(qint64 id);
     void UpdateClient(const ClientInfo& info);
     void DeleteClient(qint64 id);
 

@@ -83,6 +83,28 @@ void EmployeeDao::InsertEmployee(const EmployeeInfo& info) {
     InsertRecord(Table, QStringList(Fields) << QStringLiteral("DeleteFlg"), Values(info) << 0);
 }
 
+EmployeeInfo EmployeeDao::GetEmployee(qint64 id) {
+    QSqlQuery& query = OpenSql(
+        {QStringLiteral("select Id, EmployeeName, EmployeeType, EMail, MSN, QQ, WangWang, Phone, "
+                        "Salary, Rem from EmployeeInfo where Id = ? and DeleteFlg = 0;"),
+         {id}});
+    EmployeeInfo info;
+    if (query.next()) {
+        info.Id = query.value(0).toLongLong();
+        info.EmployeeName = query.value(1).toString();
+        info.EmployeeType = query.value(2).toLongLong();
+        info.EMail = query.value(3).toString();
+        info.MSN = query.value(4).toString();
+        info.QQ = query.value(5).toString();
+        info.WangWang = query.value(6).toString();
+        info.Phone = query.value(7).toString();
+        info.Salary = query.value(8).toDouble();
+        info.Rem = query.value(9).toString();
+    }
+    query.finish();
+    return info;
+}
+
 void EmployeeDao::UpdateEmployee(const EmployeeInfo& info) {
     UpdateRecordById(Table, Fields, Values(info), QStringLiteral("Id"), info.Id);
 }

@@ -41,6 +41,8 @@ public:
     // InsertEmployee (LastInsertId() tells the new one) and is the key of
     // UpdateEmployee.
     void InsertEmployee(const EmployeeInfo& info);
+    // The whole stored record of an employee not deleted; Id -1 when there is none.
+    EmployeeInfo GetEmployee(qint64 id);
     void UpdateEmployee(const EmployeeInfo& info);
     // Marks the employee deleted and removes its staff login (SysUser and
     // LoginUser rows), in one transaction. Attendance, wage and sales rows stay.

@@ -41,5 +41,7 @@ QString OperationLogDao::KindName(const QString& kind) {
         return QStringLiteral("反结账");
     if (kind == OpeningCash())
         return QStringLiteral("修改期初现金");
+    if (kind == DataImport())
+        return QStringLiteral("数据导入");
     return kind;
 }

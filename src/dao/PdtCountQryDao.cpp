@@ -45,6 +45,21 @@ SqlStatement PdtCountQryDao::GetPdtCountQrySql(const PdtDefineInfo& record,
            condition + SqlStatement(OrderBy(sort));
 }
 
+PdtCountQryDao::StockRow PdtCountQryDao::FindStockRow(const QString& pdtCode,
+                                                      const QString& pdtStyleString) {
+    QSqlQuery& query =
+        OpenSql({QStringLiteral("select Id, PdtCount from PdtCount "
+                                "where PdtCode = ? and PdtStyleString = ?;"),
+                 {pdtCode, pdtStyleString.isNull() ? QStringLiteral("") : pdtStyleString}});
+    StockRow row;
+    if (query.next()) {
+        row.Id = query.value(0).toLongLong();
+        row.Count = query.value(1).toDouble();
+    }
+    query.finish();
+    return row;
+}
+
 bool PdtCountQryDao::IsPairInStock(const QString& pdtCode, const QString& pdtStyleString,
                                    qint64 id) {
     static const QString sql = QStringLiteral(

@@ -36,4 +36,10 @@ public:
 
     // Another stock row than `id` holds the pair.
     bool IsPairInStock(const QString& pdtCode, const QString& pdtStyleString, qint64 id);
+    // The stock row of the pair: its Id (-1 when there is none) and count.
+    struct StockRow {
+        qint64 Id = -1;
+        double Count = 0;
+    };
+    StockRow FindStockRow(const QString& pdtCode, const QString& pdtStyleString);
 };

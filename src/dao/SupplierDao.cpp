@@ -47,6 +47,29 @@ void SupplierDao::AddSupplier(const SupplierInfo& info) {
     Add(Row(info));
 }
 
+SupplierInfo SupplierDao::GetSupplier(qint64 id) {
+    QSqlQuery& query = OpenSql(
+        {QStringLiteral("select Id, SupplierName, Addr, SupplierType, SupplierLevel, Phone, "
+                        "MobilePhone, EMail, QQ, WangWang, Rem from SupplierInfo where Id = ?;"),
+         {id}});
+    SupplierInfo info;
+    if (query.next()) {
+        info.Id = query.value(0).toLongLong();
+        info.SupplierName = query.value(1).toString();
+        info.Addr = query.value(2).toString();
+        info.SupplierType = query.value(3).toLongLong();
+        info.SupplierLevel = query.value(4).toLongLong();
+        info.Phone = query.value(5).toString();
+        info.MobilePhone = query.value(6).toString();
+        info.EMail = query.value(7).toString();
+        info.QQ = query.value(8).toString();
+        info.WangWang = query.value(9).toString();
+        info.Rem = query.value(10).toString();
+    }
+    query.finish();
+    return info;
+}
+
 void SupplierDao::UpdateSupplier(const SupplierInfo& info) {
     Update(info.Id, Row(info));
 }

@@ -26,6 +26,8 @@ public:
     // Texts are stored as given; Id is ignored by AddSupplier (LastInsertId()
     // tells the new one) and is the key of UpdateSupplier.
     void AddSupplier(const SupplierInfo& info);
+    // The whole stored record; Id -1 when there is no such supplier.
+    SupplierInfo GetSupplier(qint64 id);
     void UpdateSupplier(const SupplierInfo& info);
     void DeleteSupplier(qint64 id);
 

@@ -1,6 +1,6 @@
 #include "parties/MailMessage.h"
 
-#include "shell/InputChecks.h"
+#include "core/checks/InputChecks.h"
 
 #include <QLocale>
 #include <QUuid>

@@ -1,6 +1,6 @@
 #include "parties/MailSettingChecks.h"
 
-#include "shell/InputChecks.h"
+#include "core/checks/InputChecks.h"
 
 int DefaultMailPort(MailSecurity security) {
     switch (security) {

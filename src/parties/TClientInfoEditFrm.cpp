@@ -1,7 +1,7 @@
 #include "parties/TClientInfoEditFrm.h"
 
+#include "core/checks/PartyChecks.h"
 #include "dao/ClientDao.h"
-#include "parties/PartyChecks.h"
 #include "shell/Dialogs.h"
 
 namespace {

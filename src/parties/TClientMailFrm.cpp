@@ -1,5 +1,6 @@
 #include "parties/TClientMailFrm.h"
 
+#include "core/checks/InputChecks.h"
 #include "dao/ClientDao.h"
 #include "dao/SupplierDao.h"
 #include "dao/SysDao.h"
@@ -8,7 +9,6 @@
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
-#include "shell/InputChecks.h"
 #include "shell/KeyFilterValidator.h"
 #include "shell/TMyButton1.h"
 #include "shell/Toolbar.h"

@@ -1,7 +1,7 @@
 #include "parties/TSupplierInfoEditFrm.h"
 
+#include "core/checks/PartyChecks.h"
 #include "dao/SupplierDao.h"
-#include "parties/PartyChecks.h"
 
 namespace {
 

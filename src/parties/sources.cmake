@@ -3,7 +3,6 @@ vendalo_sources(vendalo_core
     MailMessage.cpp
     MailRun.cpp
     MailSettingChecks.cpp
-    PartyChecks.cpp
     SmtpSender.cpp)
 
 vendalo_sources(vendalo_ui

@@ -21,9 +21,8 @@ vendalo_sources(vendalo_ui
 vendalo_sources(vendalo_ui
     TPdtTreeFrm.cpp)
 
-# Input checks, key-filter rules, query presets and scope text.
+# Key-filter rules, query presets and scope text.
 vendalo_sources(vendalo_core
-    InputChecks.cpp
     KeyFilter.cpp
     QueryPresets.cpp
     QueryScope.cpp)

@@ -1,19 +1,14 @@
 #include "staff/TEmployeeInfoEditFrm.h"
 
+#include "core/checks/PartyChecks.h"
 #include "dao/EmployeeDao.h"
 #include "shell/Dialogs.h"
 #include "shell/EntryValues.h"
-#include "shell/InputChecks.h"
 
 namespace {
 
 // The lines in the order of the employee grid's columns.
 enum { Name, Type, EMail, MSN, QQ, WangWang, Phone, Salary, Rem };
-
-// A contact field that is filled in but fails its check.
-bool IsBad(const QString& text, bool (*check)(const QString&)) {
-    return !text.trimmed().isEmpty() && !check(text);
-}
 
 } // namespace
 
@@ -50,16 +45,7 @@ qint64 TEmployeeInfoEditFrm::Store(QString& error) {
     info.Phone = Text(Phone);
     info.Salary = AmountOr(Text(Salary));
     info.Rem = Text(Rem);
-    if (info.EmployeeName == QStringLiteral("0") || info.EmployeeName.trimmed().isEmpty())
-        error = QStringLiteral("客服名称不能为空,请重新输入!");
-    else if (IsBad(info.EMail, IsEMailAddress))
-        error = QStringLiteral("电子邮件格式有误,请重新输入!");
-    else if (IsBad(info.MSN, IsEMailAddress))
-        error = QStringLiteral("MSN格式有误,请重新输入!");
-    else if (IsBad(info.Phone, IsMobilePhone))
-        error = QStringLiteral("手机号码格式有误,请重新输入!");
-    else if (info.Salary < 0)
-        error = QStringLiteral("底薪不能为负数,请重新输入!");
+    error = EmployeeInfoError(info);
     if (!error.isEmpty())
         return -1;
     EmployeeDao dao;

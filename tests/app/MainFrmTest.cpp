@@ -85,6 +85,7 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         {9, 5, 27, "工作时间设置", "工作时间设置"},
         {9, 6, 27, "数据库设置", "数据库设置"},
         {9, 7, 27, "财务设置", "财务设置"},
+        {9, 8, 27, "数据导入", "数据导入"},
         {10, 0, -1, "帮助", "帮助"},
         {10, 1, -1, "关于", "关于"},
     };
@@ -99,7 +100,7 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         // Every form the table names is one the program creates after login.
         EXPECT_TRUE(FormCreationOrder().contains(row->FormClass)) << row->FormClass.toStdString();
     }
-    const int counts[] = {3, 5, 5, 7, 11, 3, 3, 5, 7, 8};
+    const int counts[] = {3, 5, 5, 7, 11, 3, 3, 5, 7, 9};
     for (int m = 0; m < Navigation::ModuleCount; ++m)
         EXPECT_EQ(Navigation::RowsOf(m).size(), counts[m]);
     EXPECT_EQ(Navigation::Find(0, 3), nullptr);
@@ -120,7 +121,8 @@ TEST(FormCatalog, EveryRegisteredFormIsInTheCreationOrder) {
     EXPECT_TRUE(registry.Has(QStringLiteral("TAuthEditFrm")));
     EXPECT_TRUE(registry.Has(QStringLiteral("TDatabaseSettingFrm")));
     EXPECT_TRUE(registry.Has(QStringLiteral("TFinanceSettingFrm")));
-    EXPECT_EQ(FormCreationOrder().size(), 64);
+    EXPECT_TRUE(registry.Has(QStringLiteral("TImportFrm")));
+    EXPECT_EQ(FormCreationOrder().size(), 65);
 }
 
 TEST(ModuleColumnTest, RowsUnderThePointer) {
@@ -309,7 +311,7 @@ TEST_F(MainFrmTest, StartsOnTheSavedModuleAndSavesTheModuleOnExit) {
     main.show();
     EXPECT_EQ(main.Container()->SelectedModule(), 9);
     EXPECT_EQ(main.StatusText(5), QStringLiteral("当前主模块: 系统设置"));
-    EXPECT_EQ(main.Container()->FunctionCount(), 8);
+    EXPECT_EQ(main.Container()->FunctionCount(), 9);
 
     const QPoint row2 = ModuleColumn::RowRect(2).center();
     QTest::mouseMove(main.Column(), row2);

@@ -1,4 +1,4 @@
-#include "shell/InputChecks.h"
+#include "core/checks/InputChecks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "parties/PartyChecks.h"
+#include "core/checks/PartyChecks.h"
 
-#include "shell/InputChecks.h"
+#include "core/checks/InputChecks.h"
 
 namespace {
 
@@ -37,5 +37,19 @@ QString SupplierInfoError(const SupplierInfo& info) {
         return QStringLiteral("手机号格式有误,请重新输入!");
     if (IsBad(info.EMail, IsEMailAddress))
         return QStringLiteral("电子邮件格式有误,请重新输入!");
+    return {};
+}
+
+QString EmployeeInfoError(const EmployeeInfo& info) {
+    if (IsMissingName(info.EmployeeName))
+        return QStringLiteral("客服名称不能为空,请重新输入!");
+    if (IsBad(info.EMail, IsEMailAddress))
+        return QStringLiteral("电子邮件格式有误,请重新输入!");
+    if (IsBad(info.MSN, IsEMailAddress))
+        return QStringLiteral("MSN格式有误,请重新输入!");
+    if (IsBad(info.Phone, IsMobilePhone))
+        return QStringLiteral("手机号码格式有误,请重新输入!");
+    if (info.Salary < 0)
+        return QStringLiteral("底薪不能为负数,请重新输入!");
     return {};
 }
