@@ -7,7 +7,7 @@
 //
 // bench_catalogue [runs]
 
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/ProductTree.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"

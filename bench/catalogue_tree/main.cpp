@@ -13,13 +13,13 @@
 
 #include "ShopData.h"
 
-#include "catalogue/CatalogueCache.h"
-#include "catalogue/PdtNode.h"
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/CatalogueCache.h"
+#include "core/catalogue/PdtNode.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
-#include "shell/CommonInfo.h"
 #include "shell/TPdtTreeFrm.h"
 
 #include <QApplication>

@@ -13,14 +13,14 @@
 // copy you may change. Settings and backups go to a scratch folder.
 
 #include "app/TLoginFrm.h"
-#include "catalogue/CatalogueCache.h"
 #include "common/Measure.h"
+#include "core/catalogue/CatalogueCache.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/LoginInfo.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/TMyButton1.h"
 

@@ -1,10 +1,10 @@
 #include "admin/TAdminEditFrm.h"
 
-#include "admin/LoginRules.h"
 #include "admin/TAdminInfoEditFrm.h"
+#include "core/admin/LoginRules.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/TMyButton1.h"

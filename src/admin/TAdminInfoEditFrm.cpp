@@ -1,8 +1,8 @@
 #include "admin/TAdminInfoEditFrm.h"
 
-#include "admin/LoginRules.h"
+#include "core/admin/LoginRules.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/SysDao.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/TMyButton1.h"

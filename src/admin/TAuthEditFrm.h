@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/AuthGroupList.h"
+#include "core/admin/AuthGroupList.h"
 
 #include <QDialog>
 #include <QList>

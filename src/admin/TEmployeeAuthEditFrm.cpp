@@ -1,10 +1,10 @@
 #include "admin/TEmployeeAuthEditFrm.h"
 
 #include "admin/EmployeeAuthRow.h"
-#include "admin/LoginRules.h"
+#include "core/admin/LoginRules.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/SysDao.h"
 #include "shell/ComboFill.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/KeyFilterValidator.h"

@@ -1,11 +1,11 @@
 #include "admin/TEmployeeAuthQryFrm.h"
 
 #include "admin/EmployeeAuthRow.h"
-#include "admin/LoginRules.h"
 #include "admin/TEmployeeAuthEditFrm.h"
+#include "core/admin/LoginRules.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLayouts.h"
 #include "shell/QueryGrid.h"

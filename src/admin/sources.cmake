@@ -1,7 +1,3 @@
-vendalo_sources(vendalo_core
-    AuthGroupList.cpp
-    LoginRules.cpp)
-
 vendalo_sources(vendalo_ui
     EmployeeAuthRow.cpp
     TAdminEditFrm.cpp

@@ -2,8 +2,8 @@
 
 #include "app/TFindDatabaseFrm.h"
 #include "app/TLoginFrm.h"
+#include "core/settings/Startup.h"
 #include "shell/Dialogs.h"
-#include "shell/Startup.h"
 
 #include <utility>
 

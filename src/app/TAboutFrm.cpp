@@ -1,7 +1,7 @@
 #include "app/TAboutFrm.h"
 
+#include "core/settings/CommonInfo.h"
 #include "shell/Artwork.h"
-#include "shell/CommonInfo.h"
 #include "shell/TMyButton1.h"
 
 #include <QEvent>

@@ -1,14 +1,14 @@
 #include "app/TDatabaseSettingFrm.h"
 
 #include "app/TRestoreBackupFrm.h"
+#include "core/settings/CommonInfo.h"
+#include "core/settings/SettingsFile.h"
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
 #include "dao/SysDao.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
-#include "shell/SettingsFile.h"
 #include "shell/TMyButton1.h"
 
 #include <QFileInfo>

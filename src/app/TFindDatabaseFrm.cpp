@@ -1,14 +1,14 @@
 #include "app/TFindDatabaseFrm.h"
 
 #include "app/TDatabaseSettingFrm.h"
+#include "core/settings/SettingsFile.h"
+#include "core/settings/Startup.h"
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/DbError.h"
 #include "shell/Dialogs.h"
-#include "shell/SettingsFile.h"
-#include "shell/Startup.h"
 #include "shell/TMyButton1.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/TFrmContainer.h"
 
-#include "app/Navigation.h"
+#include "core/navigation/Navigation.h"
 #include "shell/Artwork.h"
 
 #include <QMouseEvent>

@@ -3,15 +3,15 @@
 #include "app/TDatabaseSettingFrm.h"
 #include "app/TMainFrm.h"
 #include "app/TSetPasswordFrm.h"
+#include "core/settings/CommonInfo.h"
+#include "core/settings/SettingsFile.h"
 #include "dao/DbError.h"
 #include "dao/LoginThrottle.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/Artwork.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/LoginBackup.h"
-#include "shell/SettingsFile.h"
 #include "shell/TMyButton1.h"
 
 #include <QGridLayout>

@@ -1,15 +1,15 @@
 #include "app/TMainFrm.h"
 
 #include "app/ModuleColumn.h"
-#include "app/Navigation.h"
 #include "app/TFrmContainer.h"
 #include "catalogue/TPdtCtrlFrm.h"
+#include "core/navigation/Navigation.h"
+#include "core/settings/CommonInfo.h"
+#include "core/settings/SettingsFile.h"
 #include "shell/AppForms.h"
 #include "shell/Artwork.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/LoginBackup.h"
-#include "shell/SettingsFile.h"
 
 #include <QCloseEvent>
 #include <QDate>

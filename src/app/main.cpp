@@ -1,12 +1,12 @@
 #include "app/HelpKey.h"
 #include "app/StartupFlow.h"
+#include "core/settings/CommonInfo.h"
+#include "core/settings/Startup.h"
 #include "dao/DBMgr.h"
 #include "shell/AppForms.h"
 #include "shell/AppStyle.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/ScreenFit.h"
-#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,6 +1,3 @@
-vendalo_sources(vendalo_core
-    Navigation.cpp)
-
 vendalo_sources(vendalo_ui
     FormCatalog.cpp
     HelpKey.cpp

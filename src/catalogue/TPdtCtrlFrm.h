@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/PdtTreeEditor.h"
+#include "core/catalogue/PdtTreeEditor.h"
 
 #include <QDialog>
 

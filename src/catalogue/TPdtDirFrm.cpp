@@ -1,10 +1,10 @@
 #include "catalogue/TPdtDirFrm.h"
 
-#include "catalogue/PdtNode.h"
-#include "catalogue/PictureFiles.h"
-#include "catalogue/ProductTree.h"
 #include "catalogue/TPdtImage.h"
 #include "catalogue/TPdtRootDirEditFrm.h"
+#include "core/catalogue/PdtNode.h"
+#include "core/catalogue/PictureFiles.h"
+#include "core/catalogue/ProductTree.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"

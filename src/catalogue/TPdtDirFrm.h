@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/PictureFiles.h"
+#include "core/catalogue/PictureFiles.h"
 #include "dao/PdtDirInfo.h"
 
 #include <QDialog>

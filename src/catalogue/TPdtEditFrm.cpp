@@ -1,6 +1,6 @@
 #include "catalogue/TPdtEditFrm.h"
 
-#include "shell/CommonInfo.h"
+#include "core/settings/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/TMyButton1.h"

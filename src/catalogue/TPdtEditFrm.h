@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/PdtNodeEditor.h"
+#include "core/catalogue/PdtNodeEditor.h"
 #include "dao/StyleInfo.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "catalogue/TPdtImage.h"
 
-#include "catalogue/PictureFiles.h"
+#include "core/catalogue/PictureFiles.h"
 #include "shell/Toolbar.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "catalogue/TPdtRootDirEditFrm.h"
 
-#include "catalogue/PictureFiles.h"
+#include "core/catalogue/PictureFiles.h"
 #include "shell/Dialogs.h"
 #include "shell/TMyButton1.h"
 

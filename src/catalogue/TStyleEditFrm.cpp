@@ -1,7 +1,7 @@
 #include "catalogue/TStyleEditFrm.h"
 
+#include "core/settings/CommonInfo.h"
 #include "dao/PdtStyleDao.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/TMyButton1.h"

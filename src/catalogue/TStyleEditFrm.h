@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/StyleEditor.h"
+#include "core/catalogue/StyleEditor.h"
 #include "dao/StyleAttrInfo.h"
 #include "dao/StyleInfo.h"
 

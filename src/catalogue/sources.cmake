@@ -1,16 +1,3 @@
-vendalo_sources(vendalo_core
-    CatalogueCache.cpp
-    PdtNode.cpp
-    PdtNodeEditor.cpp
-    PdtTreeEditor.cpp
-    PictureFiles.cpp
-    PictureFolderMoves.cpp
-    PicturePath.cpp
-    ProductTree.cpp
-    ProductTreeFilter.cpp
-    ProductTreeModel.cpp
-    StyleEditor.cpp)
-
 vendalo_sources(vendalo_ui
     TPdtCtrlFrm.cpp
     TPdtDirFrm.cpp

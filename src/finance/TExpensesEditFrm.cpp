@@ -1,5 +1,7 @@
 #include "finance/TExpensesEditFrm.h"
 
+#include "core/entry/EntryValues.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/Commission.h"
 #include "dao/Money.h"
 #include "dao/Permission.h"
@@ -7,10 +9,8 @@
 #include "finance/SettlementParty.h"
 #include "shell/AppForms.h"
 #include "shell/ComboFill.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/EntryPanel.h"
-#include "shell/EntryValues.h"
 #include "shell/TMyButton1.h"
 #include "shell/Toolbar.h"
 #include "shell/YearList.h"

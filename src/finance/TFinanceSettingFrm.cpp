@@ -1,10 +1,10 @@
 #include "finance/TFinanceSettingFrm.h"
 
+#include "core/entry/EntryValues.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/BooksDao.h"
 #include "dao/Money.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
-#include "shell/EntryValues.h"
 #include "shell/FormLook.h"
 #include "shell/KeyFilterValidator.h"
 #include "shell/TMyButton1.h"

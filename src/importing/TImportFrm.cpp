@@ -1,11 +1,11 @@
 #include "importing/TImportFrm.h"
 
-#include "catalogue/CatalogueCache.h"
+#include "core/catalogue/CatalogueCache.h"
 #include "core/import/ImportError.h"
 #include "core/import/ImportTemplate.h"
 #include "core/import/TableFile.h"
+#include "core/settings/CommonInfo.h"
 #include "importing/ImportReportModel.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/ExportGrid.h"
 #include "shell/FormLook.h"

@@ -1,9 +1,9 @@
 #include "inventory/StockMoveForm.h"
 
+#include "core/entry/EntryValues.h"
+#include "core/settings/CommonInfo.h"
 #include "shell/ComboFill.h"
-#include "shell/CommonInfo.h"
 #include "shell/EntryPanel.h"
-#include "shell/EntryValues.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

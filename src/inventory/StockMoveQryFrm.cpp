@@ -1,6 +1,6 @@
 #include "inventory/StockMoveQryFrm.h"
 
-#include "shell/CommonInfo.h"
+#include "core/settings/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/ExportGrid.h"
 #include "shell/QueryGrid.h"

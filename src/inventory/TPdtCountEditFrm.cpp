@@ -1,10 +1,10 @@
 #include "inventory/TPdtCountEditFrm.h"
 
+#include "core/entry/EntryValues.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/PdtStyleDao.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/EntryPanel.h"
-#include "shell/EntryValues.h"
 #include "shell/FormLayouts.h"
 #include "shell/TMyButton1.h"
 #include "shell/TQryFrm.h"

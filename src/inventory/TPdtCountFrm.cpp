@@ -1,10 +1,10 @@
 #include "inventory/TPdtCountFrm.h"
 
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/settings/CommonInfo.h"
 #include "inventory/StockCountPainter.h"
 #include "inventory/TPdtCountEditFrm.h"
 #include "shell/AppForms.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/DrawSumRow.h"
 #include "shell/ExportGrid.h"

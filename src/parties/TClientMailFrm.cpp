@@ -1,10 +1,10 @@
 #include "parties/TClientMailFrm.h"
 
 #include "core/checks/InputChecks.h"
+#include "core/mail/MailRun.h"
 #include "dao/ClientDao.h"
 #include "dao/SupplierDao.h"
 #include "dao/SysDao.h"
-#include "parties/MailRun.h"
 #include "parties/TMailSettingFrm.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"

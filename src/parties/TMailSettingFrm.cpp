@@ -1,7 +1,7 @@
 #include "parties/TMailSettingFrm.h"
 
+#include "core/mail/MailSettingChecks.h"
 #include "dao/SysDao.h"
-#include "parties/MailSettingChecks.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/KeyFilterValidator.h"

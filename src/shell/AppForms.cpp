@@ -1,6 +1,6 @@
 #include "shell/AppForms.h"
 
-#include "shell/CommonInfo.h"
+#include "core/settings/CommonInfo.h"
 #include "shell/Dialogs.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "shell/ComboFill.h"
 
+#include "core/settings/CommonInfo.h"
 #include "dao/SysDao.h"
-#include "shell/CommonInfo.h"
 
 #include <QComboBox>
 #include <QListView>

@@ -1,7 +1,7 @@
 #include "shell/Dialogs.h"
 
+#include "core/settings/CommonInfo.h"
 #include "dao/DbError.h"
-#include "shell/CommonInfo.h"
 #include "shell/QtDialogs.h"
 
 #include <QGuiApplication>

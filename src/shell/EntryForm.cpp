@@ -1,10 +1,10 @@
 #include "shell/EntryForm.h"
 
+#include "core/entry/EntryValues.h"
 #include "dao/DbError.h"
 #include "shell/ComboFill.h"
 #include "shell/Dialogs.h"
 #include "shell/EntryPanel.h"
-#include "shell/EntryValues.h"
 #include "shell/TMyButton1.h"
 #include "shell/Toolbar.h"
 

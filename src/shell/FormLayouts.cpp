@@ -1,6 +1,6 @@
 #include "shell/FormLayouts.h"
 
-#include "catalogue/PdtNode.h"
+#include "core/catalogue/PdtNode.h"
 #include "shell/Dialogs.h"
 #include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm3.h"

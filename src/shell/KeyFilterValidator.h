@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/KeyFilter.h"
+#include "core/query/KeyFilter.h"
 
 #include <QValidator>
 

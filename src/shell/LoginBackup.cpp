@@ -1,11 +1,11 @@
 #include "shell/LoginBackup.h"
 
+#include "core/settings/SettingsFile.h"
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/DbError.h"
 #include "dao/OnlineBackup.h"
 #include "shell/Dialogs.h"
-#include "shell/SettingsFile.h"
 
 #include <QDateTime>
 #include <QTimer>

@@ -1,10 +1,10 @@
 #include "shell/StockEntryForm.h"
 
-#include "catalogue/PdtNode.h"
-#include "shell/CommonInfo.h"
+#include "core/catalogue/PdtNode.h"
+#include "core/entry/EntryValues.h"
+#include "core/settings/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/EntryPanel.h"
-#include "shell/EntryValues.h"
 #include "shell/FormLayouts.h"
 #include "shell/TMyButton1.h"
 #include "shell/TPdtTreeFrm.h"

@@ -1,11 +1,11 @@
 #include "shell/TPdtTreeFrm.h"
 
-#include "catalogue/CatalogueCache.h"
-#include "catalogue/ProductTree.h"
-#include "catalogue/ProductTreeFilter.h"
-#include "catalogue/ProductTreeModel.h"
+#include "core/catalogue/CatalogueCache.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/catalogue/ProductTreeFilter.h"
+#include "core/catalogue/ProductTreeModel.h"
+#include "core/settings/CommonInfo.h"
 #include "shell/Artwork.h"
-#include "shell/CommonInfo.h"
 
 #include <QHeaderView>
 #include <QIcon>

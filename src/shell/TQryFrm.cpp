@@ -1,11 +1,11 @@
 #include "shell/TQryFrm.h"
 
+#include "core/query/QueryScope.h"
 #include "dao/PdtStyleDao.h"
 #include "dao/StyleStrings.h"
 #include "shell/Dialogs.h"
 #include "shell/FlowLayout.h"
 #include "shell/KeyFilterValidator.h"
-#include "shell/QueryScope.h"
 #include "shell/TMyButton1.h"
 
 #include <QButtonGroup>

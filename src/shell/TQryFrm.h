@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/query/QueryPresets.h"
 #include "dao/PdtDefineInfo.h"
-#include "shell/QueryPresets.h"
 #include "shell/TMyButton1.h"
 
 #include <QColor>

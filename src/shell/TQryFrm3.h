@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/QueryPresets.h"
+#include "core/query/QueryPresets.h"
 #include "shell/TMyButton1.h"
 
 #include <QDate>

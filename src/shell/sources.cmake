@@ -1,8 +1,3 @@
-vendalo_sources(vendalo_core
-    CommonInfo.cpp
-    SettingsFile.cpp
-    Startup.cpp)
-
 vendalo_sources(vendalo_ui
     AppForms.cpp
     AppStyle.cpp
@@ -21,12 +16,6 @@ vendalo_sources(vendalo_ui
 vendalo_sources(vendalo_ui
     TPdtTreeFrm.cpp)
 
-# Key-filter rules, query presets and scope text.
-vendalo_sources(vendalo_core
-    KeyFilter.cpp
-    QueryPresets.cpp
-    QueryScope.cpp)
-
 # Key-filter validator, query grid, total-row painter, grid export, flow layout.
 vendalo_sources(vendalo_ui
     DrawSumRow.cpp
@@ -38,19 +27,12 @@ vendalo_sources(vendalo_ui
     QueryGrid.cpp
     QueryGridModel.cpp)
 
-vendalo_sources(vendalo_core
-    CommonInfoCatalogue.cpp)
-
 # Query frames, the standard form layouts and the export picture's dialogs.
 vendalo_sources(vendalo_ui
     ExportGrid.cpp
     FormLayouts.cpp
     TQryFrm.cpp
     TQryFrm3.cpp)
-
-# Numbers of the entry forms.
-vendalo_sources(vendalo_core
-    EntryValues.cpp)
 
 # The shared parts of the entry forms.
 vendalo_sources(vendalo_ui

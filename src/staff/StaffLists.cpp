@@ -1,9 +1,9 @@
 #include "staff/StaffLists.h"
 
+#include "core/settings/CommonInfo.h"
 #include "dao/EmployeeDao.h"
 #include "dao/SysDao.h"
 #include "shell/ComboFill.h"
-#include "shell/CommonInfo.h"
 
 #include <QComboBox>
 

@@ -1,9 +1,9 @@
 #include "staff/TEmployeeEditFrm.h"
 
+#include "core/settings/CommonInfo.h"
 #include "dao/EmployeeDao.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/ExportGrid.h"
 #include "shell/FormLayouts.h"

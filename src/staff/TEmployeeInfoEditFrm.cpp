@@ -1,9 +1,9 @@
 #include "staff/TEmployeeInfoEditFrm.h"
 
 #include "core/checks/PartyChecks.h"
+#include "core/entry/EntryValues.h"
 #include "dao/EmployeeDao.h"
 #include "shell/Dialogs.h"
-#include "shell/EntryValues.h"
 
 namespace {
 

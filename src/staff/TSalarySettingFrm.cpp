@@ -1,10 +1,10 @@
 #include "staff/TSalarySettingFrm.h"
 
+#include "core/entry/EntryValues.h"
 #include "dao/Commission.h"
 #include "dao/SysDao.h"
 #include "shell/ComboFill.h"
 #include "shell/Dialogs.h"
-#include "shell/EntryValues.h"
 #include "shell/FormLook.h"
 #include "shell/KeyFilterValidator.h"
 #include "shell/TMyButton1.h"

@@ -1,9 +1,9 @@
 #include "staff/TWorkTimeLoginFrm.h"
 
+#include "core/settings/CommonInfo.h"
 #include "dao/DbError.h"
 #include "dao/EmployeeDao.h"
 #include "dao/ServerClock.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/KeyFilterValidator.h"
 #include "shell/TMyButton1.h"

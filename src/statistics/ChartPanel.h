@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statistics/ChartData.h"
+#include "core/charts/ChartData.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
 #include "statistics/TPdtCountChartFrm.h"
 
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/charts/ChartData.h"
 #include "dao/StatisticsDao.h"
 #include "shell/Dialogs.h"
 #include "shell/TMyButton1.h"
 #include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
 #include "shell/Toolbar.h"
-#include "statistics/ChartData.h"
 #include "statistics/ChartPanel.h"
 
 #include <QHBoxLayout>

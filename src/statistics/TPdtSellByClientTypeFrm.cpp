@@ -1,7 +1,7 @@
 #include "statistics/TPdtSellByClientTypeFrm.h"
 
+#include "core/charts/ChartData.h"
 #include "dao/StatisticsDao.h"
-#include "statistics/ChartData.h"
 #include "statistics/ChartPanel.h"
 
 TPdtSellByClientTypeFrm::TPdtSellByClientTypeFrm(QWidget* parent)

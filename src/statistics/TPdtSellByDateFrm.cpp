@@ -1,7 +1,7 @@
 #include "statistics/TPdtSellByDateFrm.h"
 
+#include "core/charts/ChartData.h"
 #include "dao/StatisticsDao.h"
-#include "statistics/ChartData.h"
 #include "statistics/ChartPanel.h"
 
 TPdtSellByDateFrm::TPdtSellByDateFrm(QWidget* parent)

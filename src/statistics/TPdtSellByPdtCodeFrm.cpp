@@ -1,7 +1,7 @@
 #include "statistics/TPdtSellByPdtCodeFrm.h"
 
+#include "core/charts/ChartData.h"
 #include "dao/StatisticsDao.h"
-#include "statistics/ChartData.h"
 #include "statistics/ChartPanel.h"
 
 TPdtSellByPdtCodeFrm::TPdtSellByPdtCodeFrm(QWidget* parent)

@@ -1,6 +1,3 @@
-# Charts of sales, profit and stock.
-vendalo_sources(vendalo_core
-    ChartData.cpp)
 vendalo_sources(vendalo_ui
     ChartPanel.cpp
     TPdtCountChartFrm.cpp

@@ -1,11 +1,11 @@
 #include "trading/TPdtBuyFrm.h"
 #include "trading/TradeMoney.h"
 
+#include "core/entry/EntryValues.h"
 #include "dao/Money.h"
 #include "parties/PartyLists.h"
 #include "shell/ComboFill.h"
 #include "shell/EntryPanel.h"
-#include "shell/EntryValues.h"
 #include "shell/TMyButton1.h"
 
 #include <QComboBox>

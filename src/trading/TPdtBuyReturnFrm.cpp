@@ -1,12 +1,12 @@
 #include "trading/TPdtBuyReturnFrm.h"
 #include "trading/TradeMoney.h"
 
+#include "core/entry/EntryValues.h"
 #include "dao/Money.h"
 #include "parties/PartyLists.h"
 #include "shell/ComboFill.h"
 #include "shell/Dialogs.h"
 #include "shell/EntryPanel.h"
-#include "shell/EntryValues.h"
 
 #include <QComboBox>
 #include <QDateEdit>

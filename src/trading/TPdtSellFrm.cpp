@@ -1,12 +1,12 @@
 #include "trading/TPdtSellFrm.h"
 #include "trading/TradeMoney.h"
 
+#include "core/entry/EntryValues.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/Money.h"
 #include "parties/PartyLists.h"
 #include "shell/ComboFill.h"
-#include "shell/CommonInfo.h"
 #include "shell/EntryPanel.h"
-#include "shell/EntryValues.h"
 #include "shell/TMyButton1.h"
 
 #include <QComboBox>

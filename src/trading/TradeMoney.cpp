@@ -1,7 +1,7 @@
 #include "trading/TradeMoney.h"
 
+#include "core/entry/EntryValues.h"
 #include "dao/Money.h"
-#include "shell/EntryValues.h"
 
 #include <QLineEdit>
 

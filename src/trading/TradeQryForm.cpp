@@ -1,7 +1,7 @@
 #include "trading/TradeQryForm.h"
 
+#include "core/settings/CommonInfo.h"
 #include "dao/Permission.h"
-#include "shell/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/EntryForm.h"
 #include "shell/ExportGrid.h"

@@ -1,6 +1,6 @@
-#include "catalogue/CatalogueCache.h"
-#include "catalogue/ProductTree.h"
-#include "shell/CommonInfo.h"
+#include "core/catalogue/CatalogueCache.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/settings/CommonInfo.h"
 #include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
 

@@ -1,7 +1,7 @@
-#include "catalogue/PictureFiles.h"
-#include "catalogue/PdtNode.h"
-#include "catalogue/PictureFolderMoves.h"
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/PictureFiles.h"
+#include "core/catalogue/PdtNode.h"
+#include "core/catalogue/PictureFolderMoves.h"
+#include "core/catalogue/ProductTree.h"
 #include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
 

@@ -1,8 +1,8 @@
-#include "catalogue/PicturePath.h"
-#include "catalogue/PdtNode.h"
-#include "catalogue/PictureFiles.h"
-#include "catalogue/PictureFolderMoves.h"
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/PicturePath.h"
+#include "core/catalogue/PdtNode.h"
+#include "core/catalogue/PictureFiles.h"
+#include "core/catalogue/PictureFolderMoves.h"
+#include "core/catalogue/ProductTree.h"
 #include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
 

@@ -1,6 +1,6 @@
-#include "catalogue/ProductTreeModel.h"
-#include "catalogue/ProductTree.h"
-#include "catalogue/ProductTreeFilter.h"
+#include "core/catalogue/ProductTreeModel.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/catalogue/ProductTreeFilter.h"
 #include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
 

@@ -1,5 +1,5 @@
-#include "catalogue/ProductTree.h"
-#include "catalogue/CatalogueCache.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/catalogue/CatalogueCache.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"

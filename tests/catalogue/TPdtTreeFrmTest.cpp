@@ -1,8 +1,8 @@
 #include "shell/TPdtTreeFrm.h"
-#include "catalogue/CatalogueCache.h"
-#include "catalogue/PdtNode.h"
-#include "catalogue/ProductTree.h"
-#include "shell/CommonInfo.h"
+#include "core/catalogue/CatalogueCache.h"
+#include "core/catalogue/PdtNode.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/settings/CommonInfo.h"
 #include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
 

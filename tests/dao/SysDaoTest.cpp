@@ -1,4 +1,5 @@
 #include "dao/SysDao.h"
+#include "core/settings/SettingsFile.h"
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
@@ -6,7 +7,6 @@
 #include "dao/DbError.h"
 #include "dao/PasswordHash.h"
 #include "dao/SecretBox.h"
-#include "shell/SettingsFile.h"
 #include "support/DbTest.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "dao/TextCipher.h"
-#include "shell/CommonInfo.h"
+#include "core/settings/CommonInfo.h"
 
 #include <gtest/gtest.h>
 

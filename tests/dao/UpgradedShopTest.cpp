@@ -2,6 +2,7 @@
 // first release showed, except the balance sheet's money column (the cash
 // held, no longer the month's flow) and the account histories' layout; what
 // is posted afterwards is booked as the books now require.
+#include "core/settings/CommonInfo.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
@@ -10,7 +11,6 @@
 #include "dao/Money.h"
 #include "dao/PdtStockDao.h"
 #include "dao/StatisticsDao.h"
-#include "shell/CommonInfo.h"
 #include "support/QtPrinters.h"
 #include "support/TestHome.h"
 #include "support/UpgradeFixture.h"

@@ -1,5 +1,6 @@
 #include "../staff/StaffFixture.h"
 
+#include "core/settings/CommonInfo.h"
 #include "dao/BaseDao.h"
 #include "dao/BooksDao.h"
 #include "dao/OperationLogDao.h"
@@ -12,7 +13,6 @@
 #include "finance/TProfitTblFrm.h"
 #include "shell/AppForms.h"
 #include "shell/ComboFill.h"
-#include "shell/CommonInfo.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "support/ScriptedDialogs.h"

@@ -1,6 +1,7 @@
 // Manual look at the finance entry forms and statements (not part of the test run):
 //   xvfb-run -a -s "-screen 0 1366x768x24" build/tests/finance/finance_forms_demo <dir>
 // Each form is shown at its own size and grabbed into <dir>/<class>.png.
+#include "core/settings/CommonInfo.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
@@ -10,7 +11,6 @@
 #include "finance/TOtherIncomeEditFrm.h"
 #include "finance/TProfitTblFrm.h"
 #include "shell/AppStyle.h"
-#include "shell/CommonInfo.h"
 #include "shell/QtDialogs.h"
 
 #include <QApplication>

@@ -4,12 +4,12 @@
 // with a few faulty rows, loads it into "数据导入", runs the dry run and keeps
 // the window up for the given seconds (default 4) for a screenshot.
 #include "ImportFiles.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/AppPaths.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "importing/TImportFrm.h"
 #include "shell/AppStyle.h"
-#include "shell/CommonInfo.h"
 #include "support/CatalogueFixture.h"
 #include "support/TestHome.h"
 

@@ -1,7 +1,8 @@
 #include "InventoryFormsFixture.h"
 
-#include "catalogue/PdtNode.h"
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/PdtNode.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/settings/CommonInfo.h"
 #include "inventory/TPdtCountEditFrm.h"
 #include "inventory/TPdtCountFrm.h"
 #include "inventory/TPdtExportFrm.h"
@@ -10,7 +11,6 @@
 #include "inventory/TPdtImportQryFrm.h"
 #include "inventory/TPdtLossFrm.h"
 #include "inventory/TPdtLossQryFrm.h"
-#include "shell/CommonInfo.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "shell/TPdtTreeFrm.h"

@@ -1,6 +1,6 @@
 #include "PartyFormsFixture.h"
 
-#include "app/Navigation.h"
+#include "core/navigation/Navigation.h"
 #include "dao/BaseDao.h"
 #include "parties/PartyEditFrm.h"
 #include "parties/PartyInfoEditFrm.h"

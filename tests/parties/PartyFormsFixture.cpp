@@ -1,5 +1,6 @@
 #include "PartyFormsFixture.h"
 
+#include "core/settings/CommonInfo.h"
 #include "dao/ClientDao.h"
 #include "dao/SupplierDao.h"
 #include "parties/TClientEditFrm.h"
@@ -7,7 +8,6 @@
 #include "parties/TSupplierEditFrm.h"
 #include "parties/TSupplierInfoEditFrm.h"
 #include "shell/AppForms.h"
-#include "shell/CommonInfo.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "shell/TMyButton1.h"

@@ -2,10 +2,10 @@
 
 #include "dao/BaseDao.h"
 
+#include "core/settings/CommonInfo.h"
 #include "parties/PartyEditFrm.h"
 #include "parties/PartyLists.h"
 #include "shell/ComboFill.h"
-#include "shell/CommonInfo.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #include "shell/ComboFill.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/BaseDao.h"
 #include "dao/LoginInfo.h"
-#include "shell/CommonInfo.h"
 #include "support/DbTest.h"
 
 #include <QComboBox>

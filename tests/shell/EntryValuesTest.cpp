@@ -1,4 +1,4 @@
-#include "shell/EntryValues.h"
+#include "core/entry/EntryValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "QueryHostFrm.h"
 
-#include "catalogue/PdtNode.h"
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/PdtNode.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/BaseDao.h"
-#include "shell/CommonInfo.h"
 #include "shell/FormLayouts.h"
 #include "shell/QueryGrid.h"
 #include "shell/TMyButton1.h"

@@ -1,4 +1,4 @@
-#include "shell/KeyFilter.h"
+#include "core/query/KeyFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "catalogue/ProductTree.h"
-#include "shell/CommonInfo.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/settings/CommonInfo.h"
 #include "shell/TMyButton1.h"
 #include "shell/TQryFrm.h"
 #include "shell/TQryFrm3.h"

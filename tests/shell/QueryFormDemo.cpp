@@ -8,14 +8,14 @@
 // few sales in the current month and the query run on that product's category.
 #include "QueryHostFrm.h"
 
-#include "catalogue/PdtNode.h"
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/PdtNode.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/SqlDialect.h"
 #include "shell/AppStyle.h"
-#include "shell/CommonInfo.h"
 #include "shell/ExportGrid.h"
 #include "shell/FormLayouts.h"
 #include "shell/QtDialogs.h"

@@ -2,6 +2,7 @@
 //   xvfb-run -a -s "-screen 0 1366x768x24" build/tests/shell/query_grid_demo [--export file.xlsx]
 // A frame-like area of wrapping specification lists, a scope line, an amount
 // box with the amount filter and a query grid with money columns and its total row.
+#include "core/query/QueryScope.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
@@ -10,7 +11,6 @@
 #include "shell/GridExport.h"
 #include "shell/KeyFilterValidator.h"
 #include "shell/QueryGrid.h"
-#include "shell/QueryScope.h"
 
 #include <QApplication>
 #include <QComboBox>

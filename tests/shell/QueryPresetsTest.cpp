@@ -1,4 +1,4 @@
-#include "shell/QueryPresets.h"
+#include "core/query/QueryPresets.h"
 
 #include <gtest/gtest.h>
 

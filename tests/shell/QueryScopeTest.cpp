@@ -1,4 +1,4 @@
-#include "shell/QueryScope.h"
+#include "core/query/QueryScope.h"
 
 #include <gtest/gtest.h>
 

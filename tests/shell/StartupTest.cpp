@@ -1,8 +1,8 @@
-#include "shell/Startup.h"
+#include "core/settings/Startup.h"
+#include "core/settings/SettingsFile.h"
 #include "dao/AppPaths.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
-#include "shell/SettingsFile.h"
 #include "support/TestHome.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "StaffFixture.h"
 
+#include "core/settings/CommonInfo.h"
 #include "dao/EmployeeDao.h"
 #include "dao/ServerClock.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
-#include "shell/CommonInfo.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "shell/TMyButton1.h"

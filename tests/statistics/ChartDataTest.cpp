@@ -1,4 +1,4 @@
-#include "statistics/ChartData.h"
+#include "core/charts/ChartData.h"
 
 #include <gtest/gtest.h>
 

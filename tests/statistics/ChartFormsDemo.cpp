@@ -4,15 +4,15 @@
 // (and an empty year into <class>-empty.png); without one, the forms open one
 // after the other. A catalogue of 30 products with long names, sales of every
 // month of the current year from every client source, and stock rows.
-#include "catalogue/PdtNode.h"
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/PdtNode.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/SqlDialect.h"
 #include "dao/Transaction.h"
 #include "shell/AppStyle.h"
-#include "shell/CommonInfo.h"
 #include "shell/QtDialogs.h"
 #include "shell/TPdtTreeFrm.h"
 #include "statistics/TPdtCountChartFrm.h"

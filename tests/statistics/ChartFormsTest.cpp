@@ -1,7 +1,7 @@
 #include "ChartFixture.h"
 
-#include "catalogue/ProductTree.h"
-#include "shell/CommonInfo.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/settings/CommonInfo.h"
 #include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
 #include "statistics/ChartPanel.h"

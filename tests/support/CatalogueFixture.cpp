@@ -1,6 +1,6 @@
 #include "support/CatalogueFixture.h"
 
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/ProductTree.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 

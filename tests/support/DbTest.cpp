@@ -1,9 +1,9 @@
 #include "support/DbTest.h"
 
+#include "core/settings/CommonInfo.h"
 #include "dao/AppPaths.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
-#include "shell/CommonInfo.h"
 
 #include <QSqlQuery>
 

@@ -1,9 +1,9 @@
 #include "TradingFormsFixture.h"
 
-#include "app/Navigation.h"
 #include "app/TMainFrm.h"
-#include "catalogue/PdtNode.h"
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/PdtNode.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/navigation/Navigation.h"
 #include "shell/AppForms.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"

@@ -1,8 +1,8 @@
 #include "core/import/CatalogueImport.h"
 
-#include "catalogue/PdtNodeEditor.h"
-#include "catalogue/ProductTree.h"
-#include "catalogue/StyleEditor.h"
+#include "core/catalogue/PdtNodeEditor.h"
+#include "core/catalogue/ProductTree.h"
+#include "core/catalogue/StyleEditor.h"
 #include "dao/DbError.h"
 #include "dao/PdtStyleDao.h"
 

@@ -1,6 +1,6 @@
 #include "core/import/ImportEngine.h"
 
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/ProductTree.h"
 #include "core/import/CatalogueImport.h"
 #include "core/import/ImportAudit.h"
 #include "core/import/ImportError.h"

@@ -1,6 +1,6 @@
 #include "core/import/StockImport.h"
 
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/ProductTree.h"
 #include "core/import/CellValues.h"
 #include "core/import/SpecText.h"
 #include "dao/DbError.h"

@@ -1,6 +1,6 @@
 #include "core/import/ImportEngine.h"
 #include "ImportFiles.h"
-#include "catalogue/ProductTree.h"
+#include "core/catalogue/ProductTree.h"
 #include "dao/DBMgr.h"
 #include "dao/LedgerCheck.h"
 #include "dao/OperationLogDao.h"

@@ -1,0 +1,3 @@
+vendalo_sources(vendalo_core
+    AuthGroupList.cpp
+    LoginRules.cpp)

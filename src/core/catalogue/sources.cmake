@@ -1,0 +1,12 @@
+vendalo_sources(vendalo_core
+    CatalogueCache.cpp
+    PdtNode.cpp
+    PdtNodeEditor.cpp
+    PdtTreeEditor.cpp
+    PictureFiles.cpp
+    PictureFolderMoves.cpp
+    PicturePath.cpp
+    ProductTree.cpp
+    ProductTreeFilter.cpp
+    ProductTreeModel.cpp
+    StyleEditor.cpp)

@@ -1,0 +1,60 @@
+#include "core/charts/ChartData.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace ChartData {
+
+QList<ChartPoint> PieSlices(const QList<StatisticsDao::ChartRow>& rows, int maxSlices) {
+    QList<ChartPoint> slices;
+    for (const StatisticsDao::ChartRow& row : rows) {
+        if (row.Value && *row.Value > 0)
+            slices.append({row.Label, *row.Value, true});
+    }
+    std::stable_sort(slices.begin(), slices.end(),
+                     [](const ChartPoint& a, const ChartPoint& b) { return a.Value > b.Value; });
+    if (maxSlices > 1 && slices.size() > maxSlices) {
+        ChartPoint rest{QStringLiteral("其他"), 0, true};
+        for (qsizetype i = maxSlices - 1; i < slices.size(); ++i)
+            rest.Value += slices[i].Value;
+        slices.resize(maxSlices - 1);
+        slices.append(rest);
+    }
+    return slices;
+}
+
+QList<ChartPoint> MonthPoints(const QList<StatisticsDao::ChartRow>& rows) {
+    QList<ChartPoint> months;
+    for (int month = 1; month <= 12; ++month)
+        months.append({QStringLiteral("%1月").arg(month), 0, false});
+    for (const StatisticsDao::ChartRow& row : rows) {
+        bool ok = false;
+        const int month = row.Label.toInt(&ok);
+        if (ok && month >= 1 && month <= 12 && row.Value) {
+            months[month - 1].Value = *row.Value;
+            months[month - 1].HasValue = true;
+        }
+    }
+    return months;
+}
+
+bool IsEmpty(const QList<ChartPoint>& points) {
+    return std::none_of(points.begin(), points.end(),
+                        [](const ChartPoint& point) { return point.HasValue; });
+}
+
+QString ValueText(double value, const QString& unit) {
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    QString text = locale.toString(value, 'f', 3);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (text == QStringLiteral("-0"))
+        text = QStringLiteral("0");
+    return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+}
+
+} // namespace ChartData

@@ -1,0 +1,4 @@
+vendalo_sources(vendalo_core
+    KeyFilter.cpp
+    QueryPresets.cpp
+    QueryScope.cpp)

@@ -1,0 +1,42 @@
+#include "core/settings/CommonInfo.h"
+
+#include "dao/SysDao.h"
+
+std::unique_ptr<CommonInfo> CommonInfo::instance_;
+
+CommonInfo& CommonInfo::Instance() {
+    if (!instance_)
+        instance_.reset(new CommonInfo());
+    return *instance_;
+}
+
+void CommonInfo::Destroy() {
+    instance_.reset();
+}
+
+CommonInfo::CommonInfo() = default;
+
+QString CommonInfo::AppTitle() {
+    // "Vendalo网店管理系统"
+    return QStringLiteral(
+        "178250238380354133280204172334227219249352274177153204316193203261292367");
+}
+
+QString CommonInfo::VersionText() {
+    // "1.0.0 (2026-12)"
+    return QStringLiteral("286201320276202291246288176227342170360374236378");
+}
+
+QString CommonInfo::AppTitleText() const {
+    return DecodeText(AppTitle());
+}
+
+QString CommonInfo::VersionTextPlain() const {
+    return DecodeText(VersionText());
+}
+
+const QList<SysUserInfo>& CommonInfo::SysUsers() {
+    if (!sysUsers_)
+        sysUsers_ = SysDao().GetSysUsers();
+    return *sysUsers_;
+}

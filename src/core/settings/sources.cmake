@@ -1,0 +1,5 @@
+vendalo_sources(vendalo_core
+    CommonInfo.cpp
+    CommonInfoCatalogue.cpp
+    SettingsFile.cpp
+    Startup.cpp)
