@@ -7,6 +7,7 @@
 #include "admin/TAdminEditFrm.h"
 #include "admin/TAuthEditFrm.h"
 #include "admin/TEmployeeAuthQryFrm.h"
+#include "app/TDatabaseSettingFrm.h"
 #include "app/TFrmContainer.h"
 #include "app/TMainFrm.h"
 #include "catalogue/TPdtCtrlFrm.h"
@@ -217,6 +218,9 @@ protected:
             {"authority groups: new group button", "TAuthNewFrm", -1,
              [] { ClickButton(Shown<TAuthEditFrm>(), QStringLiteral("新增自定义权限组")); },
              sameRight},
+            {"database settings: restore from a backup", "TRestoreBackupFrm", -1,
+             [] { Shown<TDatabaseSettingFrm>().RestoreFromBackup(); },
+             QStringLiteral("只有管理员才能从备份恢复数据库!")},
             {"tree editor: change button", "TPdtEditFrm", -1,
              [] {
                  auto& form = Shown<TPdtCtrlFrm>();
