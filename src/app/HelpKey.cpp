@@ -1,30 +1,16 @@
 #include "app/HelpKey.h"
 
-#include "app/HelpTopics.h"
 #include "app/THelpFrm.h"
-#include "finance/TFinanceHistoryFrm.h"
-#include "parties/TClientMailFrm.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
+#include "shell/FormRegistry.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include <memory>
-
-namespace {
-
-// Whether the form shows suppliers rather than clients.
-bool ShowsSuppliers(const QWidget* form) {
-    if (const auto* history = qobject_cast<const TFinanceHistoryFrm*>(form))
-        return history->ShowsSuppliers();
-    if (const auto* mail = qobject_cast<const TClientMailFrm*>(form))
-        return mail->ForSuppliers();
-    return false;
-}
-
-} // namespace
 
 void HelpKey::Install() {
     static HelpKey* filter = nullptr;
@@ -37,8 +23,8 @@ void HelpKey::Install() {
 
 int HelpKey::TopicFor(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        const int topic = HelpTopics::TopicOfForm(QString::fromLatin1(w->metaObject()->className()),
-                                                  ShowsSuppliers(w));
+        const int topic = FormRegistry::Program().HelpTopicOf(
+            QString::fromLatin1(w->metaObject()->className()), qobject_cast<const QDialog*>(w));
         if (topic >= 0)
             return topic;
     }

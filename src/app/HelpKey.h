@@ -5,9 +5,9 @@
 class QWidget;
 
 // F1 anywhere opens the manual on the topic of the form it was pressed in
-// (HelpTopics::TopicOfForm of the nearest window up the parent chain that has
-// one, the suppliers' topic where that form shows suppliers; the first topic
-// otherwise). Installed once on the application, so every form has it without
+// (the help topic in the form table of the nearest window up the parent chain
+// that has one, the suppliers' topic where that form shows suppliers; the
+// first topic otherwise). Installed once on the application, so every form has it without
 // code of its own; before login (no help form yet) F1 shows a help window
 // made for that showing.
 class HelpKey : public QObject {

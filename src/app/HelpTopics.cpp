@@ -1,7 +1,6 @@
 #include "app/HelpTopics.h"
 
 #include <QFile>
-#include <QHash>
 
 namespace {
 
@@ -69,86 +68,6 @@ QList<int> Search(const QString& words) {
             found.append(topic.Index);
     }
     return found;
-}
-
-int TopicOfForm(const QString& className, bool suppliers) {
-    // The forms that show suppliers as well as clients.
-    static const QHash<QString, int> supplierTopics = {
-        {QStringLiteral("TFinanceHistoryFrm"), 9},
-        {QStringLiteral("TClientMailFrm"), 34},
-    };
-    if (suppliers && supplierTopics.contains(className))
-        return supplierTopics.value(className);
-    // Every form class the navigation opens, the dialogs they open and the
-    // windows before login.
-    static const QHash<QString, int> topics = {
-        {QStringLiteral("TLoginFrm"), 0},
-        {QStringLiteral("TSetPasswordFrm"), 0},
-        {QStringLiteral("TFindDatabaseFrm"), 50},
-        {QStringLiteral("TMainFrm"), 0},
-        {QStringLiteral("TPdtCtrlFrm"), 2},
-        {QStringLiteral("TPdtEditFrm"), 2},
-        {QStringLiteral("TStyleEditFrm"), 2},
-        {QStringLiteral("TPdtDirFrm"), 3},
-        {QStringLiteral("TPdtImage"), 3},
-        {QStringLiteral("TPdtRootDirEditFrm"), 3},
-        {QStringLiteral("TPdtBuyFrm"), 5},
-        {QStringLiteral("TPdtBuyReturnFrm"), 6},
-        {QStringLiteral("TPdtBuyDetailFrm"), 7},
-        {QStringLiteral("TSupplierReturnQryFrm"), 8},
-        {QStringLiteral("TPdtSellFrm"), 11},
-        {QStringLiteral("TPdtSellReturnFrm"), 12},
-        {QStringLiteral("TPdtSellDetailFrm"), 13},
-        {QStringLiteral("TClientReturnQryFrm"), 14},
-        {QStringLiteral("TFinanceHistoryFrm"), 15},
-        {QStringLiteral("TPdtCountFrm"), 17},
-        {QStringLiteral("TPdtCountEditFrm"), 17},
-        {QStringLiteral("TPdtLossFrm"), 18},
-        {QStringLiteral("TPdtLossQryFrm"), 19},
-        {QStringLiteral("TPdtImportFrm"), 20},
-        {QStringLiteral("TPdtImportQryFrm"), 21},
-        {QStringLiteral("TPdtExportFrm"), 22},
-        {QStringLiteral("TPdtExportQryFrm"), 23},
-        {QStringLiteral("TExpensesEditFrm"), 25},
-        {QStringLiteral("TOtherIncomeEditFrm"), 26},
-        {QStringLiteral("TShouldIncomeQryFrm"), 27},
-        {QStringLiteral("TShouldPayQryFrm"), 27},
-        {QStringLiteral("TIncomeQryFrm"), 27},
-        {QStringLiteral("TExpensesQryFrm"), 27},
-        {QStringLiteral("TSumIncomeExpenseQryFrm"), 27},
-        {QStringLiteral("TClientEditFrm"), 29},
-        {QStringLiteral("TClientInfoEditFrm"), 29},
-        {QStringLiteral("TClientMailFrm"), 30},
-        {QStringLiteral("TSupplierEditFrm"), 33},
-        {QStringLiteral("TSupplierInfoEditFrm"), 33},
-        {QStringLiteral("TEmployeeEditFrm"), 37},
-        {QStringLiteral("TEmployeeInfoEditFrm"), 37},
-        {QStringLiteral("TWorkTimeLoginFrm"), 38},
-        {QStringLiteral("TWorkTimeQryFrm"), 38},
-        {QStringLiteral("TWorkStateEditFrm"), 38},
-        {QStringLiteral("TEmployeeSellQryFrm"), 39},
-        {QStringLiteral("TEmployeeSellDetailQryFrm"), 39},
-        {QStringLiteral("TPdtSellByPdtCodeFrm"), 41},
-        {QStringLiteral("TPdtSellByDateFrm"), 41},
-        {QStringLiteral("TPdtSellByClientTypeFrm"), 41},
-        {QStringLiteral("TProfitByDateFrm"), 41},
-        {QStringLiteral("TPdtCountChartFrm"), 41},
-        {QStringLiteral("TProfitTblFrm"), 42},
-        {QStringLiteral("TAssetsLiabilitiesTblFrm"), 42},
-        {QStringLiteral("TAdminEditFrm"), 44},
-        {QStringLiteral("TAdminInfoEditFrm"), 44},
-        {QStringLiteral("TEmployeeAuthQryFrm"), 45},
-        {QStringLiteral("TEmployeeAuthEditFrm"), 45},
-        {QStringLiteral("TAuthEditFrm"), 46},
-        {QStringLiteral("TAuthNewFrm"), 46},
-        {QStringLiteral("TMailSettingFrm"), 47},
-        {QStringLiteral("TSalarySettingFrm"), 48},
-        {QStringLiteral("TWorktimeSettingFrm"), 49},
-        {QStringLiteral("TDatabaseSettingFrm"), 50},
-        {QStringLiteral("TFinanceSettingFrm"), 52},
-        {QStringLiteral("TImportFrm"), 53},
-    };
-    return topics.value(className, -1);
 }
 
 } // namespace HelpTopics

@@ -4,7 +4,8 @@
 #include <QString>
 
 // The manual's 53 topics, parents followed by their children, and their texts
-// (resources/help/NN.txt, NN = the topic's position).
+// (resources/help/NN.txt, NN = the topic's position). Which topic a form has
+// is written in its row of the form table (FormCatalog.cpp).
 struct HelpTopic {
     int Index;  // position in the tree, depth first from 0
     int Parent; // index of the parent topic; -1 for a top-level topic
@@ -20,9 +21,5 @@ QString Text(int index);
 // Indexes of the topics whose title or text contains `words` (case ignored);
 // every topic for empty words.
 QList<int> Search(const QString& words);
-// The topic of a form class ("TPdtSellFrm"), or -1 when it has none. A form
-// that shows clients or suppliers, as it was opened, has a topic for each:
-// `suppliers` asks for the suppliers' one.
-int TopicOfForm(const QString& className, bool suppliers = false);
 
 } // namespace HelpTopics

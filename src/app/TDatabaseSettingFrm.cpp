@@ -1,12 +1,11 @@
 #include "app/TDatabaseSettingFrm.h"
 
 #include "app/TRestoreBackupFrm.h"
-#include "core/settings/CommonInfo.h"
 #include "core/settings/SettingsFile.h"
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
-#include "dao/SysDao.h"
+#include "shell/AppForms.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/TMyButton1.h"
@@ -101,21 +100,13 @@ void TDatabaseSettingFrm::DefaultFolder() {
     folder_->setText(AppPaths::DefaultBakDir());
 }
 
-namespace {
-
-bool IsAdministrator() {
-    return CommonInfo::Instance().Login().AuthGroupId == SysDao::AdminGroup;
-}
-
-} // namespace
-
 QString TDatabaseSettingFrm::InBackupFolderText() {
     return QStringLiteral("数据库文件不能放在备份文件夹中（旧的备份会被自动删除）。"
                           "请选择其他数据库文件或其他备份文件夹!");
 }
 
 void TDatabaseSettingFrm::showEvent(QShowEvent* event) {
-    restoreButton_->setVisible(IsAdministrator());
+    restoreButton_->setVisible(AppForms::Admit<TRestoreBackupFrm>(-1, FormRefusal::Quiet()));
     QDialog::showEvent(event);
 }
 
@@ -132,10 +123,8 @@ void TDatabaseSettingFrm::Save() {
 }
 
 void TDatabaseSettingFrm::RestoreFromBackup() {
-    if (!IsAdministrator()) {
-        Dialogs::Warn(QStringLiteral("只有管理员才能从备份恢复数据库!"));
+    if (!AppForms::Admit<TRestoreBackupFrm>(-1, {tr("只有管理员才能从备份恢复数据库!")}))
         return;
-    }
     const QString folder = folder_->text().isEmpty() ? AppPaths::DefaultBakDir() : folder_->text();
     restore_->SetPlace(folder, DBMgr::Instance().GetConnection().databaseName());
     if (Dialogs::Current().ShowModal(restore_) != QDialog::Accepted)

@@ -2,6 +2,7 @@
 
 #include "core/navigation/Navigation.h"
 #include "shell/Artwork.h"
+#include "shell/FormRegistry.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,12 +48,12 @@ void TFrmContainer::SetMainFucBg(int module) {
 }
 
 int TFrmContainer::FunctionCount() const {
-    return static_cast<int>(Navigation::RowsOf(selected_).size());
+    return static_cast<int>(FormRegistry::Program().NavigationRowsOf(selected_).size());
 }
 
 QString TFrmContainer::Caption(int function) const {
-    const NavigationRow* row = Navigation::Find(selected_, function);
-    return row ? row->PanelCaption : QString();
+    const NavigationRow* row = FormRegistry::Program().FindPlace(selected_, function);
+    return row ? row->PanelCaption() : QString();
 }
 
 QRect TFrmContainer::ModulePictureRect() const {

@@ -9,6 +9,7 @@
 #include "shell/AppForms.h"
 #include "shell/Artwork.h"
 #include "shell/Dialogs.h"
+#include "shell/FormRegistry.h"
 #include "shell/LoginBackup.h"
 
 #include <QCloseEvent>
@@ -134,8 +135,8 @@ TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
 void TMainFrm::BuildMenu() {
     for (int group = 0; group < Navigation::MenuGroupCount; ++group) {
         QMenu* menu = menu_->addMenu(Navigation::MenuGroupName(group));
-        for (const NavigationRow& row : Navigation::RowsOf(group)) {
-            QAction* item = menu->addAction(row.MenuCaption);
+        for (const NavigationRow& row : FormRegistry::Program().NavigationRowsOf(group)) {
+            QAction* item = menu->addAction(row.MenuCaption());
             item->setData(QPoint(row.Module, row.Function));
             connect(item, &QAction::triggered, this, [this, item] { MainMenuClick(item); });
         }
@@ -186,14 +187,14 @@ void TMainFrm::MainMenuClick(QAction* item) {
     const QPoint place = item->data().toPoint();
     const int module = place.x();
     const int function = place.y();
-    const NavigationRow* row = Navigation::Find(module, function);
+    const NavigationRow* row = FormRegistry::Program().FindPlace(module, function);
     SetStatus(5, QStringLiteral("当前主模块: ") + Navigation::ModuleName(module));
-    SetStatus(6, QStringLiteral("当前功能模块: ") + (row ? row->PanelCaption : QString()));
+    SetStatus(6, QStringLiteral("当前功能模块: ") + (row ? row->PanelCaption() : QString()));
     OpenModulForm(module, function);
 }
 
 void TMainFrm::OpenModulForm(int module, int function) {
-    if (const NavigationRow* row = Navigation::Find(module, function))
+    if (const NavigationRow* row = FormRegistry::Program().FindPlace(module, function))
         Dialogs::Guard([row] {
             if (!AppForms::Instance().Open(row->FormClass, row->Argument, row->Flag))
                 Dialogs::Info(QStringLiteral("该功能尚未完成"));

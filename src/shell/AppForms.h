@@ -29,7 +29,7 @@ struct FormRefusal {
 //
 // Every way into a form (the navigation, buttons, pictures, double-clicks of
 // other forms) passes Admit, the one test of the form's rights (FormRights in
-// the program's registry). A form opening another reaches it so:
+// the program's form table). A form opening another reaches it so:
 //
 //     if (auto* settings = AppForms::Instance().Reach<TMailSettingFrm>())
 //         Dialogs::Current().ShowModal(settings);
@@ -54,8 +54,9 @@ public:
 
     static AppForms& Instance();
 
-    // CreatForms: creates, in the registry's creation order, every form it
-    // has. The first one (the main window) is the parent of the others.
+    // CreatForms: creates, in the order of the form table's rows, every form
+    // made up front. The first one (the main window) is the parent of the
+    // others.
     void CreateAll(const FormRegistry& registry = FormRegistry::Program());
     // Takes ownership of a form created elsewhere (tests).
     void Add(const QString& className, QDialog* form, FormRegistry::Opener open = {});

@@ -258,10 +258,12 @@ TEST_F(DatabaseFormsTest, ADatabaseInTheBackupFolderIsRefused) {
 
 class RestoreFormTest : public DbTest {
 protected:
+    // A login of `group` that holds the settings right.
     static void LogIn(qint64 group) {
         LoginInfo login;
         login.UserId = 1;
         login.AuthGroupId = group;
+        login.Permissions[static_cast<int>(Permission::Administration)] = true;
         CommonInfo::Instance().SetLogin(login);
     }
     static QString Codes() {
@@ -344,6 +346,7 @@ TEST_F(RestoreFormTest, StoppingOrAnUnusableBackupChangesNothing) {
 }
 
 TEST_F(RestoreFormTest, OnlyAdministratorsMayRestore) {
+    // The settings right alone is not enough.
     LogIn(5);
     TDatabaseSettingFrm form;
     form.show();

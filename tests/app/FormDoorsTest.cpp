@@ -7,7 +7,7 @@
 #include "admin/TAdminEditFrm.h"
 #include "admin/TAuthEditFrm.h"
 #include "admin/TEmployeeAuthQryFrm.h"
-#include "app/FormCatalog.h"
+#include "app/TDatabaseSettingFrm.h"
 #include "app/TFrmContainer.h"
 #include "app/TMainFrm.h"
 #include "catalogue/TPdtCtrlFrm.h"
@@ -218,6 +218,9 @@ protected:
             {"authority groups: new group button", "TAuthNewFrm", -1,
              [] { ClickButton(Shown<TAuthEditFrm>(), QStringLiteral("新增自定义权限组")); },
              sameRight},
+            {"database settings: restore from a backup", "TRestoreBackupFrm", -1,
+             [] { Shown<TDatabaseSettingFrm>().RestoreFromBackup(); },
+             QStringLiteral("只有管理员才能从备份恢复数据库!")},
             {"tree editor: change button", "TPdtEditFrm", -1,
              [] {
                  auto& form = Shown<TPdtCtrlFrm>();
@@ -251,27 +254,29 @@ protected:
 
 TEST_F(FormDoorsTest, EveryFormHasItsRightAndTheNavigationAsksNoOther) {
     const FormRegistry& registry = FormRegistry::Program();
-    const QSet<QString> open = {QStringLiteral("TMainFrm"), QStringLiteral("THelpFrm"),
-                                QStringLiteral("TAboutFrm")};
+    const QSet<QString> open = {
+        QStringLiteral("TMainFrm"),        QStringLiteral("THelpFrm"),
+        QStringLiteral("TAboutFrm"),       QStringLiteral("TLoginFrm"),
+        QStringLiteral("TSetPasswordFrm"), QStringLiteral("TFindDatabaseFrm")};
     for (const QString& form : registry.Names())
         EXPECT_EQ(registry.RightsOf(form).IsOpen(), open.contains(form)) << form.toStdString();
     // A row's flag is one of the rights of its form for its argument.
-    for (const NavigationRow& row : Navigation::Rows()) {
+    for (const NavigationRow& row : FormRegistry::Program().NavigationRows()) {
         const QList<int> flags = RightsOf(row.FormClass).FlagsFor(row.Argument);
         if (row.Flag < 0)
             EXPECT_TRUE(flags.isEmpty()) << row.FormClass.toStdString();
         else
-            EXPECT_TRUE(flags.contains(row.Flag)) << row.MenuCaption.toStdString();
+            EXPECT_TRUE(flags.contains(row.Flag)) << row.MenuCaption().toStdString();
     }
 }
 
 TEST_F(FormDoorsTest, TheMenuAndThePanelRefuseEveryFormWithoutItsRight) {
     auto* main = AppForms::Instance().Get<TMainFrm>();
     main->show();
-    for (const NavigationRow& row : Navigation::Rows()) {
+    for (const NavigationRow& row : FormRegistry::Program().NavigationRows()) {
         if (row.Flag < 0)
             continue;
-        SCOPED_TRACE(row.MenuCaption.toStdString());
+        SCOPED_TRACE(row.MenuCaption().toStdString());
         // Lacking the row's flag, or every right of the form behind it.
         for (const QList<int>& lacking :
              {QList<int>{row.Flag}, RightsOf(row.FormClass).FlagsFor(row.Argument)}) {

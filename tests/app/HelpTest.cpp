@@ -11,6 +11,7 @@
 #include "parties/TClientMailFrm.h"
 #include "shell/AppForms.h"
 #include "shell/AppStyle.h"
+#include "shell/FormRegistry.h"
 #include "support/DbTest.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestHome.h"
@@ -143,7 +144,7 @@ TEST_F(HelpFormTest, F1OpensTheHelpOnTheTopicOfTheForm) {
     EXPECT_EQ(HelpKey::TopicFor(&plain), 0);
     QLineEdit inside(&form);
     EXPECT_EQ(HelpKey::TopicFor(&inside), 50);
-    EXPECT_EQ(HelpTopics::TopicOfForm(QStringLiteral("TPdtSellFrm")), 11);
+    EXPECT_EQ(FormRegistry::Program().HelpTopicOf(QStringLiteral("TPdtSellFrm")), 11);
 }
 
 // F1 in forms shown modally, as a user presses it; the help's topic is recorded.

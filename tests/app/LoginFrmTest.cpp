@@ -1,4 +1,3 @@
-#include "app/FormCatalog.h"
 #include "app/TDatabaseSettingFrm.h"
 #include "app/TLoginFrm.h"
 #include "core/catalogue/CatalogueCache.h"
@@ -113,12 +112,9 @@ TEST_F(LoginFrmTest, FailedTriesThenTheThirdRightOpensTheMainWindow) {
     EXPECT_EQ(login.UserName, QStringLiteral("Admin"));
     EXPECT_TRUE(login.Has(27));
 
-    // CreatForms made every registered form, in the creation order.
-    QStringList expected;
-    for (const QString& name : FormCreationOrder())
-        if (FormRegistry::Program().Has(name))
-            expected << name;
-    EXPECT_EQ(AppForms::Instance().Names(), expected);
+    // CreatForms made every form made up front, in the order of the table's rows.
+    EXPECT_EQ(AppForms::Instance().Names(), FormRegistry::Program().CreationOrder());
+    EXPECT_EQ(AppForms::Instance().Names().size(), 64);
 }
 
 TEST_F(LoginFrmTest, ARestoreEndsTheRunWithoutTheExitQuestion) {

@@ -1,4 +1,3 @@
-#include "app/FormCatalog.h"
 #include "app/ModuleColumn.h"
 #include "app/TFrmContainer.h"
 #include "app/TMainFrm.h"
@@ -89,40 +88,109 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         {10, 0, -1, "帮助", "帮助"},
         {10, 1, -1, "关于", "关于"},
     };
-    ASSERT_EQ(Navigation::Rows().size(), static_cast<qsizetype>(std::size(rows)));
+    ASSERT_EQ(FormRegistry::Program().NavigationRows().size(),
+              static_cast<qsizetype>(std::size(rows)));
     for (const Expected& e : rows) {
         SCOPED_TRACE(e.menu);
-        const NavigationRow* row = Navigation::Find(e.module, e.function);
+        const NavigationRow* row = FormRegistry::Program().FindPlace(e.module, e.function);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->Flag, e.flag);
-        EXPECT_EQ(row->MenuCaption, QString::fromUtf8(e.menu));
-        EXPECT_EQ(row->PanelCaption, QString::fromUtf8(e.panel));
+        EXPECT_EQ(row->MenuCaption(), QString::fromUtf8(e.menu));
+        EXPECT_EQ(row->PanelCaption(), QString::fromUtf8(e.panel));
         // Every form the table names is one the program creates after login.
-        EXPECT_TRUE(FormCreationOrder().contains(row->FormClass)) << row->FormClass.toStdString();
+        EXPECT_TRUE(FormRegistry::Program().CreationOrder().contains(row->FormClass))
+            << row->FormClass.toStdString();
     }
     const int counts[] = {3, 5, 5, 7, 11, 3, 3, 5, 7, 9};
     for (int m = 0; m < Navigation::ModuleCount; ++m)
-        EXPECT_EQ(Navigation::RowsOf(m).size(), counts[m]);
-    EXPECT_EQ(Navigation::Find(0, 3), nullptr);
+        EXPECT_EQ(FormRegistry::Program().NavigationRowsOf(m).size(), counts[m]);
+    EXPECT_EQ(FormRegistry::Program().FindPlace(0, 3), nullptr);
     EXPECT_EQ(Navigation::ModuleName(8), QStringLiteral("统计报表"));
     EXPECT_EQ(Navigation::MenuGroupName(8), QStringLiteral("报表统计"));
     // Kinds handed to the account history and mail forms: 0 clients, 1 suppliers.
-    EXPECT_EQ(Navigation::Find(1, 4)->Argument, 0);
-    EXPECT_EQ(Navigation::Find(4, 6)->Argument, 1);
-    EXPECT_EQ(Navigation::Find(6, 1)->Argument, 1);
-    EXPECT_EQ(Navigation::Find(5, 1)->Argument, 0);
+    EXPECT_EQ(FormRegistry::Program().FindPlace(1, 4)->Argument, 0);
+    EXPECT_EQ(FormRegistry::Program().FindPlace(4, 6)->Argument, 1);
+    EXPECT_EQ(FormRegistry::Program().FindPlace(6, 1)->Argument, 1);
+    EXPECT_EQ(FormRegistry::Program().FindPlace(5, 1)->Argument, 0);
 }
 
-TEST(FormCatalog, EveryRegisteredFormIsInTheCreationOrder) {
+TEST(FormCatalog, FormsAreCreatedInTheOrderOfTheRows) {
+    // Forms that read the login record or copy the master tree rely on this order.
+    const QStringList order = {
+        "TMainFrm",
+        "TPdtCtrlFrm",
+        "TStyleEditFrm",
+        "TClientEditFrm",
+        "TSupplierEditFrm",
+        "TEmployeeEditFrm",
+        "TPdtCountFrm",
+        "TPdtBuyFrm",
+        "TPdtSellFrm",
+        "TPdtEditFrm",
+        "TPdtBuyDetailFrm",
+        "TPdtSellDetailFrm",
+        "TPdtSellReturnFrm",
+        "TPdtBuyReturnFrm",
+        "TExpensesEditFrm",
+        "TExpensesQryFrm",
+        "TPdtLossFrm",
+        "TSupplierInfoEditFrm",
+        "TClientInfoEditFrm",
+        "TEmployeeInfoEditFrm",
+        "TIncomeQryFrm",
+        "TShouldPayQryFrm",
+        "TShouldIncomeQryFrm",
+        "TSumIncomeExpenseQryFrm",
+        "TPdtSellByPdtCodeFrm",
+        "TPdtSellByDateFrm",
+        "TProfitTblFrm",
+        "TAssetsLiabilitiesTblFrm",
+        "TMailSettingFrm",
+        "TWorkTimeLoginFrm",
+        "TClientMailFrm",
+        "TPdtDirFrm",
+        "TFinanceHistoryFrm",
+        "TOtherIncomeEditFrm",
+        "TProfitByDateFrm",
+        "TPdtCountChartFrm",
+        "TEmployeeSellQryFrm",
+        "TWorkTimeQryFrm",
+        "TEmployeeSellDetailQryFrm",
+        "TEmployeeAuthQryFrm",
+        "TEmployeeAuthEditFrm",
+        "TAdminEditFrm",
+        "TAuthEditFrm",
+        "TAuthNewFrm",
+        "TAdminInfoEditFrm",
+        "TPdtImportFrm",
+        "TPdtExportFrm",
+        "TPdtLossQryFrm",
+        "TPdtImportQryFrm",
+        "TPdtExportQryFrm",
+        "TDatabaseSettingFrm",
+        "TWorktimeSettingFrm",
+        "TSalarySettingFrm",
+        "TPdtImage",
+        "TClientReturnQryFrm",
+        "TSupplierReturnQryFrm",
+        "TWorkStateEditFrm",
+        "TPdtRootDirEditFrm",
+        "THelpFrm",
+        "TAboutFrm",
+        "TPdtSellByClientTypeFrm",
+        "TPdtCountEditFrm",
+        "TFinanceSettingFrm",
+        "TImportFrm",
+    };
     const FormRegistry& registry = FormRegistry::Program();
+    EXPECT_EQ(registry.CreationOrder(), order);
+    // The rest are made when needed: the windows before login and a dialog a form owns.
+    QStringList later;
     for (const QString& name : registry.Names())
-        EXPECT_TRUE(FormCreationOrder().contains(name)) << name.toStdString();
-    EXPECT_TRUE(registry.Has(QStringLiteral("TMainFrm")));
-    EXPECT_TRUE(registry.Has(QStringLiteral("TAuthEditFrm")));
-    EXPECT_TRUE(registry.Has(QStringLiteral("TDatabaseSettingFrm")));
-    EXPECT_TRUE(registry.Has(QStringLiteral("TFinanceSettingFrm")));
-    EXPECT_TRUE(registry.Has(QStringLiteral("TImportFrm")));
-    EXPECT_EQ(FormCreationOrder().size(), 65);
+        if (!order.contains(name))
+            later << name;
+    EXPECT_EQ(later, (QStringList{"TLoginFrm", "TSetPasswordFrm", "TFindDatabaseFrm",
+                                  "TRestoreBackupFrm"}));
 }
 
 TEST(ModuleColumnTest, RowsUnderThePointer) {
@@ -153,7 +221,7 @@ protected:
     // A stand-in form for every class the table names; opening records it.
     void RegisterStandIns() {
         QSet<QString> names;
-        for (const NavigationRow& row : Navigation::Rows())
+        for (const NavigationRow& row : FormRegistry::Program().NavigationRows())
             names.insert(row.FormClass);
         for (const QString& name : names)
             AppForms::Instance().Add(name, new QDialog, [this, name](QDialog&, int argument) {
@@ -179,8 +247,8 @@ TEST_F(MainFrmTest, EveryRowTestsItsFlagAndOpensItsForm) {
     RegisterStandIns();
     ScriptedDialogs dialogs;
     TMainFrm main;
-    for (const NavigationRow& row : Navigation::Rows()) {
-        SCOPED_TRACE(row.MenuCaption.toStdString());
+    for (const NavigationRow& row : FormRegistry::Program().NavigationRows()) {
+        SCOPED_TRACE(row.MenuCaption().toStdString());
         const QString form = QStringLiteral("%1/%2").arg(row.FormClass).arg(row.Argument);
         if (row.Flag >= 0) {
             LogIn({row.Flag}, true); // every flag but this one
@@ -221,10 +289,10 @@ TEST_F(MainFrmTest, MenuAndPanelReachTheSameRow) {
     ASSERT_EQ(main.Menu()->actions().size(), 11);
     for (int group = 0; group < Navigation::MenuGroupCount; ++group)
         EXPECT_EQ(main.Menu()->actions().at(group)->text(), Navigation::MenuGroupName(group));
-    for (const NavigationRow& row : Navigation::Rows()) {
-        SCOPED_TRACE(row.MenuCaption.toStdString());
+    for (const NavigationRow& row : FormRegistry::Program().NavigationRows()) {
+        SCOPED_TRACE(row.MenuCaption().toStdString());
         QAction* item = MenuItem(main, row.Module, row.Function);
-        EXPECT_EQ(item->text(), row.MenuCaption);
+        EXPECT_EQ(item->text(), row.MenuCaption());
         opened.clear();
         item->trigger();
         const QStringList byMenu = opened;
@@ -234,7 +302,7 @@ TEST_F(MainFrmTest, MenuAndPanelReachTheSameRow) {
         opened.clear();
         ClickFunction(main, row.Module, row.Function);
         EXPECT_EQ(opened, byMenu);
-        EXPECT_EQ(main.Container()->Caption(row.Function), row.PanelCaption);
+        EXPECT_EQ(main.Container()->Caption(row.Function), row.PanelCaption());
     }
     // Without any flag every module answers with the no-permission message.
     LogIn({});
@@ -251,8 +319,8 @@ TEST_F(MainFrmTest, EveryRowOpensItsRealForm) {
     LogIn({}, true);
     AppForms::Instance().CreateAll();
     auto* main = AppForms::Instance().Get<TMainFrm>();
-    for (const NavigationRow& row : Navigation::Rows()) {
-        SCOPED_TRACE(row.MenuCaption.toStdString());
+    for (const NavigationRow& row : FormRegistry::Program().NavigationRows()) {
+        SCOPED_TRACE(row.MenuCaption().toStdString());
         EXPECT_TRUE(FormRegistry::Program().Has(row.FormClass));
         dialogs.Clear();
         main->OpenModulForm(row.Module, row.Function);

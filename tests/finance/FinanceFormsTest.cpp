@@ -226,7 +226,7 @@ TEST_F(FinanceFormsTest, TheSummaryOffersTheCurrentYearAndCarriesBalancesForward
 
 TEST_F(FinanceFormsTest, TheHistoryEndsOnThePartnersBalance) {
     // The clients' row of the sales menu; flag 5 guards it.
-    const NavigationRow* clients = Navigation::Find(1, 4);
+    const NavigationRow* clients = FormRegistry::Program().FindPlace(1, 4);
     ASSERT_NE(clients, nullptr);
     EXPECT_EQ(clients->Flag, 5);
     EXPECT_TRUE(AppForms::Instance().Open(clients->FormClass, clients->Argument));
@@ -253,7 +253,7 @@ TEST_F(FinanceFormsTest, TheHistoryEndsOnThePartnersBalance) {
     EXPECT_EQ(Cells(form.Grid()).size(), 1);
 
     // The suppliers' row of the finance menu; flag 16.
-    const NavigationRow* suppliers = Navigation::Find(4, 6);
+    const NavigationRow* suppliers = FormRegistry::Program().FindPlace(4, 6);
     ASSERT_NE(suppliers, nullptr);
     EXPECT_EQ(suppliers->Flag, 16);
     EXPECT_TRUE(AppForms::Instance().Open(suppliers->FormClass, suppliers->Argument));

@@ -319,10 +319,11 @@ TEST_F(ClientFormsTest, TheNavigationOpensTheRegisteredLists) {
     for (const char* name :
          {"TClientEditFrm", "TClientInfoEditFrm", "TSupplierEditFrm", "TSupplierInfoEditFrm"})
         EXPECT_TRUE(FormRegistry::Program().Has(QString::fromLatin1(name))) << name;
-    EXPECT_EQ(Navigation::Find(5, 0)->FormClass, QStringLiteral("TClientEditFrm"));
-    EXPECT_EQ(Navigation::Find(6, 0)->FormClass, QStringLiteral("TSupplierEditFrm"));
-    EXPECT_TRUE(AppForms::Instance().Open(Navigation::Find(5, 0)->FormClass, -1));
-    EXPECT_TRUE(AppForms::Instance().Open(Navigation::Find(6, 0)->FormClass, -1));
+    EXPECT_EQ(FormRegistry::Program().FindPlace(5, 0)->FormClass, QStringLiteral("TClientEditFrm"));
+    EXPECT_EQ(FormRegistry::Program().FindPlace(6, 0)->FormClass,
+              QStringLiteral("TSupplierEditFrm"));
+    EXPECT_TRUE(AppForms::Instance().Open(FormRegistry::Program().FindPlace(5, 0)->FormClass, -1));
+    EXPECT_TRUE(AppForms::Instance().Open(FormRegistry::Program().FindPlace(6, 0)->FormClass, -1));
     EXPECT_EQ(dialogs.ModalForms(), (QStringList{"TClientEditFrm", "TSupplierEditFrm"}));
     EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("客户信息维护"));
     EXPECT_EQ(dialogs.Shown()[1].title, QStringLiteral("供应商信息维护"));

@@ -250,7 +250,8 @@ TEST_F(TradeQryFrmTest, TwoNavigationRowsShareEachRecordForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form + std::to_string(c.module));
         ASSERT_TRUE(FormRegistry::Program().Has(QString::fromLatin1(c.form)));
-        EXPECT_EQ(Navigation::Find(c.module, c.function)->FormClass, QString::fromLatin1(c.form));
+        EXPECT_EQ(FormRegistry::Program().FindPlace(c.module, c.function)->FormClass,
+                  QString::fromLatin1(c.form));
         Grant(QString::number(c.flag));
         dialogs.Clear();
         main.OpenModulForm(c.module, c.function);
