@@ -126,10 +126,16 @@ int CheckCommand::Run(const QStringList& arguments) {
         return ExitRefused;
     }
     QList<Step> steps = {
-        {QStringLiteral("schema"), tr("数据库结构（版本、数据表、列、触发器）")},
-        {QStringLiteral("integrity"), tr("完整性检查（每一页、每个索引）")},
-        {QStringLiteral("ledger"), tr("帐目核对（库存金额、往来余额、月度余额、收付款）")},
-        {QStringLiteral("books"), tr("帐簿恒等式（所有者权益变动 = 利润 + 调入 − 调出）")},
+        {QStringLiteral("schema"), tr("数据库结构（版本、数据表、列、触发器）"), false, {}},
+        {QStringLiteral("integrity"), tr("完整性检查（每一页、每个索引）"), false, {}},
+        {QStringLiteral("ledger"),
+         tr("帐目核对（库存金额、往来余额、月度余额、收付款）"),
+         false,
+         {}},
+        {QStringLiteral("books"),
+         tr("帐簿恒等式（所有者权益变动 = 利润 + 调入 − 调出）"),
+         false,
+         {}},
     };
     Step& schema = steps[0];
     Step& integrity = steps[1];

@@ -7,6 +7,7 @@
 #include <xlsxwriter.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -27,10 +28,13 @@ bool IsNumber(const QVariant& value) {
     }
 }
 
+// Money with its two decimals, whether the database gave a real or a whole
+// number (a sum of nothing is 0); other numbers as they are.
 QString NumberText(const QVariant& value, bool money) {
+    if (money)
+        return QString::number(value.toDouble(), 'f', 2);
     if (value.typeId() == QMetaType::Double)
-        return money ? QString::number(value.toDouble(), 'f', 2)
-                     : QString::number(value.toDouble(), 'g', 15);
+        return QString::number(value.toDouble(), 'g', 15);
     return value.toString();
 }
 

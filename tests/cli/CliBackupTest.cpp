@@ -198,6 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, CliRestoreRefused,
     ::testing::Values(RestoreRefusal{"WhileTheProgramRuns", true, false, 3, T("另一个程序使用")},
                       RestoreRefusal{"DamagedBackup", false, true, 4, T("备份文件未通过检查")}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "problems",
                   "problems",
                   {"cash", "equity"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 // A file the program would refuse to open is a finding of the check (code
 // 1, the reason under "schema", the rest not run); a missing one is no
@@ -188,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Damage{"NotADatabase", &NotADatabase, T("不是本系统可用的数据库文件")},
                       Damage{"PagesOverwritten", &PagesOverwritten, T("损坏")},
                       Damage{"ColumnDropped", &ColumnDropped, T("ClientInfo 缺少列 MSN")}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(CliCheck, AMissingDatabaseIsRefusedWithCodeThree) {
     const CliRun run = RunCli({"--db", home.Path() + "none.data", "check", "--json"});

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+using Dao = PdtStockDao;
+
 namespace {
 
 QString T(const char* text) {
@@ -102,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                 T("年度,月份,销售额(+),销售成本(-),顾客退货金额(-),退货回收成本(+),"
                   "采购退货金额(+),库存成本(-),其他收入(+),其他支付(-),库存损耗(-),成本调整(±),"
                   "盘点差异(±),总利润"),
-                {T("2025,1月,0.00"), T("2026,1月,"), T("2026,3月,18.00,8.00,"), T("2026,12月,")},
+                {T("2025,1月,0.00,0.00"), T("2026,1月,"),
+                 T("2026,3月,18.00,-8.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,10.00"),
+                 T("2026,12月,")},
                 24},
         Listing{"Balance",
                 {"balance", "--from", "2026-03-01", "--to", "2026-03-31"},
@@ -111,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {T("期初,0.00,0.00,0.00,0.00,0.00,0.00,0.00"),
                  T("期末,10.00,8.00,47.00,65.00,15.00,50.00,65.00")},
                 2}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 class CliExport : public CliFixture {};
 

@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+using Dao = PdtStockDao;
+
 QJsonObject CliRun::Json() const {
     return QJsonDocument::fromJson(Out.toUtf8()).object();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dao/DBMgr.h"
 #include "support/LedgerFixture.h"
 
 #include <QJsonObject>

@@ -120,6 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
             "DryRunWhileTheProgramRuns", true, {"--dry-run"}, ImportRefusal::Good, 1, false},
         ImportRefusal{"MissingFile", false, {}, ImportRefusal::Missing, 4, true},
         ImportRefusal{"RequiredColumnMissing", false, {}, ImportRefusal::NoNameColumn, 4, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 } // namespace

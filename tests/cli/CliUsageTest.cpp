@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownOperator",
                   {"import", "clients", "/nonexistent/x.csv", "--dry-run", "--operator", "Nobody"},
                   T("没有名为 Nobody 的管理员")}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 struct HelpCase {
     std::string name;
@@ -112,6 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
                   T("profit"), T("balance")}},
         HelpCase{"HelpBeforeTheCommand", {"--help", "check"}, {T("用法：vendalo-cli check")}},
         HelpCase{"Version", {"--version"}, {T("vendalo-cli 1.")}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 } // namespace
