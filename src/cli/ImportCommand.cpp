@@ -60,12 +60,13 @@ QString ImportCommand::Help() {
               "  --encoding 编码    CSV 的编码：auto（默认）、utf-8、gb18030\n"
               "  --sheet 序号       Excel 文件的第几个工作表（默认 1）\n"
               "  --date 日期        期初库存没有日期时用的日期（默认今天，YYYY-MM-DD）\n"
-              "  --operator 名称    记为操作员的管理员（默认第一个管理员）\n"
+              "  --operator 名称    记为操作员的管理员（默认第一个管理员）\n") +
+           CommandLine::CommonOptionsHelp() +
+           tr("\n"
               "\n"
               "退出码：0 全部行有效（已写入，或 --dry-run 检查通过）；1 有被拒绝的行\n"
               "（其余有效的行已写入）；2 用法错误；3 数据库无法使用或正被桌面程序使用；\n"
-              "4 导入失败（文件无法读取、缺少必需的列、写入失败），没有写入任何数据。\n") +
-           CommandLine::CommonOptionsHelp();
+              "4 导入失败（文件无法读取、缺少必需的列、写入失败），没有写入任何数据。");
 }
 
 int ImportCommand::Run(const QStringList& arguments) {

@@ -157,6 +157,30 @@ TEST_F(CliRestore, PutsTheBackupBackAndKeepsTheDatabaseAsItStood) {
     EXPECT_FALSE(QFileInfo::exists(dbPath + ".restoring"));
 }
 
+// The disaster the command line is for: the database is no database any
+// more and the program cannot start. The backup goes back in; the wiped file
+// is kept as it was.
+TEST_F(CliRestore, PutsTheBackupBackOverAWipedDatabase) {
+    const QString backup = BackupThenChange();
+    DBMgr::Destroy();
+    QFile wiped(dbPath);
+    ASSERT_TRUE(wiped.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    wiped.write(QByteArray(8192, '\0'));
+    wiped.close();
+
+    const CliRun run = RunCli({"restore", backup});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    EXPECT_EQ(DatabaseFile::Inspect(dbPath), QString());
+    EXPECT_EQ(CountIn(dbPath, "ClientInfo"), clientsInBackup_);
+    EXPECT_EQ(RunCli({"check"}).Code, 0);
+    const QStringList files = Files();
+    ASSERT_EQ(files.size(), 2);
+    const QString saved = BakDir() + (BakDir() + files.at(0) == backup ? files.at(1) : files.at(0));
+    QFile kept(saved);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(8192, '\0'));
+}
+
 struct RestoreRefusal {
     std::string name;
     bool programRuns;

@@ -1,5 +1,8 @@
 #include "CliFixture.h"
 
+#include "dao/AppPaths.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -191,6 +194,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"PagesOverwritten", &PagesOverwritten, T("损坏")},
                       Damage{"ColumnDropped", &ColumnDropped, T("ClientInfo 缺少列 MSN")}),
     [](const auto& testInfo) { return testInfo.param.name; });
+
+// Every other command needs a database it can use: a damaged one is refused
+// with code 3, and nothing is written (no backup, no export file).
+TEST_F(CliCheck, ADamagedDatabaseIsRefusedByTheOtherCommands) {
+    DBMgr::Destroy();
+    PagesOverwritten(dbPath);
+    const QString csv = Csv({{T("客户名称")}, {T("王五")}});
+    const QString out = home.Path() + "stock.csv";
+    const QList<QStringList> commands = {{"backup"},
+                                         {"export", "stock", "-o", out},
+                                         {"import", "clients", csv},
+                                         {"import", "clients", csv, "--dry-run"}};
+    for (const QStringList& command : commands) {
+        const CliRun run = RunCli(command);
+        EXPECT_EQ(run.Code, 3) << command.join(' ').toStdString();
+        EXPECT_TRUE(run.Err.contains(T("损坏"))) << run.Err.toStdString();
+    }
+    EXPECT_TRUE(QDir(AppPaths::DefaultBakDir()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
 
 TEST_F(CliCheck, AMissingDatabaseIsRefusedWithCodeThree) {
     const CliRun run = RunCli({"--db", home.Path() + "none.data", "check", "--json"});
