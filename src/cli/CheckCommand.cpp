@@ -12,9 +12,15 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace {
 
 using Difference = LedgerCheck::Difference;
+
+// A ledger gone wrong can differ in every party: the text names the first
+// few of each check, the JSON document all of them.
+constexpr int ShownPerCheck = 20;
 
 // One check: a stable name for scripts, its title, and what it found.
 struct Step {
@@ -173,9 +179,15 @@ int CheckCommand::Run(const QStringList& arguments) {
                                        ? tr("正常")
                                        : tr("发现 %1 个问题").arg(step.Problems.size());
             Console::Out(QStringLiteral("%1：%2").arg(step.Title, status));
-            for (const QJsonValue& problem : step.Problems)
-                Console::Out(QStringLiteral("    ") +
-                             problem.toObject().value(QStringLiteral("text")).toString());
+            const int shown = std::min(int(step.Problems.size()), ShownPerCheck);
+            for (int i = 0; i < shown; ++i)
+                Console::Out(
+                    QStringLiteral("    ") +
+                    step.Problems.at(i).toObject().value(QStringLiteral("text")).toString());
+            if (step.Problems.size() > shown)
+                Console::Out(
+                    QStringLiteral("    ") +
+                    tr("……另有 %1 个问题（--json 列出全部）").arg(step.Problems.size() - shown));
         }
         Console::Out(problems == 0 ? tr("检查通过，没有发现问题。")
                                    : tr("发现 %1 个问题。").arg(problems));

@@ -119,6 +119,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {"cash", "equity"}}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
+// Balances of 25 parties without a record: 50 differences. The text names
+// the first 20 of the check and counts the rest; the JSON lists every one.
+TEST_F(CliCheck, ALongListIsCutInTheTextOnly) {
+    Exec("with recursive n(i) as (select 100 union all select i + 1 from n where i < 124) "
+         "insert into ShouldIncomeAmount (ClientId, SupplierId, ShouldIncomeAmount, "
+         "ShouldIncomeType) select i, -1, 5, 42 from n");
+    const CliRun json = RunCli({"check", "--json"});
+    EXPECT_EQ(json.Code, 1);
+    EXPECT_EQ(Problems(json.Json(), "ledger").size(), 50);
+    const CliRun text = RunCli({"check"});
+    EXPECT_EQ(text.Code, 1);
+    EXPECT_EQ(text.Out.count(T("客户(编号 ")), 20) << text.Out.toStdString();
+    EXPECT_TRUE(text.Out.contains(T("……另有 30 个问题"))) << text.Out.toStdString();
+    EXPECT_TRUE(text.Out.contains(T("发现 50 个问题。"))) << text.Out.toStdString();
+}
+
 // A file the program would refuse to open is a finding of the check (code
 // 1, the reason under "schema", the rest not run); a missing one is no
 // database at all (code 3).
