@@ -20,3 +20,6 @@ endforeach()
 
 # Start-up, login, main window and the form catalogue.
 include(${CMAKE_CURRENT_LIST_DIR}/app/sources.cmake)
+
+# The command-line program vendalo-cli (dao/ and core/ only).
+include(${CMAKE_CURRENT_LIST_DIR}/cli/sources.cmake)

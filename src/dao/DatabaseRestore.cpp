@@ -154,6 +154,21 @@ QString SaveCurrent(const QString& database, const QString& folder, bool open,
             const int total = std::max(copy->PageCount(), 1);
             Tell(progress, stage, 100 * (total - copy->Remaining()) / total);
         }
+    } catch (const DbError& e) {
+        sqlite3_close(own);
+        // A file that is no database any more (the command line restores
+        // without opening it): kept byte for byte instead. Unstamped, so
+        // pruning never takes it.
+        const int code = e.Code() & 0xff;
+        if (open || (code != SQLITE_NOTADB && code != SQLITE_CORRUPT))
+            throw;
+        try {
+            CopyFile(database, path, progress, stage);
+        } catch (...) {
+            QFile::remove(path);
+            throw;
+        }
+        return path;
     } catch (...) {
         sqlite3_close(own);
         throw;

@@ -34,9 +34,10 @@ struct Outcome {
 // the backup is copied into a temporary file beside the database and synced,
 // checked there (the checks of open, SQLite's full integrity check and
 // LedgerCheck), the database as it stands is copied into `backupFolder` as a
-// backup, and the checked copy is renamed over the database. When the
-// program's connection is open on `databasePath` it is closed for the rename
-// and opened again on the restored file. Refused while another program holds
+// backup (byte for byte when it is no database any more), and the checked
+// copy is renamed over the database. When the program's connection is open on
+// `databasePath` it is closed for the rename and opened again on the restored
+// file. Refused while another program holds
 // the database's lock. Throws DbError with a Chinese reason; a failure or a
 // cancel leaves the database exactly as it was, and no temporary file.
 Outcome Restore(const QString& backupPath, const QString& databasePath, const QString& backupFolder,

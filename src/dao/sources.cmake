@@ -4,6 +4,8 @@ vendalo_sources(vendalo_core
     DatabaseFile.cpp
     DBMgr.cpp
     DbError.cpp
+    IntegrityCheck.cpp
+    ReadSnapshot.cpp
     DES.cpp
     Money.cpp
     SchemaObjects.cpp

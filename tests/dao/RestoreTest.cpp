@@ -317,4 +317,23 @@ TEST_F(RestoreWithoutConnection, ReplacesTheFileForTheCommandLine) {
     EXPECT_FALSE(QFileInfo::exists(dbPath + QStringLiteral(".lock")));
 }
 
+// The command line restores a file that is no database any more (it never
+// opens it): the file is kept as it was, byte for byte, and replaced.
+TEST_F(RestoreWithoutConnection, ADatabaseThatIsNoLongerOneIsKeptAsItWas) {
+    const QString backup = BackupDao().CopyInto(home.Path() + QStringLiteral("Bak/"),
+                                                QDateTime(QDate(2026, 3, 1), QTime(8, 0)));
+    DBMgr::Destroy();
+    QFile wiped(dbPath);
+    ASSERT_TRUE(wiped.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    wiped.write(QByteArray(8192, 'x'));
+    wiped.close();
+    const QByteArray before = Digest(dbPath);
+
+    const DatabaseRestore::Outcome outcome =
+        DatabaseRestore::Restore(backup, dbPath, home.Path() + QStringLiteral("Bak/"));
+    EXPECT_EQ(DatabaseFile::Inspect(dbPath), QString());
+    EXPECT_EQ(Digest(outcome.SavedAs), before);
+    EXPECT_FALSE(BackupDao::IsStamped(outcome.SavedAs));
+}
+
 } // namespace

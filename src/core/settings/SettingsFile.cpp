@@ -15,7 +15,6 @@ const QString MainModuleIdKey = QStringLiteral("Infos/MainModuleId");
 const QString BackupDayKey = QStringLiteral("Backup/LastDay");
 const QString BackupSignatureKey = QStringLiteral("Backup/Signature");
 const QString BackupKeepKey = QStringLiteral("Backup/Keep");
-constexpr int DefaultBackupKeep = 10;
 
 void Flush(QSettings& settings) {
     settings.sync();

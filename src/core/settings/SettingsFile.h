@@ -24,5 +24,6 @@ struct BackupMark {
 BackupMark ReadBackupMark();
 void WriteBackupMark(const BackupMark& mark);
 // How many login-time backups are kept ("Backup/Keep", at least 1). A file
-// without the key gets the default 10 written, so it can be found and changed.
+// without the key gets the default written, so it can be found and changed.
+constexpr int DefaultBackupKeep = 10;
 int ReadBackupKeep();

@@ -1,0 +1,151 @@
+#include "cli/ExportCommand.h"
+
+#include "cli/CliDatabase.h"
+#include "cli/CommandLine.h"
+#include "cli/Console.h"
+#include "cli/ExitCode.h"
+#include "cli/ExportListings.h"
+#include "cli/ListingWriter.h"
+#include "dao/BaseDao.h"
+#include "dao/DBMgr.h"
+#include "dao/DbError.h"
+#include "dao/ReadSnapshot.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString ListingsHelp() {
+    QStringList lines;
+    for (const ExportListing& listing : ExportListings::All())
+        lines << QStringLiteral("  %1  %2").arg(listing.Name.leftJustified(10), listing.Help);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList Names() {
+    QStringList names;
+    for (const ExportListing& listing : ExportListings::All())
+        names << listing.Name;
+    return names;
+}
+
+// Reads every part of the listing row by row into the writer.
+void Stream(const ExportListing& listing, const QList<ExportPart>& parts, ListingWriter& writer) {
+    const bool labelled = !listing.LabelTitle.isEmpty();
+    writer.Header(labelled ? QStringList{listing.LabelTitle} + listing.Columns : listing.Columns);
+    const int shown = int(listing.Columns.size());
+    for (const ExportPart& part : parts) {
+        QSqlQuery query(DBMgr::Instance().GetConnection());
+        query.setForwardOnly(true);
+        BaseDao().OpenSql(query, part.Statement);
+        while (query.next()) {
+            QVariantList cells;
+            if (labelled)
+                cells << part.Label;
+            for (int i = 0; i < shown; ++i)
+                cells << query.value(i);
+            writer.Row(cells);
+        }
+        query.finish();
+    }
+}
+
+} // namespace
+
+QString ExportCommand::Help() {
+    return tr("用法：vendalo-cli export 报表 [--from 日期] [--to 日期] [--format csv|xlsx] "
+              "[-o 文件]\n"
+              "\n"
+              "按稳定的名称导出报表，与对应窗体显示的列相同（包括合计行）。逐行读取、逐行写出，\n"
+              "大报表也不占多少内存。只读，桌面程序运行时也可以导出。\n"
+              "\n"
+              "报表：\n") +
+           ListingsHelp() +
+           tr("\n"
+              "\n"
+              "选项：\n"
+              "  --from 日期      开始日期 YYYY-MM-DD（默认：--to 所在月的第一天）\n"
+              "  --to 日期        结束日期 YYYY-MM-DD（默认：今天）\n"
+              "  --format 格式    csv 或 xlsx（默认：-o 文件以 .xlsx 结尾时为 xlsx，否则为 csv）\n"
+              "  -o, --output 文件  写到这个文件（已有的文件被替换）；不给或为“-”时 CSV 写到\n"
+              "                   标准输出。CSV 为 UTF-8，文件带字节顺序标记，Excel "
+              "可直接打开。\n") +
+           CommandLine::CommonOptionsHelp();
+}
+
+int ExportCommand::Run(const QStringList& arguments) {
+    const QList<QCommandLineOption> options = {
+        QCommandLineOption(QStringLiteral("from"), QString(), QStringLiteral("date")),
+        QCommandLineOption(QStringLiteral("to"), QString(), QStringLiteral("date")),
+        QCommandLineOption(QStringLiteral("format"), QString(), QStringLiteral("format")),
+        QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
+                           QStringLiteral("file")),
+    };
+    CommandLine line(QStringLiteral("export"), options);
+    if (!line.Parse(arguments))
+        return ExitUsage;
+    if (line.HelpAsked()) {
+        Console::Out(Help());
+        return ExitOk;
+    }
+    if (!line.ExpectPositional(1, tr("报表名称")))
+        return ExitUsage;
+
+    const QString name = line.Positional().first();
+    const ExportListing* listing = ExportListings::Find(name);
+    if (!listing)
+        return line.UsageError(
+            tr("未知的报表：%1（可用：%2）").arg(name, Names().join(QStringLiteral("、"))));
+    const std::optional<QDate> to = line.DateValue(QStringLiteral("to"), QDate::currentDate());
+    if (!to)
+        return ExitUsage;
+    const std::optional<QDate> from =
+        line.DateValue(QStringLiteral("from"), QDate(to->year(), to->month(), 1));
+    if (!from)
+        return ExitUsage;
+    if (*from > *to)
+        return line.UsageError(tr("开始日期 %1 晚于结束日期 %2")
+                                   .arg(from->toString(Qt::ISODate), to->toString(Qt::ISODate)));
+
+    const QString output = line.Value(QStringLiteral("output"));
+    const bool toFile = !output.isEmpty() && output != QStringLiteral("-");
+    QString format = line.Value(QStringLiteral("format")).toLower();
+    if (format.isEmpty())
+        format = toFile && output.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)
+                     ? QStringLiteral("xlsx")
+                     : QStringLiteral("csv");
+    if (format != QStringLiteral("csv") && format != QStringLiteral("xlsx"))
+        return line.UsageError(tr("未知的格式：%1（可用：csv、xlsx）").arg(format));
+    if (format == QStringLiteral("xlsx") && !toFile)
+        return line.UsageError(tr("xlsx 格式需要用 -o 指定文件"));
+
+    CliDatabase database(line.Db());
+    const QString refused = database.OpenToRead();
+    if (!refused.isEmpty()) {
+        Console::Err(refused);
+        return ExitRefused;
+    }
+    QList<int> money;
+    for (int column : listing->MoneyColumns)
+        money << column + (listing->LabelTitle.isEmpty() ? 0 : 1);
+    try {
+        const ReadSnapshot snapshot;
+        auto writer =
+            ListingWriter::Make(format == QStringLiteral("xlsx") ? ListingWriter::Format::Xlsx
+                                                                 : ListingWriter::Format::Csv,
+                                output, listing->Title, money);
+        Stream(*listing, listing->Parts(*from, *to), *writer);
+        writer->Finish();
+        if (toFile)
+            Console::Out(
+                tr("已导出%1 %2 行到 %3").arg(listing->Title).arg(writer->Rows()).arg(output));
+    } catch (const ListingWriter::Error& e) {
+        Console::Err(tr("导出失败：%1").arg(e.Text()));
+        return ExitFailed;
+    } catch (const DbError& e) {
+        Console::Err(tr("导出失败：%1").arg(e.Text()));
+        return ExitFailed;
+    }
+    return ExitOk;
+}

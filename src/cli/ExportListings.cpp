@@ -1,0 +1,122 @@
+#include "cli/ExportListings.h"
+
+#include "dao/BooksDao.h"
+#include "dao/FinanceDao.h"
+#include "dao/PdtCountQryDao.h"
+#include "dao/PdtDefineInfo.h"
+#include "dao/StatisticsDao.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(ExportListings)
+};
+
+// Titles as the forms show them.
+QStringList Titles(std::initializer_list<const char*> titles) {
+    QStringList list;
+    for (const char* title : titles)
+        list << QString::fromUtf8(title);
+    return list;
+}
+
+QList<ExportListing> Build() {
+    QList<ExportListing> listings;
+
+    ExportListing sales;
+    sales.Name = QStringLiteral("sales");
+    sales.Title = QStringLiteral("销售明细");
+    sales.Help = Text::tr("销售明细：日期范围内每一笔销售，最后是合计行");
+    sales.Columns = Titles({"日期", "商品编码", "商品名称", "商品规格", "销售数量", "销售价格",
+                            "销售总价", "额外成本", "利润", "实际收款", "应收款", "客户名称",
+                            "客户来源", "操作员", "备注"});
+    sales.MoneyColumns = {5, 6, 7, 8, 9, 10};
+    sales.Parts = [](const QDate& from, const QDate& to) {
+        return QList<ExportPart>{
+            {{}, FinanceDao::GetPdtDecRecordQrySql(PdtDefineInfo::Root(), {}, from, to)}};
+    };
+    listings << sales;
+
+    ExportListing purchases;
+    purchases.Name = QStringLiteral("purchases");
+    purchases.Title = QStringLiteral("采购明细");
+    purchases.Help = Text::tr("采购明细：日期范围内每一笔采购，最后是合计行");
+    purchases.Columns =
+        Titles({"日期", "商品编码", "商品名称", "商品规格", "购进数量", "购进价格", "额外成本",
+                "总成本", "实际支付", "应付款", "供应商", "操作员", "备注"});
+    purchases.MoneyColumns = {5, 6, 7, 8, 9};
+    purchases.Parts = [](const QDate& from, const QDate& to) {
+        return QList<ExportPart>{
+            {{}, FinanceDao::GetPdtIncRecordQrySql(PdtDefineInfo::Root(), {}, from, to)}};
+    };
+    listings << purchases;
+
+    ExportListing stock;
+    stock.Name = QStringLiteral("stock");
+    stock.Title = QStringLiteral("现库存");
+    stock.Help = Text::tr("现库存：每个商品规格的库存量、平均成本和总成本（当前，不用日期）");
+    stock.Columns =
+        Titles({"商品编码", "商品名称", "商品规格", "库存量", "平均成本", "总成本", "备注"});
+    stock.MoneyColumns = {PdtCountQryDao::Price, PdtCountQryDao::Value};
+    stock.Parts = [](const QDate&, const QDate&) {
+        return QList<ExportPart>{
+            {{}, PdtCountQryDao::GetPdtCountQrySql(PdtDefineInfo::Root(), {})}};
+    };
+    listings << stock;
+
+    ExportListing profit;
+    profit.Name = QStringLiteral("profit");
+    profit.Title = QStringLiteral("财务利润表");
+    profit.Help = Text::tr("财务利润表：从 --from 到 --to 的每个年度，每年 12 个月");
+    profit.LabelTitle = QStringLiteral("年度");
+    profit.Columns = Titles({"月份", "销售额(+)", "销售成本(-)", "顾客退货金额(-)",
+                             "退货回收成本(+)", "采购退货金额(+)", "库存成本(-)", "其他收入(+)",
+                             "其他支付(-)", "库存损耗(-)", "成本调整(±)", "盘点差异(±)", "总利润"});
+    profit.MoneyColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    profit.Parts = [](const QDate& from, const QDate& to) {
+        QList<ExportPart> parts;
+        for (int year = from.year(); year <= to.year(); ++year)
+            parts.append({QString::number(year), StatisticsDao::GetProfitTblSql(year)});
+        return parts;
+    };
+    listings << profit;
+
+    ExportListing balance;
+    balance.Name = QStringLiteral("balance");
+    balance.Title = QStringLiteral("资产负债表");
+    balance.Help = Text::tr("资产负债表：期初为 --from 前一个月的月末，期末为 --to 所在月的月末");
+    balance.Columns = Titles({" ", "总净收入", "总应收", "总库存成本", "资产总额", "总应付(负债)",
+                              "所有者权益", "负债及所有者权益合计"});
+    balance.MoneyColumns = {1, 2, 3, 4, 5, 6, 7};
+    balance.Parts = [](const QDate& from, const QDate& to) {
+        const QDate opening = from.addMonths(-1);
+        return QList<ExportPart>{
+            {{},
+             StatisticsDao::GetAssetsLiabilitiesSql(opening.year(), opening.month(), to.year(),
+                                                    to.month(), BooksDao().GetOpeningCash())}};
+    };
+    listings << balance;
+
+    return listings;
+}
+
+} // namespace
+
+namespace ExportListings {
+
+const QList<ExportListing>& All() {
+    static const QList<ExportListing> listings = Build();
+    return listings;
+}
+
+const ExportListing* Find(const QString& name) {
+    for (const ExportListing& listing : All()) {
+        if (listing.Name == name)
+            return &listing;
+    }
+    return nullptr;
+}
+
+} // namespace ExportListings

@@ -1,0 +1,14 @@
+# The command-line program: backup, restore, check, import and export for
+# scripts, on the data layer and the widget-free logic only.
+vendalo_sources(vendalo-cli
+    BackupCommand.cpp
+    CheckCommand.cpp
+    CliDatabase.cpp
+    CommandLine.cpp
+    Console.cpp
+    ExportCommand.cpp
+    ExportListings.cpp
+    ImportCommand.cpp
+    ListingWriter.cpp
+    RestoreCommand.cpp
+    main.cpp)
