@@ -2,7 +2,7 @@
 -- Amounts are REAL; yes/no columns are 0/1 integers.
 
 -- The schema version; src/dao/UpgradeSteps.cpp takes older files here step by step.
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 
 -- Catalogue
 CREATE TABLE ProductDefine (
@@ -382,3 +382,50 @@ CREATE TRIGGER OperationLog_NoUpdate BEFORE UPDATE ON OperationLog
     BEGIN SELECT RAISE(ABORT, '操作日志只能添加，不能修改或删除'); END;
 CREATE TRIGGER OperationLog_NoDelete BEFORE DELETE ON OperationLog
     BEGIN SELECT RAISE(ABORT, '操作日志只能添加，不能修改或删除'); END;
+
+-- Trade documents: one sale, purchase, client return or return to supplier
+-- with many lines. Each line is posted as one record of its kind, which
+-- TradeDocLine links back; the header holds the number and the totals.
+CREATE TABLE TradeDoc (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    DocKind        INTEGER NOT NULL,   -- 0 sale, 1 purchase, 2 client return, 3 return to supplier
+    DocNo          TEXT NOT NULL,      -- e.g. XS20261213-0001
+    DocDate        TEXT NOT NULL,
+    ClientId       INTEGER NOT NULL DEFAULT -1,
+    SupplierId     INTEGER NOT NULL DEFAULT -1,
+    ClientFromType INTEGER NOT NULL DEFAULT -1,
+    OperatorId     INTEGER NOT NULL DEFAULT -1,  -- salesman or buyer
+    Rem            TEXT NOT NULL DEFAULT '',
+    Total          REAL NOT NULL DEFAULT 0,      -- what the lines come to, extra costs included
+    Paid           REAL NOT NULL DEFAULT 0,
+    OpenAmount     REAL NOT NULL DEFAULT 0,
+    DocState       INTEGER NOT NULL DEFAULT 0,   -- 0 posted, 1 voided, 2 a reversal
+    ReversalOf     INTEGER NOT NULL DEFAULT -1,
+    VoidReason     TEXT NOT NULL DEFAULT '',
+    CreatedAt      TEXT NOT NULL DEFAULT ''      -- YYYY-MM-DD HH:MM:SS
+);
+CREATE UNIQUE INDEX TradeDoc_No ON TradeDoc (DocNo);
+CREATE INDEX TradeDoc_Date ON TradeDoc (DocDate);
+CREATE TABLE TradeDocLine (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    DocId          INTEGER NOT NULL,
+    LineNumber     INTEGER NOT NULL,
+    PdtCode        TEXT NOT NULL,
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    LineCount      REAL NOT NULL DEFAULT 0,
+    LinePrice      REAL NOT NULL DEFAULT 0,
+    ExtraPay       REAL NOT NULL DEFAULT 0,
+    Paid           REAL NOT NULL DEFAULT 0,
+    RecordTable    TEXT NOT NULL,
+    RecordId       INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX TradeDocLine_Line ON TradeDocLine (DocId, LineNumber);
+CREATE INDEX TradeDocLine_Record ON TradeDocLine (RecordTable, RecordId);
+-- The last number given per document kind and day.
+CREATE TABLE DocCounter (
+    Id         INTEGER PRIMARY KEY AUTOINCREMENT,
+    DocKind    INTEGER NOT NULL,
+    CounterDay TEXT NOT NULL,
+    LastNo     INTEGER NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX DocCounter_Day ON DocCounter (DocKind, CounterDay);

@@ -406,6 +406,7 @@ void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
                               PurchasePayable);
     AddCashMonth(date, -RoundMoney(p.ActuallyPay));
     InsertPdtIncRecord(p);
+    recordId_ = LastInsertId();
     BookCostAdjust(date, p.PdtCode, p.PdtStyleString, given, QStringLiteral("PdtIncRecord"));
     SetPdtStyleStringName(p.PdtStyleString, p.PdtStyleStringName);
     transaction.Commit();
@@ -433,6 +434,7 @@ void PdtStockDao::AddSupplierPdtReturn(const SupplierReturn& r) {
                               SupplierReturnReceivable);
     AddCashMonth(date, RoundMoney(r.ActuallyIncome));
     InsertSupplierPdtReturn(r, profit);
+    recordId_ = LastInsertId();
     BookCostAdjust(date, r.PdtCode, r.PdtStyleString, given, QStringLiteral("SupplierPdtReturn"));
     NameVariant(r.PdtStyleString);
     transaction.Commit();
@@ -459,6 +461,7 @@ void PdtStockDao::AddPdtDecRecord(const Sale& s) {
         AddShouldIncomeAmount(date.year(), date.month(), s.ClientId, -1, owed, SaleReceivable);
     AddCashMonth(date, RoundMoney(s.ActuallyIncome));
     InsertPdtDecRecord(s, profit);
+    recordId_ = LastInsertId();
     BookCostAdjust(date, s.PdtCode, s.PdtStyleString, given, QStringLiteral("PdtDecRecord"));
     NameVariant(s.PdtStyleString);
     transaction.Commit();
@@ -487,6 +490,7 @@ void PdtStockDao::AddClientPdtReturn(const ClientReturn& r) {
                               ClientReturnPayable);
     AddCashMonth(date, -RoundMoney(r.ActuallyPay));
     InsertClientPdtReturn(r, profit);
+    recordId_ = LastInsertId();
     BookCostAdjust(date, r.PdtCode, r.PdtStyleString, given, QStringLiteral("ClientPdtReturn"));
     NameVariant(r.PdtStyleString);
     transaction.Commit();
@@ -506,6 +510,7 @@ void PdtStockDao::AddPdtLoss(const Loss& l) {
     const double given = SetStock(l.PdtCode, l.PdtStyleString, stock, -l.PdtCount * stock.Price,
                                   stock.Count - l.PdtCount, stock.Price, date);
     InsertPdtLoss(l, stock.Price);
+    recordId_ = LastInsertId();
     BookCostAdjust(date, l.PdtCode, l.PdtStyleString, given, QStringLiteral("PdtLoss"));
     NameVariant(l.PdtStyleString);
     transaction.Commit();
@@ -526,6 +531,7 @@ void PdtStockDao::AddPdtChange(const Transfer& t) {
     const double given = SetStock(t.PdtCode, t.PdtStyleString, stock, t.PdtCount * t.PdtPrice,
                                   stock.Count + t.PdtCount, price, date);
     InsertPdtChange(t);
+    recordId_ = LastInsertId();
     BookCostAdjust(date, t.PdtCode, t.PdtStyleString, given, QStringLiteral("PdtChange"));
     SetPdtStyleStringName(t.PdtStyleString, t.PdtStyleStringName);
     transaction.Commit();

@@ -164,6 +164,10 @@ public:
     void UpdatePdtCount(const Correction& correction);
     void AddOtherIncome(const OtherIncomeItem& item);
 
+    // Row id of the record the latest trade, loss or transfer posting of this
+    // object wrote (its BookCostAdjust names the same), -1 before the first.
+    qint64 LastRecordId() const { return recordId_; }
+
     // Inventory record listings of a date range (both days included): code,
     // product name, specification name, quantity, unit price, value, operator,
     // remark, IsSum; the last row is the total labelled "合计".
@@ -220,4 +224,6 @@ private:
     void RequireOpenMonth(const QDate& date);
     // Adds money received (positive) or paid (negative) to its month's sum.
     void AddCashMonth(const QDate& date, double amount);
+
+    qint64 recordId_ = -1;
 };

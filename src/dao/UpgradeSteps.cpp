@@ -119,6 +119,41 @@ void BooksThatReconcile(QSqlDatabase& db) {
     Exec(db, setting, {QStringLiteral("LedgerCheckFrom"), FirstReconciledMonth(db)});
 }
 
+// Version 2 to 3: trade documents of many lines with a number per kind and
+// day; the lines are posted as today's records, which the lines link.
+void TradeDocuments(QSqlDatabase& db) {
+    const QString id = SqlDialect::AutoIdColumn();
+    Statements(
+        db,
+        {QStringLiteral("CREATE TABLE TradeDoc (Id %1, DocKind INTEGER NOT NULL, "
+                        "DocNo TEXT NOT NULL, DocDate TEXT NOT NULL, "
+                        "ClientId INTEGER NOT NULL DEFAULT -1, "
+                        "SupplierId INTEGER NOT NULL DEFAULT -1, "
+                        "ClientFromType INTEGER NOT NULL DEFAULT -1, "
+                        "OperatorId INTEGER NOT NULL DEFAULT -1, Rem TEXT NOT NULL DEFAULT '', "
+                        "Total REAL NOT NULL DEFAULT 0, Paid REAL NOT NULL DEFAULT 0, "
+                        "OpenAmount REAL NOT NULL DEFAULT 0, DocState INTEGER NOT NULL DEFAULT 0, "
+                        "ReversalOf INTEGER NOT NULL DEFAULT -1, "
+                        "VoidReason TEXT NOT NULL DEFAULT '', CreatedAt TEXT NOT NULL DEFAULT '')")
+             .arg(id),
+         QStringLiteral("CREATE UNIQUE INDEX TradeDoc_No ON TradeDoc (DocNo)"),
+         QStringLiteral("CREATE INDEX TradeDoc_Date ON TradeDoc (DocDate)"),
+         QStringLiteral("CREATE TABLE TradeDocLine (Id %1, DocId INTEGER NOT NULL, "
+                        "LineNumber INTEGER NOT NULL, PdtCode TEXT NOT NULL, "
+                        "PdtStyleString TEXT NOT NULL DEFAULT '', "
+                        "LineCount REAL NOT NULL DEFAULT 0, LinePrice REAL NOT NULL DEFAULT 0, "
+                        "ExtraPay REAL NOT NULL DEFAULT 0, Paid REAL NOT NULL DEFAULT 0, "
+                        "RecordTable TEXT NOT NULL, RecordId INTEGER NOT NULL)")
+             .arg(id),
+         QStringLiteral(
+             "CREATE UNIQUE INDEX TradeDocLine_Line ON TradeDocLine (DocId, LineNumber)"),
+         QStringLiteral("CREATE INDEX TradeDocLine_Record ON TradeDocLine (RecordTable, RecordId)"),
+         QStringLiteral("CREATE TABLE DocCounter (Id %1, DocKind INTEGER NOT NULL, "
+                        "CounterDay TEXT NOT NULL, LastNo INTEGER NOT NULL DEFAULT 0)")
+             .arg(id),
+         QStringLiteral("CREATE UNIQUE INDEX DocCounter_Day ON DocCounter (DocKind, CounterDay)")});
+}
+
 } // namespace
 
 const QList<Step>& Steps() {
@@ -129,6 +164,11 @@ const QList<Step>& Steps() {
           QStringLiteral("PdtCountCorrect"), QStringLiteral("OperationLog")},
          {},
          BooksThatReconcile},
+        {2,
+         QStringLiteral("多行单据与单据编号"),
+         {QStringLiteral("TradeDoc"), QStringLiteral("TradeDocLine"), QStringLiteral("DocCounter")},
+         {},
+         TradeDocuments},
     };
     return steps;
 }

@@ -19,6 +19,7 @@ vendalo_sources(vendalo_core
     BackupDao.cpp
     BooksDao.cpp
     DatabaseRestore.cpp
+    DocumentDao.cpp
     FinanceDao.cpp
     FinanceDaoTrade.cpp
     FinanceListings.cpp

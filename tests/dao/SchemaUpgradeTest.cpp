@@ -88,7 +88,8 @@ TEST(SchemaUpgrade, AnOlderFileIsUpgradedAfterACopyIsKeptBesideIt) {
 
     DatabaseFile::Open(path, QStringLiteral("upgrade"));
     DBMgr::Instance().SetConnection(QStringLiteral("upgrade"));
-    EXPECT_EQ(BaseDao().Scalar(SqlStatement(QStringLiteral("pragma user_version"))).toInt(), 2);
+    EXPECT_EQ(BaseDao().Scalar(SqlStatement(QStringLiteral("pragma user_version"))).toInt(),
+              DatabaseFile::SchemaVersion);
     EXPECT_EQ(BaseDao()
                   .Scalar(SqlStatement(QStringLiteral("select count(*) from PdtCostAdjust")))
                   .toInt(),
@@ -134,15 +135,18 @@ TEST(SchemaUpgrade, AFileOfANewerProgramIsRefusedNamingBothVersions) {
     TestHome home;
     const QString path = home.Path() + QStringLiteral("newer.data");
     DatabaseFile::Create(path);
-    Sqlite3(path, QStringLiteral("pragma user_version = 3"));
+    const int newer = DatabaseFile::SchemaVersion + 1;
+    Sqlite3(path, QStringLiteral("pragma user_version = %1").arg(newer));
     const QByteArray before = Digest(path);
     try {
         DatabaseFile::Open(path, QStringLiteral("probe"));
         FAIL() << "a newer file was opened";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.Text(), QStringLiteral("该数据库文件由较新版本的程序写入（数据库结构版本 3），"
-                                           "本程序只能使用数据库结构版本 2 及更早的文件。"
-                                           "请用新版本的程序打开它。"));
+        EXPECT_EQ(e.Text(), QStringLiteral("该数据库文件由较新版本的程序写入（数据库结构版本 %1），"
+                                           "本程序只能使用数据库结构版本 %2 及更早的文件。"
+                                           "请用新版本的程序打开它。")
+                                .arg(newer)
+                                .arg(DatabaseFile::SchemaVersion));
     }
     EXPECT_EQ(Digest(path), before);
     EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("probe")));

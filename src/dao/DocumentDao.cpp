@@ -1,0 +1,164 @@
+#include "dao/DocumentDao.h"
+
+#include "dao/DbError.h"
+#include "dao/Money.h"
+#include "dao/PdtStockDao.h"
+#include "dao/SqlDialect.h"
+#include "dao/Transaction.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+
+bool ExtraIsCharged(DocKind kind) {
+    return kind == DocKind::Purchase || kind == DocKind::ClientReturn;
+}
+
+bool PartyIsSupplier(DocKind kind) {
+    return kind == DocKind::Purchase || kind == DocKind::SupplierReturn;
+}
+
+// Posts one line through the ledger; returns the record table it wrote.
+QString PostLine(PdtStockDao& ledger, const Document& d, const DocumentLine& line, double paid) {
+    switch (d.Kind) {
+    case DocKind::Sale:
+        ledger.AddPdtDecRecord({line.PdtCode, line.PdtStyleString, line.Count, line.Price,
+                                line.ExtraPay, paid, d.OperatorId, d.Date, d.ClientFromType,
+                                d.PartyId, d.Rem});
+        return QStringLiteral("PdtDecRecord");
+    case DocKind::Purchase:
+        ledger.AddPdtIncRecord({line.PdtCode, line.PdtStyleString, line.PdtStyleStringName,
+                                line.Count, line.Price, line.ExtraPay, paid, d.PartyId,
+                                d.OperatorId, d.Date, d.Rem});
+        return QStringLiteral("PdtIncRecord");
+    case DocKind::ClientReturn:
+        ledger.AddClientPdtReturn({line.PdtCode, line.PdtStyleString, line.Count, line.Price,
+                                   line.ExtraPay, paid, d.OperatorId, d.Date, d.ClientFromType,
+                                   d.PartyId, d.Rem});
+        return QStringLiteral("ClientPdtReturn");
+    case DocKind::SupplierReturn:
+        ledger.AddSupplierPdtReturn({line.PdtCode, line.PdtStyleString, line.Count, line.Price,
+                                     line.ExtraPay, paid, d.PartyId, d.OperatorId, d.Date, d.Rem});
+        return QStringLiteral("SupplierPdtReturn");
+    }
+    throw DbError(QStringLiteral("未知的单据类型"));
+}
+
+} // namespace
+
+QString DocumentDao::Prefix(DocKind kind) {
+    switch (kind) {
+    case DocKind::Sale:
+        return QStringLiteral("XS");
+    case DocKind::Purchase:
+        return QStringLiteral("CG");
+    case DocKind::ClientReturn:
+        return QStringLiteral("XT");
+    case DocKind::SupplierReturn:
+        return QStringLiteral("CT");
+    }
+    return {};
+}
+
+QString DocumentDao::Number(DocKind kind, const QDate& day, int n) {
+    return QStringLiteral("%1%2-%3")
+        .arg(Prefix(kind), day.toString(QStringLiteral("yyyyMMdd")))
+        .arg(n, 4, 10, QLatin1Char('0'));
+}
+
+double DocumentDao::LineTotal(DocKind kind, const DocumentLine& line) {
+    return RoundMoney(
+        TradeAmount(line.Count, line.Price, ExtraIsCharged(kind) ? line.ExtraPay : -line.ExtraPay));
+}
+
+QList<double> DocumentDao::SpreadPaid(DocKind kind, const QList<DocumentLine>& lines, double paid) {
+    QList<double> spread;
+    double left = RoundMoney(paid);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        double share = left;
+        if (i + 1 < lines.size())
+            share = RoundMoney(std::clamp(left, 0.0, std::max(0.0, LineTotal(kind, lines[i]))));
+        spread.append(share);
+        left = RoundMoney(left - share);
+    }
+    return spread;
+}
+
+QString DocumentDao::NextNumber(DocKind kind, const QDate& day) {
+    const QVariantList key = {int(kind), SqlDialect::DateText(day)};
+    const int last =
+        Scalar(
+            SqlStatement(QStringLiteral(
+                             "select LastNo from DocCounter where DocKind = ? and CounterDay = ?"),
+                         key),
+            0)
+            .toInt();
+    if (last == 0)
+        InsertRecord(QStringLiteral("DocCounter"), {{QStringLiteral("DocKind"), key[0]},
+                                                    {QStringLiteral("CounterDay"), key[1]},
+                                                    {QStringLiteral("LastNo"), 1}});
+    else
+        ExecSql(
+            QStringLiteral("update DocCounter set LastNo = ? where DocKind = ? and CounterDay = ?"),
+            {last + 1, key[0], key[1]});
+    return Number(kind, day, last + 1);
+}
+
+PostedDocument DocumentDao::Post(const Document& d) {
+    if (d.Lines.isEmpty())
+        throw DbError(QStringLiteral("单据中没有商品"));
+    if (!d.Date.isValid())
+        throw DbError(QStringLiteral("单据日期无效"));
+    const QList<double> paid = SpreadPaid(d.Kind, d.Lines, d.Paid);
+    PostedDocument posted;
+    for (const DocumentLine& line : d.Lines)
+        posted.Total = RoundMoney(posted.Total + LineTotal(d.Kind, line));
+    posted.Paid = RoundMoney(d.Paid);
+    posted.Open = RoundMoney(posted.Total - posted.Paid);
+
+    Transaction transaction;
+    posted.Number = NextNumber(d.Kind, d.Date);
+    const bool supplier = PartyIsSupplier(d.Kind);
+    InsertRecord(QStringLiteral("TradeDoc"),
+                 {{QStringLiteral("DocKind"), int(d.Kind)},
+                  {QStringLiteral("DocNo"), posted.Number},
+                  {QStringLiteral("DocDate"), SqlDialect::DateText(d.Date)},
+                  {QStringLiteral("ClientId"), supplier ? qint64(-1) : d.PartyId},
+                  {QStringLiteral("SupplierId"), supplier ? d.PartyId : qint64(-1)},
+                  {QStringLiteral("ClientFromType"), d.ClientFromType},
+                  {QStringLiteral("OperatorId"), d.OperatorId},
+                  {QStringLiteral("Rem"), d.Rem.isNull() ? QStringLiteral("") : d.Rem},
+                  {QStringLiteral("Total"), posted.Total},
+                  {QStringLiteral("Paid"), posted.Paid},
+                  {QStringLiteral("OpenAmount"), posted.Open},
+                  {QStringLiteral("CreatedAt"),
+                   QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}});
+    posted.Id = LastInsertId();
+
+    PdtStockDao ledger;
+    for (qsizetype i = 0; i < d.Lines.size(); ++i) {
+        const DocumentLine& line = d.Lines[i];
+        QString table;
+        try {
+            table = PostLine(ledger, d, line, paid[i]);
+        } catch (const DbError& e) {
+            throw DbError(QStringLiteral("第%1行: %2").arg(i + 1).arg(e.Text()), e.Sql(), e.Code());
+        }
+        InsertRecord(QStringLiteral("TradeDocLine"),
+                     {{QStringLiteral("DocId"), posted.Id},
+                      {QStringLiteral("LineNumber"), int(i + 1)},
+                      {QStringLiteral("PdtCode"), line.PdtCode},
+                      {QStringLiteral("PdtStyleString"),
+                       line.PdtStyleString.isNull() ? QStringLiteral("") : line.PdtStyleString},
+                      {QStringLiteral("LineCount"), line.Count},
+                      {QStringLiteral("LinePrice"), line.Price},
+                      {QStringLiteral("ExtraPay"), RoundMoney(line.ExtraPay)},
+                      {QStringLiteral("Paid"), paid[i]},
+                      {QStringLiteral("RecordTable"), table},
+                      {QStringLiteral("RecordId"), ledger.LastRecordId()}});
+    }
+    transaction.Commit();
+    return posted;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "dao/BaseDao.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// A trade document: one sale, purchase, client return or return to supplier
+// with many lines, under one number.
+enum class DocKind { Sale = 0, Purchase = 1, ClientReturn = 2, SupplierReturn = 3 };
+
+struct DocumentLine {
+    QString PdtCode;
+    QString PdtStyleString;
+    QString PdtStyleStringName; // purchases name the variant they bring in
+    double Count = 0;
+    double Price = 0;
+    double ExtraPay = 0;
+};
+
+struct Document {
+    DocKind Kind = DocKind::Sale;
+    QDate Date;
+    qint64 PartyId = -1;     // client (sales, client returns) or supplier; -1 a walk-in client
+    int ClientFromType = -1; // the client's source (sales and client returns)
+    qint64 OperatorId = -1;  // salesman or buyer
+    QString Rem;
+    double Paid = 0; // received (sale, return to supplier) or paid out
+    QList<DocumentLine> Lines;
+};
+
+struct PostedDocument {
+    qint64 Id = -1;
+    QString Number;
+    double Total = 0; // what the lines come to, extra costs included
+    double Paid = 0;
+    double Open = 0; // Total - Paid: what the party's balance moves by
+};
+
+// Posts documents: every line through the ledger's single-line posting of
+// its kind (PdtStockDao), the header, the line links and the number in ONE
+// transaction, so a refused line leaves nothing, not even a used number.
+// The paid amount is spread over the lines in order, each line taking at most
+// what it comes to and the last line the rest, so each record keeps its own
+// open amount and together they move the balance by the document's.
+class DocumentDao : public BaseDao {
+public:
+    // Throws DbError (nothing written) when the document has no line or the
+    // ledger refuses a line; the message names the line.
+    PostedDocument Post(const Document& document);
+
+    // "XS" sale, "CG" purchase, "XT" client return, "CT" return to supplier.
+    static QString Prefix(DocKind kind);
+    // The number of the n-th document of a kind on a day: XS20261213-0001.
+    static QString Number(DocKind kind, const QDate& day, int n);
+    // What a line comes to for the party: goods with the extra cost added
+    // (purchase, client return) or taken off (sale, return to supplier).
+    static double LineTotal(DocKind kind, const DocumentLine& line);
+    // The paid amount spread over the lines (see the class comment).
+    static QList<double> SpreadPaid(DocKind kind, const QList<DocumentLine>& lines, double paid);
+
+private:
+    // Gives the next number of the kind and day; runs inside the posting's
+    // transaction, so a rolled back posting gives its number back.
+    QString NextNumber(DocKind kind, const QDate& day);
+};

@@ -1,0 +1,271 @@
+#include "dao/DocumentDao.h"
+#include "dao/DbError.h"
+#include "dao/LedgerCheck.h"
+#include "dao/Money.h"
+#include "dao/Transaction.h"
+#include "support/LedgerFixture.h"
+
+#include <QRegularExpression>
+
+#include <ostream>
+
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << text.toStdString();
+}
+
+namespace {
+
+const QDate Day(2026, 3, 14);
+
+DocumentLine Line(const char* code, const char* style, double count, double price,
+                  double extra = 0) {
+    return {QString::fromLatin1(code),
+            QString::fromLatin1(style),
+            style[0] ? QStringLiteral("规格") + QString::fromLatin1(style) : QString(),
+            count,
+            price,
+            extra};
+}
+
+struct DocumentCase {
+    const char* name;
+    DocKind kind;
+    int party; // index into the fixture's clients or suppliers; -1 a walk-in client
+    QDate date;
+    double paid;
+    QList<DocumentLine> lines;
+};
+
+void PrintTo(const DocumentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A shop whose ledger rows can be read apart from the documents' own tables.
+class DocumentFixture : public LedgerFixture {
+protected:
+    // Rows of the ledger's own tables (everything but the documents' tables).
+    static QStringList LedgerRows() {
+        static const QRegularExpression documentRow(
+            QStringLiteral("^(TradeDoc|TradeDocLine|DocCounter)\\||^sqlite_sequence\\|(TradeDoc|"
+                           "TradeDocLine|DocCounter)\\|"));
+        QStringList rows = DumpTables();
+        rows.removeIf([](const QString& row) { return documentRow.match(row).hasMatch(); });
+        return rows;
+    }
+};
+
+class DocumentPosting : public DocumentFixture, public ::testing::WithParamInterface<DocumentCase> {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        BuildShop();
+        Stock(QStringLiteral("P0101"), QStringLiteral("1"), 20, 5.5, QDate(2026, 1, 10),
+              QStringLiteral("规格1"));
+        Stock(QStringLiteral("P0102"), QString(), 8, 12.25, QDate(2026, 1, 10));
+        Stock(QStringLiteral("P0103"), QString(), 3, 7, QDate(2026, 2, 1));
+    }
+
+    Document Of(const DocumentCase& c) {
+        Document d;
+        d.Kind = c.kind;
+        d.Date = c.date;
+        const bool supplier = c.kind == DocKind::Purchase || c.kind == DocKind::SupplierReturn;
+        d.PartyId = c.party < 0 ? -1 : (supplier ? Suppliers : Clients).at(c.party);
+        d.ClientFromType = supplier ? -1 : 1;
+        d.OperatorId = Operator;
+        d.Rem = QStringLiteral("单据备注");
+        d.Paid = c.paid;
+        d.Lines = c.lines;
+        return d;
+    }
+};
+
+// The same lines posted one by one through the ledger, each with its share of
+// the paid amount.
+void PostOneByOne(PdtStockDao& ledger, const Document& d) {
+    const QList<double> paid = DocumentDao::SpreadPaid(d.Kind, d.Lines, d.Paid);
+    for (qsizetype i = 0; i < d.Lines.size(); ++i) {
+        const DocumentLine& l = d.Lines[i];
+        switch (d.Kind) {
+        case DocKind::Sale:
+            ledger.AddPdtDecRecord({l.PdtCode, l.PdtStyleString, l.Count, l.Price, l.ExtraPay,
+                                    paid[i], d.OperatorId, d.Date, d.ClientFromType, d.PartyId,
+                                    d.Rem});
+            break;
+        case DocKind::Purchase:
+            ledger.AddPdtIncRecord({l.PdtCode, l.PdtStyleString, l.PdtStyleStringName, l.Count,
+                                    l.Price, l.ExtraPay, paid[i], d.PartyId, d.OperatorId, d.Date,
+                                    d.Rem});
+            break;
+        case DocKind::ClientReturn:
+            ledger.AddClientPdtReturn({l.PdtCode, l.PdtStyleString, l.Count, l.Price, l.ExtraPay,
+                                       paid[i], d.OperatorId, d.Date, d.ClientFromType, d.PartyId,
+                                       d.Rem});
+            break;
+        case DocKind::SupplierReturn:
+            ledger.AddSupplierPdtReturn({l.PdtCode, l.PdtStyleString, l.Count, l.Price, l.ExtraPay,
+                                         paid[i], d.PartyId, d.OperatorId, d.Date, d.Rem});
+            break;
+        }
+    }
+}
+
+TEST_P(DocumentPosting, EqualsPostingItsLinesOneByOne) {
+    const DocumentCase& c = GetParam();
+    const Document document = Of(c);
+    QStringList oneByOne;
+    {
+        Transaction undone; // rolled back: the shop is as before for the document
+        PostOneByOne(Dao(), document);
+        oneByOne = LedgerRows();
+    }
+    const QStringList before = LedgerRows();
+    ASSERT_NE(before, oneByOne);
+
+    const PostedDocument posted = DocumentDao().Post(document);
+
+    EXPECT_EQ(LedgerRows(), oneByOne);
+    double total = 0;
+    for (const DocumentLine& line : c.lines)
+        total += DocumentDao::LineTotal(c.kind, line);
+    EXPECT_DOUBLE_EQ(posted.Total, RoundMoney(total));
+    EXPECT_DOUBLE_EQ(posted.Open, RoundMoney(total - c.paid));
+    EXPECT_EQ(posted.Number, DocumentDao::Number(c.kind, c.date, 1));
+    EXPECT_EQ(
+        Value(QStringLiteral("select DocNo from TradeDoc where Id = %1").arg(posted.Id)).toString(),
+        posted.Number);
+    EXPECT_DOUBLE_EQ(
+        Value(QStringLiteral("select OpenAmount from TradeDoc where Id = %1").arg(posted.Id))
+            .toDouble(),
+        posted.Open);
+    // Each line names the record it wrote, in order, and the records' paid
+    // amounts add up to the document's.
+    EXPECT_EQ(Count(QStringLiteral("TradeDocLine")), c.lines.size());
+    const QString table = Value(QStringLiteral("select RecordTable from TradeDocLine")).toString();
+    const QString paidColumn = c.kind == DocKind::Sale || c.kind == DocKind::SupplierReturn
+                                   ? QStringLiteral("ActuallyIncome")
+                                   : QStringLiteral("ActuallyPay");
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from TradeDocLine l join %1 r on r.Id = "
+                                   "l.RecordId and r.PdtCode = l.PdtCode and r.%2 = l.Paid")
+                        .arg(table, paidColumn))
+                  .toInt(),
+              c.lines.size());
+    EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
+}
+
+const QDate Earlier(2026, 1, 20);
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DocumentPosting,
+    ::testing::Values(DocumentCase{"SalePaidAcrossTwoLinesOfThree",
+                                   DocKind::Sale,
+                                   0,
+                                   Day,
+                                   80,
+                                   {Line("P0101", "1", 6, 9.9, 1.5), Line("P0102", "", 2, 30),
+                                    Line("P0103", "", 1, 15)}},
+                      DocumentCase{"WalkInSaleOfOneVariantTwiceFullyPaid",
+                                   DocKind::Sale,
+                                   -1,
+                                   Day,
+                                   110,
+                                   {Line("P0101", "1", 10, 5), Line("P0101", "1", 12, 5)}},
+                      DocumentCase{"SaleBackDatedIntoAnEarlierMonthBeyondStock",
+                                   DocKind::Sale,
+                                   1,
+                                   Earlier,
+                                   0,
+                                   {Line("P0103", "", 5, 10), Line("P0102", "", 1, 20, 25)}},
+                      DocumentCase{
+                          "PurchaseWithExtraCostsOverpaid",
+                          DocKind::Purchase,
+                          0,
+                          Day,
+                          500,
+                          {Line("P0101", "2", 10, 4.35, 3.2), Line("P0103", "", 7, 6.1, 0.8)}},
+                      DocumentCase{"ClientReturnFullyPaid",
+                                   DocKind::ClientReturn,
+                                   0,
+                                   Day,
+                                   43,
+                                   {Line("P0101", "1", 2, 9.9, 1), Line("P0102", "", 1, 22.2)}},
+                      DocumentCase{"SupplierReturnUnpaid",
+                                   DocKind::SupplierReturn,
+                                   1,
+                                   Day,
+                                   0,
+                                   {Line("P0101", "1", 3, 5.5, 0.5), Line("P0102", "", 2, 12.25)}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+using DocumentDaoTest = DocumentFixture;
+
+TEST_F(DocumentDaoTest, ARefusedLineLeavesNothingNotEvenANumber) {
+    BuildShop();
+    Stock(QStringLiteral("P0101"), QString(), 10, 5, QDate(2026, 1, 10));
+    Document d;
+    d.Date = Day;
+    d.PartyId = Clients[0];
+    d.OperatorId = Operator;
+    const QStringList before = DumpTables();
+    for (const QList<DocumentLine>& lines :
+         {QList<DocumentLine>{},
+          QList<DocumentLine>{Line("P0101", "", 1, 10), Line("P09", "", 1, 10)},
+          QList<DocumentLine>{Line("P0101", "", 1, 10), Line("P0101", "", -2, 10)},
+          QList<DocumentLine>{Line("P01", "", 1, 10)}}) {
+        d.Lines = lines;
+        try {
+            DocumentDao().Post(d);
+            ADD_FAILURE() << "posted " << lines.size() << " lines";
+        } catch (const DbError& e) {
+            if (lines.size() == 2) {
+                EXPECT_TRUE(e.Text().startsWith(QStringLiteral("第2行"))) << e.Text().toStdString();
+            }
+        }
+        EXPECT_EQ(DumpTables(), before);
+    }
+    d.Lines = {Line("P0101", "", 1, 10)};
+    EXPECT_EQ(DocumentDao().Post(d).Number, QStringLiteral("XS20260314-0001"));
+}
+
+TEST_F(DocumentDaoTest, NumbersRunPerKindAndDayWithoutGaps) {
+    BuildShop();
+    Stock(QStringLiteral("P0101"), QString(), 100, 5, QDate(2026, 1, 10));
+    auto post = [&](DocKind kind, const QDate& date) {
+        Document d;
+        d.Kind = kind;
+        d.Date = date;
+        d.PartyId = kind == DocKind::Purchase ? Suppliers[0] : Clients[0];
+        d.OperatorId = Operator;
+        d.Lines = {Line("P0101", "", 1, 10)};
+        return DocumentDao().Post(d).Number;
+    };
+    const QDate next = Day.addDays(1);
+    EXPECT_EQ(
+        (QStringList{post(DocKind::Sale, Day), post(DocKind::Sale, Day),
+                     post(DocKind::Purchase, Day), post(DocKind::Sale, next),
+                     post(DocKind::ClientReturn, Day), post(DocKind::SupplierReturn, Day),
+                     post(DocKind::Sale, Day)}),
+        (QStringList{"XS20260314-0001", "XS20260314-0002", "CG20260314-0001", "XS20260315-0001",
+                     "XT20260314-0001", "CT20260314-0001", "XS20260314-0003"}));
+    EXPECT_EQ(DocumentDao::Number(DocKind::Sale, Day, 12345), QStringLiteral("XS20260314-12345"));
+}
+
+TEST(DocumentPaid, IsSpreadOverTheLinesInOrderTheLastTakingTheRest) {
+    const QList<DocumentLine> lines = {Line("A", "", 2, 10, 1), Line("B", "", 1, 3, 5),
+                                       Line("C", "", 1, 7)};
+    // Sale totals: 19, -2 (extra beyond the goods), 7.
+    struct Case {
+        double paid;
+        QList<double> spread;
+    } cases[] = {
+        {0, {0, 0, 0}},    {10, {10, 0, 0}}, {19, {19, 0, 0}},     {24, {19, 0, 5}},
+        {30, {19, 0, 11}}, {-4, {0, 0, -4}}, {19.995, {19, 0, 1}}, // the paid amount is taken to
+                                                                   // the cent first
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DocumentDao::SpreadPaid(DocKind::Sale, lines, c.paid), c.spread) << c.paid;
+    // A purchase adds the extra cost: 21, 8, 7.
+    EXPECT_EQ(DocumentDao::SpreadPaid(DocKind::Purchase, lines, 30), (QList<double>{21, 8, 1}));
+}
+
+} // namespace
