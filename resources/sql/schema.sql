@@ -400,7 +400,8 @@ CREATE TABLE TradeDoc (
     Paid           REAL NOT NULL DEFAULT 0,
     OpenAmount     REAL NOT NULL DEFAULT 0,
     DocState       INTEGER NOT NULL DEFAULT 0,   -- 0 posted, 1 voided, 2 a reversal
-    ReversalOf     INTEGER NOT NULL DEFAULT -1,
+    ReversalOf     INTEGER NOT NULL DEFAULT -1,  -- a reversal: the document it voids
+    VoidedBy       INTEGER NOT NULL DEFAULT -1,  -- a voided document: its reversal
     VoidReason     TEXT NOT NULL DEFAULT '',
     CreatedAt      TEXT NOT NULL DEFAULT ''      -- YYYY-MM-DD HH:MM:SS
 );

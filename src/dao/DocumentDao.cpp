@@ -2,11 +2,13 @@
 
 #include "dao/DbError.h"
 #include "dao/Money.h"
+#include "dao/OperationLogDao.h"
 #include "dao/PdtStockDao.h"
 #include "dao/SqlDialect.h"
 #include "dao/Transaction.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -161,4 +163,87 @@ PostedDocument DocumentDao::Post(const Document& d) {
     }
     transaction.Commit();
     return posted;
+}
+
+PostedDocument DocumentDao::Void(qint64 documentId, const QString& reason, const QDate& date,
+                                 qint64 operatorId) {
+    if (reason.trimmed().isEmpty())
+        throw DbError(QStringLiteral("请填写作废原因"));
+    Transaction transaction;
+    QSqlQuery header(Connection);
+    OpenSql(header, SqlStatement(QStringLiteral("select DocKind, DocNo, DocDate, ClientId, "
+                                                "SupplierId, ClientFromType, OperatorId, Total, "
+                                                "Paid, OpenAmount, DocState from TradeDoc "
+                                                "where Id = ?"),
+                                 {documentId}));
+    if (!header.next())
+        throw DbError(QStringLiteral("单据不存在"));
+    const auto kind = static_cast<DocKind>(header.value(0).toInt());
+    const QString number = header.value(1).toString();
+    if (header.value(10).toInt() == 1)
+        throw DbError(QStringLiteral("单据 %1 已作废，不能再次作废").arg(number));
+    if (header.value(10).toInt() == 2)
+        throw DbError(QStringLiteral("单据 %1 是冲销单据，不能作废").arg(number));
+    if (!date.isValid() || date < SqlDialect::DateFromText(header.value(2).toString()))
+        throw DbError(QStringLiteral("作废日期不能早于单据日期"));
+
+    PostedDocument reversal;
+    reversal.Number = NextNumber(kind, date);
+    reversal.Total = -header.value(7).toDouble();
+    reversal.Paid = -header.value(8).toDouble();
+    reversal.Open = -header.value(9).toDouble();
+    const QString rem = QStringLiteral("冲销 %1: %2").arg(number, reason.trimmed());
+    InsertRecord(QStringLiteral("TradeDoc"),
+                 {{QStringLiteral("DocKind"), int(kind)},
+                  {QStringLiteral("DocNo"), reversal.Number},
+                  {QStringLiteral("DocDate"), SqlDialect::DateText(date)},
+                  {QStringLiteral("ClientId"), header.value(3)},
+                  {QStringLiteral("SupplierId"), header.value(4)},
+                  {QStringLiteral("ClientFromType"), header.value(5)},
+                  {QStringLiteral("OperatorId"), operatorId},
+                  {QStringLiteral("Rem"), rem},
+                  {QStringLiteral("Total"), reversal.Total},
+                  {QStringLiteral("Paid"), reversal.Paid},
+                  {QStringLiteral("OpenAmount"), reversal.Open},
+                  {QStringLiteral("DocState"), 2},
+                  {QStringLiteral("ReversalOf"), documentId},
+                  {QStringLiteral("VoidReason"), reason.trimmed()},
+                  {QStringLiteral("CreatedAt"),
+                   QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}});
+    reversal.Id = LastInsertId();
+
+    QSqlQuery lines(Connection);
+    OpenSql(lines, SqlStatement(QStringLiteral("select LineNumber, PdtCode, PdtStyleString, "
+                                               "LineCount, LinePrice, ExtraPay, Paid, "
+                                               "RecordTable, RecordId from TradeDocLine "
+                                               "where DocId = ? order by LineNumber"),
+                                {documentId}));
+    PdtStockDao ledger;
+    while (lines.next()) {
+        const QString table = lines.value(7).toString();
+        try {
+            ledger.ReverseRecord(table, lines.value(8).toLongLong(), date, rem);
+        } catch (const DbError& e) {
+            throw DbError(QStringLiteral("第%1行: %2").arg(lines.value(0).toInt()).arg(e.Text()),
+                          e.Sql(), e.Code());
+        }
+        InsertRecord(QStringLiteral("TradeDocLine"),
+                     {{QStringLiteral("DocId"), reversal.Id},
+                      {QStringLiteral("LineNumber"), lines.value(0)},
+                      {QStringLiteral("PdtCode"), lines.value(1)},
+                      {QStringLiteral("PdtStyleString"), lines.value(2)},
+                      {QStringLiteral("LineCount"), -lines.value(3).toDouble()},
+                      {QStringLiteral("LinePrice"), lines.value(4)},
+                      {QStringLiteral("ExtraPay"), -lines.value(5).toDouble()},
+                      {QStringLiteral("Paid"), -lines.value(6).toDouble()},
+                      {QStringLiteral("RecordTable"), table},
+                      {QStringLiteral("RecordId"), ledger.LastRecordId()}});
+    }
+    ExecSql(QStringLiteral("update TradeDoc set DocState = 1, VoidedBy = ?, VoidReason = ? "
+                           "where Id = ?"),
+            {reversal.Id, reason.trimmed(), documentId});
+    OperationLogDao().Append(operatorId, OperationLogDao::DocumentVoid(), number,
+                             QStringLiteral("%1 (%2)").arg(reversal.Number, reason.trimmed()));
+    transaction.Commit();
+    return reversal;
 }

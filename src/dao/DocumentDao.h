@@ -50,6 +50,17 @@ public:
     // ledger refuses a line; the message names the line.
     PostedDocument Post(const Document& document);
 
+    // Voids a posted document: posts the exact reversal of each line (the
+    // goods back at the cost they moved, the original prices, the balance and
+    // the money back) as a new document of the same kind on `date`, links the
+    // two both ways, marks the original voided with `reason` and logs it for
+    // `operatorId`, all in one transaction. `date` is the original's date or
+    // a later one (a closed month can only be reversed in an open one).
+    // Throws DbError (nothing written) for a voided document, a reversal, an
+    // empty reason, an earlier date or a closed month. Returns the reversal.
+    PostedDocument Void(qint64 documentId, const QString& reason, const QDate& date,
+                        qint64 operatorId);
+
     // "XS" sale, "CG" purchase, "XT" client return, "CT" return to supplier.
     static QString Prefix(DocKind kind);
     // The number of the n-th document of a kind on a day: XS20261213-0001.

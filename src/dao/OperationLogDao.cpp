@@ -43,5 +43,7 @@ QString OperationLogDao::KindName(const QString& kind) {
         return QStringLiteral("修改期初现金");
     if (kind == DataImport())
         return QStringLiteral("数据导入");
+    if (kind == DocumentVoid())
+        return QStringLiteral("单据作废");
     return kind;
 }

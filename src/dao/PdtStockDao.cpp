@@ -8,6 +8,9 @@
 #include "dao/StyleStrings.h"
 #include "dao/Transaction.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 #include <cmath>
 
 namespace {
@@ -622,4 +625,112 @@ SqlStatement PdtStockDao::GetPdtExportQrySql(const QDate& from, const QDate& to)
     // Transfers out are shown as positive quantities and values.
     return InventoryListing(QStringLiteral("PdtChange"), QStringLiteral("ChangeDate"),
                             QStringLiteral("-"), QStringLiteral(" and a.PdtCount < 0"), from, to);
+}
+
+namespace {
+
+// How a trade record moved the books, by its table's columns.
+struct TradeTable {
+    const char* Table;
+    const char* Date;
+    const char* Count;
+    const char* Price;
+    const char* Extra;
+    const char* Profit; // empty: a purchase books no profit
+    const char* Paid;
+    const char* Open;
+    bool Supplier; // the party column is SupplierId, else ClientId
+    int BalanceType;
+    int Direction; // +1 the record brought goods in, -1 took them out
+};
+
+constexpr TradeTable TradeTables[] = {
+    {"PdtDecRecord", "DecDate", "PdtCount", "PdtPrice", "ExtraPay", "PdtProfit", "ActuallyIncome",
+     "ShouldIncome", false, PdtStockDao::SaleReceivable, -1},
+    {"PdtIncRecord", "IncDate", "IncCount", "IncPrice", "ExtraPay", "", "ActuallyPay", "ShouldPay",
+     true, PdtStockDao::PurchasePayable, +1},
+    {"ClientPdtReturn", "ReturnDate", "PdtCount", "PdtPrice", "ExtraPay", "PdtProfit",
+     "ActuallyPay", "ShouldPay", false, PdtStockDao::ClientReturnPayable, +1},
+    {"SupplierPdtReturn", "ReturnDate", "ReturnCount", "ReturnPrice", "ExtraPay", "Profit",
+     "ActuallyIncome", "ShouldIncome", true, PdtStockDao::SupplierReturnReceivable, -1},
+};
+
+const TradeTable* TradeTableOf(const QString& table) {
+    for (const TradeTable& t : TradeTables)
+        if (table == QLatin1String(t.Table))
+            return &t;
+    return nullptr;
+}
+
+} // namespace
+
+void PdtStockDao::ReverseRecord(const QString& table, qint64 recordId, const QDate& date,
+                                const QString& rem) {
+    const TradeTable* t = TradeTableOf(table);
+    if (!t)
+        throw DbError(QStringLiteral("无法冲销该记录"));
+    LedgerRules::RequireDate(date, QStringLiteral("冲销日期"));
+    Transaction transaction;
+    RequireOpenMonth(date);
+    QSqlQuery row(Connection);
+    OpenSql(row,
+            SqlStatement(QStringLiteral("select * from %1 where Id = ?").arg(table), {recordId}));
+    if (!row.next())
+        throw DbError(QStringLiteral("要冲销的记录不存在"));
+    const QSqlRecord record = row.record();
+    auto number = [&](const char* column) {
+        return *column ? row.value(QLatin1String(column)).toDouble() : 0.0;
+    };
+    if (date < SqlDialect::DateFromText(row.value(QLatin1String(t->Date)).toString()))
+        throw DbError(QStringLiteral("冲销日期不能早于原记录的日期"));
+    const QString code = row.value(QStringLiteral("PdtCode")).toString();
+    const QString style = row.value(QStringLiteral("PdtStyleString")).toString();
+    const double count = number(t->Count);
+    const double goods = count * number(t->Price);
+    const double extra = number(t->Extra);
+    const double profit = number(t->Profit);
+    const double paid = number(t->Paid);
+    const double open = number(t->Open);
+    // The stock value the record moved: a purchase its goods and extra cost;
+    // the others count x the cost price of the day, which their profit keeps.
+    double moved = goods + extra;
+    if (*t->Profit)
+        moved = t->Direction > 0 ? profit + goods + extra : goods - extra - profit;
+
+    const StockPosition stock = GetPdtCount(code, style);
+    const double back = -t->Direction * count;
+    const double price = GetAveragePrice(stock.Count, stock.Price, back, 0, -t->Direction * moved);
+    const double given =
+        SetStock(code, style, stock, -t->Direction * moved, stock.Count + back, price, date);
+    // A sale or return to supplier raised the party's balance by its open
+    // amount and brought money in; a purchase or client return the opposite.
+    const double sign = t->Direction < 0 ? 1 : -1;
+    if (!IsZeroMoney(open)) {
+        const qint64 party =
+            row.value(QLatin1String(t->Supplier ? "SupplierId" : "ClientId")).toLongLong();
+        AddShouldIncomeAmount(date.year(), date.month(), t->Supplier ? -1 : party,
+                              t->Supplier ? party : -1, -sign * open, t->BalanceType);
+    }
+    AddCashMonth(date, -sign * paid);
+
+    ColumnValues reversal;
+    for (int i = 0; i < record.count(); ++i) {
+        const QString column = record.fieldName(i);
+        if (column.compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0)
+            continue;
+        QVariant value = row.value(i);
+        if (column == QLatin1String(t->Date))
+            value = DateText(date);
+        else if (column == QLatin1String("Rem"))
+            value = NotNull(rem);
+        else if (column == QLatin1String(t->Count) || column == QLatin1String(t->Extra) ||
+                 column == QLatin1String(t->Profit) || column == QLatin1String(t->Paid) ||
+                 column == QLatin1String(t->Open))
+            value = -value.toDouble();
+        reversal.append({column, value});
+    }
+    InsertRecord(table, reversal);
+    recordId_ = LastInsertId();
+    BookCostAdjust(date, code, style, given, table);
+    transaction.Commit();
 }

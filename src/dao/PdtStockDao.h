@@ -164,6 +164,16 @@ public:
     void UpdatePdtCount(const Correction& correction);
     void AddOtherIncome(const OtherIncomeItem& item);
 
+    // Posts the exact reversal of one trade record (PdtDecRecord,
+    // PdtIncRecord, ClientPdtReturn or SupplierPdtReturn) on `date`: the goods
+    // go back at the cost the record moved (not today's average), the balance
+    // and the money move back, and a record of the same table with the
+    // opposite count, amounts and profit is written (its id: LastRecordId).
+    // Throws DbError (nothing written) for an unknown record, a closed month
+    // or a date before the record's own.
+    void ReverseRecord(const QString& table, qint64 recordId, const QDate& date,
+                       const QString& rem);
+
     // Row id of the record the latest trade, loss or transfer posting of this
     // object wrote (its BookCostAdjust names the same), -1 before the first.
     qint64 LastRecordId() const { return recordId_; }

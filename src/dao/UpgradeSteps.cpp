@@ -134,6 +134,7 @@ void TradeDocuments(QSqlDatabase& db) {
                         "Total REAL NOT NULL DEFAULT 0, Paid REAL NOT NULL DEFAULT 0, "
                         "OpenAmount REAL NOT NULL DEFAULT 0, DocState INTEGER NOT NULL DEFAULT 0, "
                         "ReversalOf INTEGER NOT NULL DEFAULT -1, "
+                        "VoidedBy INTEGER NOT NULL DEFAULT -1, "
                         "VoidReason TEXT NOT NULL DEFAULT '', CreatedAt TEXT NOT NULL DEFAULT '')")
              .arg(id),
          QStringLiteral("CREATE UNIQUE INDEX TradeDoc_No ON TradeDoc (DocNo)"),

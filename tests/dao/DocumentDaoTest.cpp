@@ -1,11 +1,16 @@
 #include "dao/DocumentDao.h"
+#include "dao/BooksDao.h"
 #include "dao/DbError.h"
 #include "dao/LedgerCheck.h"
 #include "dao/Money.h"
+#include "dao/OperationLogDao.h"
+#include "dao/StatisticsDao.h"
 #include "dao/Transaction.h"
 #include "support/LedgerFixture.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <ostream>
 
@@ -50,6 +55,39 @@ protected:
                            "TradeDocLine|DocCounter)\\|"));
         QStringList rows = DumpTables();
         rows.removeIf([](const QString& row) { return documentRow.match(row).hasMatch(); });
+        return rows;
+    }
+
+    // What the books show: stock rows holding something (a variant a voided
+    // purchase brought in keeps an empty row), open balances, and every month's
+    // profit table row and balance sheet of 2026 (money to the cent).
+    static QStringList Books() {
+        QStringList rows =
+            Texts(SqlStatement(QStringLiteral("select PdtCode, PdtStyleString, round(PdtCount, 6), "
+                                              "round(PdtPrice, 6) from PdtCount where PdtCount <> "
+                                              "0 or PdtPrice <> 0 order by 1, 2")));
+        rows << Texts(SqlStatement(QStringLiteral(
+            "select ClientId, SupplierId, round(ShouldIncomeAmount, 2) from ShouldIncomeAmount "
+            "where abs(ShouldIncomeAmount) >= 0.005 order by 1, 2")));
+        rows << Texts(StatisticsDao::GetProfitTblSql(2026));
+        for (int month = 1; month <= 12; ++month)
+            rows << Texts(StatisticsDao::GetAssetsLiabilitiesSql(2026, 1, 2026, month));
+        return rows;
+    }
+
+    static QStringList Texts(const SqlStatement& statement) {
+        QStringList rows;
+        BaseDao dao;
+        QSqlQuery& query = dao.OpenSql(statement);
+        while (query.next()) {
+            QStringList cells;
+            for (int i = 0; i < query.record().count(); ++i) {
+                const QVariant value = query.value(i);
+                cells << (value.typeId() == QMetaType::QString ? value.toString()
+                                                               : MoneyText(value.toDouble()));
+            }
+            rows << cells.join(QLatin1Char('|'));
+        }
         return rows;
     }
 };
@@ -151,6 +189,34 @@ TEST_P(DocumentPosting, EqualsPostingItsLinesOneByOne) {
                   .toInt(),
               c.lines.size());
     EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
+}
+
+TEST_P(DocumentPosting, VoidedOnItsDateLeavesTheBooksAsTheyWere) {
+    const DocumentCase& c = GetParam();
+    const QStringList before = Books();
+    DocumentDao documents;
+    const PostedDocument posted = documents.Post(Of(c));
+    ASSERT_NE(Books(), before);
+
+    const PostedDocument reversal =
+        documents.Void(posted.Id, QStringLiteral("录错了"), c.date, Operator);
+
+    EXPECT_EQ(Books(), before);
+    EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
+    EXPECT_EQ(reversal.Number, DocumentDao::Number(c.kind, c.date, 2));
+    EXPECT_DOUBLE_EQ(reversal.Open, -posted.Open);
+    // Linked both ways; the reversal's lines name records of the same table.
+    EXPECT_EQ(Value(QStringLiteral("select DocState || ':' || VoidedBy from TradeDoc where Id = %1")
+                        .arg(posted.Id))
+                  .toString(),
+              QStringLiteral("1:%1").arg(reversal.Id));
+    EXPECT_EQ(Value(QStringLiteral("select DocState || ':' || ReversalOf from TradeDoc where Id = "
+                                   "%1")
+                        .arg(reversal.Id))
+                  .toString(),
+              QStringLiteral("2:%1").arg(posted.Id));
+    EXPECT_EQ(Value(QStringLiteral("select count(distinct RecordId) from TradeDocLine")).toInt(),
+              2 * c.lines.size());
 }
 
 const QDate Earlier(2026, 1, 20);
@@ -266,6 +332,83 @@ TEST(DocumentPaid, IsSpreadOverTheLinesInOrderTheLastTakingTheRest) {
         EXPECT_EQ(DocumentDao::SpreadPaid(DocKind::Sale, lines, c.paid), c.spread) << c.paid;
     // A purchase adds the extra cost: 21, 8, 7.
     EXPECT_EQ(DocumentDao::SpreadPaid(DocKind::Purchase, lines, 30), (QList<double>{21, 8, 1}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentDaoTest, VoidedInALaterMonthTheReversalShowsInThatMonth) {
+    BuildShop();
+    Stock(QStringLiteral("P0101"), QString(), 10, 4, QDate(2026, 1, 10));
+    Document d;
+    d.Date = QDate(2026, 2, 5);
+    d.PartyId = Clients[0];
+    d.OperatorId = Operator;
+    d.Paid = 20;
+    d.Lines = {Line("P0101", "", 3, 10, 1)};
+    DocumentDao documents;
+    const qint64 id = documents.Post(d).Id;
+    const QStringList stock =
+        Texts(SqlStatement(QStringLiteral("select PdtCount, PdtPrice from PdtCount")));
+
+    documents.Void(id, QStringLiteral("客户取消"), QDate(2026, 4, 1), Operator);
+
+    // Profit 3 x (10 - 4) - 1 = 17 stays in February and -17 is booked in April.
+    const QStringList profit = Texts(StatisticsDao::GetProfitTblSql(2026));
+    EXPECT_TRUE(profit.at(1).endsWith(QStringLiteral("|17.00"))) << profit.at(1).toStdString();
+    EXPECT_TRUE(profit.at(3).endsWith(QStringLiteral("|-17.00"))) << profit.at(3).toStdString();
+    EXPECT_EQ(Texts(SqlStatement(QStringLiteral("select PdtCount, PdtPrice from PdtCount"))),
+              QStringList{QStringLiteral("10.00|4.00")});
+    EXPECT_NE(stock, QStringList{QStringLiteral("10.00|4.00")});
+    EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
+    const QList<OperationLogEntry> log = OperationLogDao().Entries();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].Kind, OperationLogDao::DocumentVoid());
+    EXPECT_EQ(log[0].Before, QStringLiteral("XS20260205-0001"));
+    EXPECT_EQ(log[0].After, QStringLiteral("XS20260401-0001 (客户取消)"));
+}
+
+TEST_F(DocumentDaoTest, WhatCannotBeVoidedLeavesEverythingAsItWas) {
+    BuildShop();
+    Stock(QStringLiteral("P0101"), QString(), 10, 4, QDate(2026, 1, 10));
+    Document d;
+    d.Date = QDate(2026, 2, 5);
+    d.PartyId = Clients[0];
+    d.OperatorId = Operator;
+    d.Lines = {Line("P0101", "", 1, 10)};
+    DocumentDao documents;
+    const qint64 closed = documents.Post(d).Id;
+    d.Date = QDate(2026, 3, 5);
+    const qint64 open = documents.Post(d).Id;
+    const qint64 reversal = documents.Void(open, QStringLiteral("重复"), d.Date, Operator).Id;
+    BooksDao().CloseThrough(QDate(2026, 2, 1), Operator, QDate(2026, 3, 10));
+
+    struct Case {
+        qint64 id;
+        const char* reason;
+        QDate date;
+        const char* message;
+    } cases[] = {
+        {open, "再来", QDate(2026, 3, 5), "已作废，不能再次作废"},
+        {reversal, "再来", QDate(2026, 3, 5), "是冲销单据，不能作废"},
+        {closed, "  ", QDate(2026, 3, 5), "请填写作废原因"},
+        {closed, "错", QDate(2026, 2, 4), "作废日期不能早于单据日期"},
+        {closed, "错", QDate(2026, 2, 5), "2026"}, // the closed month's refusal names it
+        {9999, "错", QDate(2026, 3, 5), "单据不存在"},
+    };
+    const QStringList before = DumpTables();
+    for (const Case& c : cases) {
+        try {
+            documents.Void(c.id, QString::fromUtf8(c.reason), c.date, Operator);
+            ADD_FAILURE() << "voided " << c.id << " " << c.reason;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.Text().contains(QString::fromUtf8(c.message))) << e.Text().toStdString();
+        }
+        EXPECT_EQ(DumpTables(), before);
+    }
+    // The closed month's document is reversed in an open month.
+    EXPECT_NO_THROW(documents.Void(closed, QStringLiteral("错"), QDate(2026, 3, 10), Operator));
 }
 
 } // namespace
