@@ -399,6 +399,7 @@ CREATE TABLE TradeDoc (
     Total          REAL NOT NULL DEFAULT 0,      -- what the lines come to, extra costs included
     Paid           REAL NOT NULL DEFAULT 0,
     OpenAmount     REAL NOT NULL DEFAULT 0,
+    BalanceAfter   REAL NOT NULL DEFAULT 0,      -- the party's balance once posted
     DocState       INTEGER NOT NULL DEFAULT 0,   -- 0 posted, 1 voided, 2 a reversal
     ReversalOf     INTEGER NOT NULL DEFAULT -1,  -- a reversal: the document it voids
     VoidedBy       INTEGER NOT NULL DEFAULT -1,  -- a voided document: its reversal

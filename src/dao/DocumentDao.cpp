@@ -161,8 +161,76 @@ PostedDocument DocumentDao::Post(const Document& d) {
                       {QStringLiteral("RecordTable"), table},
                       {QStringLiteral("RecordId"), ledger.LastRecordId()}});
     }
+    RecordBalance(posted.Id, d.Kind, d.PartyId);
     transaction.Commit();
     return posted;
+}
+
+void DocumentDao::RecordBalance(qint64 documentId, DocKind kind, qint64 partyId) {
+    if (partyId < 0)
+        return;
+    const bool supplier = PartyIsSupplier(kind);
+    const double balance =
+        Scalar(SqlStatement(QStringLiteral("select sum(ShouldIncomeAmount) from ShouldIncomeAmount "
+                                           "where ClientId = ? and SupplierId = ?"),
+                            {supplier ? qint64(-1) : partyId, supplier ? partyId : qint64(-1)}),
+               0.0)
+            .toDouble();
+    ExecSql(QStringLiteral("update TradeDoc set BalanceAfter = ? where Id = ?"),
+            {RoundMoney(balance), documentId});
+}
+
+StoredDocument DocumentDao::Load(qint64 id) {
+    QSqlQuery header(Connection);
+    OpenSql(
+        header,
+        SqlStatement(QStringLiteral(
+                         "select d.DocKind, d.DocNo, d.DocDate, coalesce(c.ClientName, "
+                         "s.SupplierName, ''), coalesce(u.UserName, ''), d.Rem, d.Total, d.Paid, "
+                         "d.OpenAmount, d.BalanceAfter, d.DocState, coalesce(l.DocNo, ''), "
+                         "d.VoidReason from TradeDoc d "
+                         "left join ClientInfo c on c.Id = d.ClientId "
+                         "left join SupplierInfo s on s.Id = d.SupplierId "
+                         "left join SysUser u on u.Id = d.OperatorId "
+                         "left join TradeDoc l on l.Id = (case d.DocState when 2 then d.ReversalOf "
+                         "else d.VoidedBy end) where d.Id = ?"),
+                     {id}));
+    if (!header.next())
+        throw DbError(QStringLiteral("单据不存在"));
+    StoredDocument doc;
+    doc.Id = id;
+    doc.Kind = static_cast<DocKind>(header.value(0).toInt());
+    doc.Number = header.value(1).toString();
+    doc.Date = SqlDialect::DateFromText(header.value(2).toString());
+    doc.PartyName = header.value(3).toString();
+    doc.OperatorName = header.value(4).toString();
+    doc.Rem = header.value(5).toString();
+    doc.Total = header.value(6).toDouble();
+    doc.Paid = header.value(7).toDouble();
+    doc.Open = header.value(8).toDouble();
+    doc.BalanceAfter = header.value(9).toDouble();
+    doc.State = header.value(10).toInt();
+    doc.LinkedNumber = header.value(11).toString();
+    doc.VoidReason = header.value(12).toString();
+
+    QSqlQuery lines(Connection);
+    OpenSql(lines, SqlStatement(QStringLiteral("select l.PdtCode, coalesce(p.Pdt_Name, ''), "
+                                               "coalesce(m.PdtStyleStringName, ''), l.LineCount, "
+                                               "l.LinePrice, l.ExtraPay from TradeDocLine l "
+                                               "left join ProductDefine p on p.PdtCode = l.PdtCode "
+                                               "left join PdtStyleStringMap m on "
+                                               "m.PdtStyleString = l.PdtStyleString "
+                                               "where l.DocId = ? order by l.LineNumber"),
+                                {id}));
+    while (lines.next()) {
+        StoredDocument::Line line{lines.value(0).toString(), lines.value(1).toString(),
+                                  lines.value(2).toString(), lines.value(3).toDouble(),
+                                  lines.value(4).toDouble(), lines.value(5).toDouble()};
+        line.Amount = LineTotal(
+            doc.Kind, {line.PdtCode, QString(), QString(), line.Count, line.Price, line.ExtraPay});
+        doc.Lines.append(line);
+    }
+    return doc;
 }
 
 PostedDocument DocumentDao::Void(qint64 documentId, const QString& reason, const QDate& date,
@@ -242,6 +310,9 @@ PostedDocument DocumentDao::Void(qint64 documentId, const QString& reason, const
     ExecSql(QStringLiteral("update TradeDoc set DocState = 1, VoidedBy = ?, VoidReason = ? "
                            "where Id = ?"),
             {reversal.Id, reason.trimmed(), documentId});
+    RecordBalance(reversal.Id, kind,
+                  PartyIsSupplier(kind) ? header.value(4).toLongLong()
+                                        : header.value(3).toLongLong());
     OperationLogDao().Append(operatorId, OperationLogDao::DocumentVoid(), number,
                              QStringLiteral("%1 (%2)").arg(reversal.Number, reason.trimmed()));
     transaction.Commit();

@@ -30,6 +30,34 @@ struct Document {
     QList<DocumentLine> Lines;
 };
 
+// A document as stored, with the names a printout shows.
+struct StoredDocument {
+    struct Line {
+        QString PdtCode;
+        QString ProductName;
+        QString StyleName;
+        double Count = 0;
+        double Price = 0;
+        double ExtraPay = 0;
+        double Amount = 0; // what the line comes to (DocumentDao::LineTotal)
+    };
+    qint64 Id = -1;
+    DocKind Kind = DocKind::Sale;
+    QString Number;
+    QDate Date;
+    QString PartyName; // empty: a walk-in client
+    QString OperatorName;
+    QString Rem;
+    double Total = 0;
+    double Paid = 0;
+    double Open = 0;
+    double BalanceAfter = 0; // the party's balance once the document was posted
+    int State = 0;           // 0 posted, 1 voided, 2 a reversal
+    QString LinkedNumber;    // the reversal of a voided document, the original of a reversal
+    QString VoidReason;
+    QList<Line> Lines;
+};
+
 struct PostedDocument {
     qint64 Id = -1;
     QString Number;
@@ -49,6 +77,9 @@ public:
     // Throws DbError (nothing written) when the document has no line or the
     // ledger refuses a line; the message names the line.
     PostedDocument Post(const Document& document);
+
+    // The stored document `id`; throws DbError when there is none.
+    StoredDocument Load(qint64 id);
 
     // Voids a posted document: posts the exact reversal of each line (the
     // goods back at the cost they moved, the original prices, the balance and
@@ -75,4 +106,6 @@ private:
     // Gives the next number of the kind and day; runs inside the posting's
     // transaction, so a rolled back posting gives its number back.
     QString NextNumber(DocKind kind, const QDate& day);
+    // Keeps the party's balance as it stands after the document.
+    void RecordBalance(qint64 documentId, DocKind kind, qint64 partyId);
 };

@@ -132,7 +132,9 @@ void TradeDocuments(QSqlDatabase& db) {
                         "ClientFromType INTEGER NOT NULL DEFAULT -1, "
                         "OperatorId INTEGER NOT NULL DEFAULT -1, Rem TEXT NOT NULL DEFAULT '', "
                         "Total REAL NOT NULL DEFAULT 0, Paid REAL NOT NULL DEFAULT 0, "
-                        "OpenAmount REAL NOT NULL DEFAULT 0, DocState INTEGER NOT NULL DEFAULT 0, "
+                        "OpenAmount REAL NOT NULL DEFAULT 0, "
+                        "BalanceAfter REAL NOT NULL DEFAULT 0, "
+                        "DocState INTEGER NOT NULL DEFAULT 0, "
                         "ReversalOf INTEGER NOT NULL DEFAULT -1, "
                         "VoidedBy INTEGER NOT NULL DEFAULT -1, "
                         "VoidReason TEXT NOT NULL DEFAULT '', CreatedAt TEXT NOT NULL DEFAULT '')")

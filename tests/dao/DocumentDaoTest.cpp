@@ -1,4 +1,5 @@
 #include "dao/DocumentDao.h"
+#include "core/documents/DocumentPrintout.h"
 #include "dao/BooksDao.h"
 #include "dao/DbError.h"
 #include "dao/LedgerCheck.h"
@@ -409,6 +410,57 @@ TEST_F(DocumentDaoTest, WhatCannotBeVoidedLeavesEverythingAsItWas) {
     }
     // The closed month's document is reversed in an open month.
     EXPECT_NO_THROW(documents.Void(closed, QStringLiteral("错"), QDate(2026, 3, 10), Operator));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentDaoTest, AStoredDocumentPrintsItsLinesTotalsAndTheBalanceAfterIt) {
+    BuildShop();
+    const qint64 client = AddClient(QStringLiteral("<b>李&四</b>"));
+    Stock(QStringLiteral("P0101"), QStringLiteral("1"), 10, 4, QDate(2026, 1, 10),
+          QStringLiteral("红色"));
+    Document d;
+    d.Date = QDate(2026, 2, 5);
+    d.PartyId = client;
+    d.OperatorId = Operator;
+    d.Paid = 15;
+    d.Lines = {Line("P0101", "1", 3, 10, 1), Line("P0102", "", 1, 8.5)};
+    DocumentDao documents;
+    const qint64 first = documents.Post(d).Id;
+    d.Paid = 0;
+    d.Lines = {Line("P0102", "", 2, 5)};
+    const qint64 second = documents.Post(d).Id;
+
+    const StoredDocument stored = documents.Load(first);
+    EXPECT_EQ(stored.Number, QStringLiteral("XS20260205-0001"));
+    EXPECT_EQ(stored.PartyName, QStringLiteral("<b>李&四</b>"));
+    ASSERT_EQ(stored.Lines.size(), 2);
+    EXPECT_EQ(stored.Lines[0].ProductName + stored.Lines[0].StyleName, QStringLiteral("茶杯红色"));
+    EXPECT_DOUBLE_EQ(stored.Lines[0].Amount, 29);
+    EXPECT_DOUBLE_EQ(stored.Total, 37.5);
+    EXPECT_DOUBLE_EQ(stored.BalanceAfter, 22.5); // 37.5 - 15, before the second sale
+    EXPECT_DOUBLE_EQ(documents.Load(second).BalanceAfter, 32.5);
+
+    for (auto paper : {DocumentPrintout::Paper::Receipt80mm, DocumentPrintout::Paper::A4}) {
+        const QString html = DocumentPrintout::Html(
+            stored, {QStringLiteral("小店"), QString(), QStringLiteral("123")}, paper);
+        for (const char* text :
+             {"小店", "电话: 123", "销售单", "XS20260205-0001", "&lt;b&gt;李&amp;四&lt;/b&gt;",
+              "37.50", "15.00", "22.50", "客户欠款余额", "8.50"})
+            EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+        EXPECT_FALSE(html.contains(QStringLiteral("<b>李"))) << "a name changed the layout";
+    }
+
+    const PostedDocument reversal = documents.Void(first, QStringLiteral("退单"), d.Date, Operator);
+    EXPECT_EQ(documents.Load(first).State, 1);
+    EXPECT_EQ(documents.Load(first).LinkedNumber, reversal.Number);
+    const StoredDocument back = documents.Load(reversal.Id);
+    EXPECT_EQ(back.LinkedNumber, stored.Number);
+    EXPECT_DOUBLE_EQ(back.BalanceAfter, 10); // the second sale's 10 stays open
+    EXPECT_TRUE(DocumentPrintout::Html(back, {}, DocumentPrintout::Paper::A4)
+                    .contains(QStringLiteral("冲销 XS20260205-0001")));
 }
 
 } // namespace

@@ -1,0 +1,1 @@
+vendalo_sources(vendalo_core DocumentPrintout.cpp)
