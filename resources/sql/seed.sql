@@ -106,12 +106,13 @@ INSERT INTO Codes (Id, Code, ShortName, FullName) VALUES
     (127, 'AuthType', 'P27', '系统管理'),
     (128, 'AuthType', 'P28', '查看单件利润'),
     (129, 'AuthType', 'P29', '查看成本价'),
-    (130, 'AuthType', 'P30', '登录时备份数据库');
+    (130, 'AuthType', 'P30', '登录时备份数据库'),
+    (131, 'AuthType', 'P31', '单据作废');
 
 -- Built-in groups (AuthGroupId other than -1): 1 administrators, never offered to staff (71).
 INSERT INTO AuthGroup (Id, AuthGroupId, AuthGroupName, AuthString) VALUES
     (1, 71, '系统管理员',
-     '0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30'),
+     '0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31'),
     (2, 72, '销售员', '2,3,4,5,10,18,19,24,25'),
     (3, 73, '采购员', '6,7,8,9,10,20,21,24,29'),
     (4, 74, '财务', '3,4,5,7,8,9,10,15,16,17,24,28,29');

@@ -10,7 +10,7 @@
 // granted by the group's permission string. Filled by SysDao::Login and kept
 // by CommonInfo for the rest of the run.
 struct LoginInfo {
-    static constexpr int FlagCount = 31;
+    static constexpr int FlagCount = 32;
 
     qint64 UserId = -1;      // SysUser.Id
     qint64 LoginUserId = -1; // LoginUser.Id, to set the password of this login
@@ -21,7 +21,7 @@ struct LoginInfo {
     QString AuthGroupName;
     std::array<bool, FlagCount> Permissions{};
 
-    // A flag outside 0-30 is never granted.
+    // A flag outside 0-31 is never granted.
     bool Has(int flag) const { return flag >= 0 && flag < FlagCount && Permissions[flag]; }
     bool Has(Permission permission) const { return Has(static_cast<int>(permission)); }
 

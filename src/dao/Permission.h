@@ -1,6 +1,6 @@
 #pragma once
 
-// The numbered permissions of an authority group (positions 0-30 of the
+// The numbered permissions of an authority group (positions 0-31 of the
 // "AuthType" code list) and what each guards.
 enum class Permission : int {
     CatalogueEdit = 0,       // product tree editor, specification editor
@@ -34,4 +34,5 @@ enum class Permission : int {
     ShowProfit = 28,         // per-unit profit and profit columns
     ShowCost = 29,           // cost prices
     LoginBackup = 30,        // the login-time copy of the database
+    DocumentVoid = 31,       // voiding a trade document
 };

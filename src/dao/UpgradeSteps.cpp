@@ -155,6 +155,12 @@ void TradeDocuments(QSqlDatabase& db) {
                         "CounterDay TEXT NOT NULL, LastNo INTEGER NOT NULL DEFAULT 0)")
              .arg(id),
          QStringLiteral("CREATE UNIQUE INDEX DocCounter_Day ON DocCounter (DocKind, CounterDay)")});
+    // Voiding is a right of its own, which the administrators' group holds.
+    Exec(db,
+         QStringLiteral("INSERT INTO Codes (Id, Code, ShortName, FullName) VALUES (?, ?, ?, ?)"),
+         {131, QStringLiteral("AuthType"), QStringLiteral("P31"), QStringLiteral("单据作废")});
+    Exec(db, QStringLiteral("UPDATE AuthGroup SET AuthString = AuthString || ',31' "
+                            "WHERE AuthGroupId = 71"));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(AuthEditFrmTest, ShowsThePermissionsOfTheSelectedGroup) {
-    ASSERT_EQ(form->PermissionBoxes().size(), 31);
+    ASSERT_EQ(form->PermissionBoxes().size(), LoginInfo::FlagCount);
     EXPECT_EQ(form->PermissionBoxes()[30]->text(), QStringLiteral("登录时备份数据库"));
     EXPECT_EQ(form->GroupList()->count(), 4);
     EXPECT_EQ(form->GroupList()->currentRow(), 0);

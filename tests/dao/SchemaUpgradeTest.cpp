@@ -90,6 +90,12 @@ TEST(SchemaUpgrade, AnOlderFileIsUpgradedAfterACopyIsKeptBesideIt) {
     DBMgr::Instance().SetConnection(QStringLiteral("upgrade"));
     EXPECT_EQ(BaseDao().Scalar(SqlStatement(QStringLiteral("pragma user_version"))).toInt(),
               DatabaseFile::SchemaVersion);
+    // The administrators hold the rights later steps add.
+    EXPECT_TRUE(BaseDao()
+                    .Scalar(SqlStatement(
+                        QStringLiteral("select AuthString from AuthGroup where AuthGroupId = 71")))
+                    .toString()
+                    .endsWith(QStringLiteral(",30,31")));
     EXPECT_EQ(BaseDao()
                   .Scalar(SqlStatement(QStringLiteral("select count(*) from PdtCostAdjust")))
                   .toInt(),

@@ -54,7 +54,7 @@ protected:
 
 std::set<int> AllFlags() {
     std::set<int> all;
-    for (int n = 0; n <= 30; ++n)
+    for (int n = 0; n < LoginInfo::FlagCount; ++n)
         all.insert(n);
     return all;
 }
@@ -63,7 +63,7 @@ TEST_F(SysDaoTest, LoginTable) {
     SysDao dao;
     dao.SetLoginPassword(1, QStringLiteral("Secret7"));
     AddGroupLogin(QStringLiteral("empty"), QStringLiteral("pw"), QString());
-    AddGroupLogin(QStringLiteral("trim"), QStringLiteral("pw"), QStringLiteral("0, 3,30,31,-1"));
+    AddGroupLogin(QStringLiteral("trim"), QStringLiteral("pw"), QStringLiteral("0, 3,30,32,-1"));
     AddGroupLogin(QStringLiteral("nopass"), QString(), QStringLiteral("5"));
 
     struct Case {
@@ -283,7 +283,7 @@ TEST_F(SysDaoTest, AuthorityGroups) {
 TEST_F(SysDaoTest, CodeListsInIdOrder) {
     SysDao dao;
     const QList<CodeInfo> rights = dao.GetCodes(QStringLiteral("AuthType"));
-    ASSERT_EQ(rights.size(), 31);
+    ASSERT_EQ(rights.size(), LoginInfo::FlagCount);
     EXPECT_EQ(rights[27].ShortName, QStringLiteral("P27"));
     const QList<CodeInfo> pay = dao.GetCodes(
         SqlStatement(QStringLiteral("select * from Codes where Code = ? and Id <> 10 order by Id"),
@@ -460,7 +460,7 @@ TEST(LoginInfoTest, PermissionStrings) {
         std::set<int> flags;
     } const cases[] = {
         {"", {}},     {"0,1,2,16", {0, 1, 2, 16}}, {"0, 3,30", {0, 3, 30}},
-        {" 7 ", {7}}, {"31,-1,100,5", {5}},        {"4,,6", {4, 6}},
+        {" 7 ", {7}}, {"32,-1,100,5", {5}},        {"4,,6", {4, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -468,7 +468,7 @@ TEST(LoginInfoTest, PermissionStrings) {
         info.Permissions.fill(true);
         info.SetPermissions(QString::fromUtf8(c.text));
         std::set<int> flags;
-        for (int n = -1; n <= 31; ++n)
+        for (int n = -1; n <= LoginInfo::FlagCount; ++n)
             if (info.Has(n))
                 flags.insert(n);
         EXPECT_EQ(flags, c.flags);
