@@ -13,6 +13,7 @@ namespace {
 const QString OpeningCashKey = QStringLiteral("OpeningCash");
 const QString OpeningCashDateKey = QStringLiteral("OpeningCashDate");
 const QString ClosedThroughKey = QStringLiteral("ClosedThrough");
+const QString NegativeStockKey = QStringLiteral("AllowNegativeStock");
 
 QString Setting(BaseDao& dao, const QString& key) {
     static const QString sql =
@@ -62,6 +63,28 @@ QDate BooksDao::ClosedThrough() {
 
 QDate BooksDao::ReadClosedThrough(BaseDao& dao) {
     return SqlDialect::DateFromText(Setting(dao, ClosedThroughKey));
+}
+
+bool BooksDao::AllowsNegativeStock() {
+    return ReadAllowsNegativeStock(*this);
+}
+
+bool BooksDao::ReadAllowsNegativeStock(BaseDao& dao) {
+    return Setting(dao, NegativeStockKey) != QLatin1String("0");
+}
+
+void BooksDao::SetAllowNegativeStock(bool allow, qint64 userId) {
+    Transaction transaction;
+    RequireAdministrator(userId);
+    const bool before = AllowsNegativeStock();
+    if (before == allow)
+        return;
+    WriteSetting(NegativeStockKey, allow ? QStringLiteral("1") : QStringLiteral("0"));
+    const auto text = [](bool on) {
+        return on ? QStringLiteral("允许") : QStringLiteral("不允许");
+    };
+    OperationLogDao().Append(userId, OperationLogDao::NegativeStock(), text(before), text(allow));
+    transaction.Commit();
 }
 
 void BooksDao::CloseThrough(const QDate& month, qint64 userId, const QDate& today) {

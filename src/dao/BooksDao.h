@@ -30,6 +30,12 @@ public:
     // closed through the end of the month before.
     void ReopenFrom(const QDate& month, qint64 userId);
 
+    // Whether a posting may take a stock count below 0 ("允许负库存"; on
+    // unless an administrator turned it off).
+    bool AllowsNegativeStock();
+    static bool ReadAllowsNegativeStock(BaseDao& dao);
+    void SetAllowNegativeStock(bool allow, qint64 userId);
+
     // "2025-03-31" or "未结账".
     static QString ClosedText(const QDate& closedThrough);
     // "1000.00（2025-01-01）" or "1000.00（账簿开始）".

@@ -45,5 +45,7 @@ QString OperationLogDao::KindName(const QString& kind) {
         return QStringLiteral("数据导入");
     if (kind == DocumentVoid())
         return QStringLiteral("单据作废");
+    if (kind == NegativeStock())
+        return QStringLiteral("负库存设置");
     return kind;
 }

@@ -28,6 +28,7 @@ public:
     static QString OpeningCash() { return QStringLiteral("OpeningCash"); }
     static QString DataImport() { return QStringLiteral("DataImport"); }
     static QString DocumentVoid() { return QStringLiteral("DocumentVoid"); }
+    static QString NegativeStock() { return QStringLiteral("NegativeStock"); }
 
     // Adds an entry for the SysUser `userId` (its name as it stands now).
     // Joins the caller's transaction when one is open. Throws DbError.
@@ -36,7 +37,7 @@ public:
     // Every entry, oldest first.
     QList<OperationLogEntry> Entries();
 
-    // "结账", "反结账", "修改期初现金", "数据导入", "单据作废"; an unknown kind is
+    // "结账", "反结账", "修改期初现金", "数据导入", "单据作废", "负库存设置"; an unknown kind is
     // shown as stored.
     static QString KindName(const QString& kind);
 };

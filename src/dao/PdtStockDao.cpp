@@ -340,6 +340,10 @@ double PdtStockDao::SetStock(const QString& pdtCode, const QString& pdtStyleStri
     // average into nonsense; refuse it rather than store it for ever.
     if (!IsSaneCount(count) || !IsSaneMoney(price))
         throw DbError(QStringLiteral("过账后的库存数量或成本价超出允许范围，未保存！"));
+    if (count < before.Count && count < 0 && !IsZeroCount(count) &&
+        !BooksDao::ReadAllowsNegativeStock(*this))
+        throw DbError(QStringLiteral("库存不足(当前库存 %1)，系统设置不允许负库存，未保存！")
+                          .arg(QString::number(before.Count, 'g', 12)));
     SetPdtCount(pdtCode, pdtStyleString, count, price);
     const double value = count * price;
     const double held = before.Count * before.Price;

@@ -18,6 +18,8 @@ double GetAveragePrice(double oldCount, double oldPrice, double addCount, double
 // rounded to cents; counts, unit prices and cost prices keep full precision.
 // Derived columns are computed here, never taken from the caller.
 // The ledger refuses (DbError, nothing written) what would corrupt it:
+// a stock count taken below 0 when the books forbid negative stock
+// (BooksDao::AllowsNegativeStock),
 // numbers that are not finite or beyond the sane range (dao/Money), counts
 // of 0 or below (a transfer: a count of 0), negative prices, money left open
 // with no party, and a product code that is unknown or a category.

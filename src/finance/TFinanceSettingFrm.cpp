@@ -10,6 +10,7 @@
 #include "shell/TMyButton1.h"
 #include "shell/YearList.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -108,6 +109,20 @@ TFinanceSettingFrm::TFinanceSettingFrm(QWidget* parent) : QDialog(parent) {
     closeGrid->setColumnStretch(1, 1);
     layout->addWidget(closeBox);
 
+    auto* stockBox = new QGroupBox(tr("库存"), this);
+    auto* stockGrid = new QGridLayout(stockBox);
+    negative_ = new QCheckBox(tr("允许负库存"), stockBox);
+    auto* saveStock =
+        new TMyButton1(0, stockBox, tr("保存库存设置"), [this] { SaveStockClicked(); });
+    stockGrid->addWidget(negative_, 0, 0);
+    stockGrid->addWidget(saveStock, 0, 2);
+    stockGrid->addWidget(Note(tr("不允许负库存时，销售、退货给供应商、库存损耗和调出都不能使"
+                                 "库存数量小于 0。"),
+                              stockBox),
+                         1, 0, 1, 3);
+    stockGrid->setColumnStretch(1, 1);
+    layout->addWidget(stockBox);
+
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     auto* done = new TMyButton1(0, this, QStringLiteral("关闭"), [this] { accept(); });
@@ -121,7 +136,9 @@ TFinanceSettingFrm::TFinanceSettingFrm(QWidget* parent) : QDialog(parent) {
     setTabOrder(year_, month_);
     setTabOrder(month_, close);
     setTabOrder(close, reopen);
-    setTabOrder(reopen, done);
+    setTabOrder(reopen, negative_);
+    setTabOrder(negative_, saveStock);
+    setTabOrder(saveStock, done);
     setMinimumWidth(560);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -146,6 +163,7 @@ void TFinanceSettingFrm::ShowSettings() {
         next = lastMonth;
     FillYearCombo(year_, next);
     month_->setCurrentIndex(next.month() - 1);
+    negative_->setChecked(books.AllowsNegativeStock());
     cash_->setFocus();
     cash_->selectAll();
 }
@@ -195,5 +213,13 @@ void TFinanceSettingFrm::ReopenClicked() {
         return;
     Dialogs::Info(QStringLiteral("已反结账，账目结账至：%1")
                       .arg(BooksDao::ClosedText(BooksDao().ClosedThrough())));
+    ShowSettings();
+}
+
+void TFinanceSettingFrm::SaveStockClicked() {
+    const bool allow = negative_->isChecked();
+    if (!Dialogs::Guard([&] { BooksDao().SetAllowNegativeStock(allow, LoggedInUser()); }))
+        return;
+    Dialogs::Info(allow ? tr("已允许负库存!") : tr("已设置为不允许负库存!"));
     ShowSettings();
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -11,9 +12,9 @@ class TMyButton1;
 
 // The finance settings of administrators ("财务设置"): the opening cash the
 // balance sheet's money starts from, and the period close ("结账"): closing
-// the books through a month end, and reopening months ("反结账"). Every
-// change is logged by the data layer, which also refuses what only an
-// administrator may do.
+// the books through a month end, and reopening months ("反结账"); and whether
+// stock may go below 0 ("允许负库存"). Every change is logged by the data
+// layer, which also refuses what only an administrator may do.
 class TFinanceSettingFrm : public QDialog {
     Q_OBJECT
 public:
@@ -24,10 +25,12 @@ public:
     QLabel* ClosedLabel() const { return closed_; }
     QComboBox* YearList() const { return year_; }
     QComboBox* MonthList() const { return month_; }
+    QCheckBox* NegativeStockBox() const { return negative_; }
 
     void SaveCashClicked();
     void CloseClicked();
     void ReopenClicked();
+    void SaveStockClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,4 +45,5 @@ private:
     QLabel* closed_;
     QComboBox* year_;
     QComboBox* month_;
+    QCheckBox* negative_;
 };

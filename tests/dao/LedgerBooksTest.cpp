@@ -434,3 +434,70 @@ TEST_F(LedgerBooksTest, OpeningCashIsTheStartOfTheCashHeld) {
 }
 
 } // namespace
+
+TEST_F(LedgerBooksTest, WithoutNegativeStockNothingTakesACountBelowZero) {
+    Stock(QStringLiteral("P0101"), QString(), 10, 4, D(1, 5));
+    BooksDao books;
+    EXPECT_TRUE(books.AllowsNegativeStock());
+    EXPECT_THROW(books.SetAllowNegativeStock(false, Clerk), DbError);
+    books.SetAllowNegativeStock(false, Operator);
+    EXPECT_FALSE(books.AllowsNegativeStock());
+
+    Dao::Sale sale;
+    sale.PdtCode = QStringLiteral("P0101");
+    sale.PdtPrice = 9;
+    sale.DecDate = D(2, 1);
+    Dao::SupplierReturn back;
+    back.PdtCode = sale.PdtCode;
+    back.ReturnPrice = 4;
+    back.SupplierId = Suppliers[0];
+    back.ReturnDate = D(2, 1);
+    Dao::Loss loss;
+    loss.PdtCode = sale.PdtCode;
+    loss.LossDate = D(2, 1);
+    Dao::Transfer out;
+    out.PdtCode = sale.PdtCode;
+    out.ChangeDate = D(2, 1);
+    const std::function<void(double)> takes[] = {
+        [&](double n) {
+            sale.PdtCount = n;
+            sale.ActuallyIncome = n * 9;
+            Dao().AddPdtDecRecord(sale);
+        },
+        [&](double n) {
+            back.ReturnCount = n;
+            back.ActuallyIncome = n * 4;
+            Dao().AddSupplierPdtReturn(back);
+        },
+        [&](double n) {
+            loss.PdtCount = n;
+            Dao().AddPdtLoss(loss);
+        },
+        [&](double n) {
+            out.PdtCount = -n;
+            Dao().AddPdtChange(out);
+        },
+    };
+    for (const auto& take : takes) {
+        const QStringList before = DumpTables();
+        try {
+            take(10.5);
+            ADD_FAILURE() << "took 10.5 of 10";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.Text().contains(QStringLiteral("当前库存 10"))) << e.Text().toStdString();
+        }
+        EXPECT_EQ(DumpTables(), before);
+    }
+    // What stock holds may go, down to exactly 0.
+    takes[0](4);
+    takes[2](6);
+    EXPECT_EQ(Rows("select PdtCount from PdtCount"), QStringList{"0.00"});
+    // Turned on again, the count may go below 0 as before.
+    books.SetAllowNegativeStock(true, Operator);
+    EXPECT_NO_THROW(takes[0](1));
+    EXPECT_EQ(Rows("select PdtCount from PdtCount"), QStringList{"-1.00"});
+    const QList<OperationLogEntry> log = OperationLogDao().Entries();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0].Kind, OperationLogDao::NegativeStock());
+    EXPECT_EQ(log[0].Before + log[0].After, QStringLiteral("允许不允许"));
+}

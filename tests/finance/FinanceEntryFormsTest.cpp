@@ -14,8 +14,10 @@
 #include "shell/AppForms.h"
 #include "shell/ComboFill.h"
 #include "shell/QueryGrid.h"
+
 #include "shell/QueryGridModel.h"
 #include "support/ScriptedDialogs.h"
+#include <QCheckBox>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -314,3 +316,14 @@ TEST_F(FinanceEntryFormsTest, FinanceSettingsCloseAndReopenTheBooks) {
 }
 
 } // namespace
+
+TEST_F(FinanceEntryFormsTest, FinanceSettingsTurnNegativeStockOff) {
+    TFinanceSettingFrm form;
+    Show(form);
+    EXPECT_TRUE(form.NegativeStockBox()->isChecked());
+    form.NegativeStockBox()->setChecked(false);
+    form.SaveStockClicked();
+    EXPECT_FALSE(BooksDao().AllowsNegativeStock());
+    EXPECT_FALSE(form.NegativeStockBox()->isChecked());
+    EXPECT_EQ(dialogs.Texts(), QStringList{"已设置为不允许负库存!"});
+}
