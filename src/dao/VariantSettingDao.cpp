@@ -3,6 +3,7 @@
 #include "dao/LedgerRules.h"
 #include "dao/Money.h"
 #include "dao/SqlDialect.h"
+#include "dao/Transaction.h"
 
 #include <algorithm>
 
@@ -63,11 +64,14 @@ void VariantSettingDao::Write(const VariantSetting& setting) {
     if (setting.MinCount)
         LedgerRules::RequireStockCount(*setting.MinCount, QStringLiteral("最低库存"));
     LedgerRules::RequireStockCount(setting.ReorderCount, QStringLiteral("补货数量"));
+    Transaction transaction;
     ExecSql(
         QStringLiteral("delete from PdtVariantSetting where PdtCode = ? and PdtStyleString = ?"),
         {setting.PdtCode, setting.PdtStyleString});
-    if (setting.IsEmpty())
+    if (setting.IsEmpty()) {
+        transaction.Commit();
         return;
+    }
     const std::optional<double> price =
         setting.RetailPrice ? std::optional<double>(RoundMoney(*setting.RetailPrice))
                             : std::nullopt;
@@ -76,6 +80,7 @@ void VariantSettingDao::Write(const VariantSetting& setting) {
                          {QStringLiteral("RetailPrice"), Stored(price)},
                          {QStringLiteral("MinCount"), Stored(setting.MinCount)},
                          {QStringLiteral("ReorderCount"), setting.ReorderCount}});
+    transaction.Commit();
 }
 
 SqlStatement VariantSettingDao::LowStockStatement(const QDate& from, const QDate& to) {
