@@ -84,22 +84,26 @@ void VariantSettingDao::Write(const VariantSetting& setting) {
 }
 
 SqlStatement VariantSettingDao::LowStockStatement(const QDate& from, const QDate& to) {
-    // The settings with a minimum are few; the sales of the period are summed
-    // once per variant in one grouped pass over the date index.
+    // The variants at or below their minimum are found first, in one pass
+    // over the settings with a look-up of their stock row; only those few get
+    // their names and the period's sales, summed once per variant in one
+    // grouped pass over the date index. Without the materialized step the
+    // names would be looked up for every setting.
     return SqlStatement(
-        QStringLiteral("select v.PdtCode, d.Pdt_Name, v.PdtStyleString, "
-                       "coalesce(m.PdtStyleStringName, ''), coalesce(c.PdtCount, 0), v.MinCount, "
-                       "v.ReorderCount, coalesce(s.Sold, 0) "
-                       "from PdtVariantSetting v "
-                       "join ProductDefine d on d.PdtCode = v.PdtCode "
-                       "left join PdtCount c on c.PdtCode = v.PdtCode "
+        QStringLiteral("with Low as materialized (select v.PdtCode, v.PdtStyleString, "
+                       "coalesce(c.PdtCount, 0) as Count, v.MinCount, v.ReorderCount "
+                       "from PdtVariantSetting v left join PdtCount c on c.PdtCode = v.PdtCode "
                        "and c.PdtStyleString = v.PdtStyleString "
-                       "left join PdtStyleStringMap m on m.PdtStyleString = v.PdtStyleString "
+                       "where v.MinCount is not null and coalesce(c.PdtCount, 0) <= v.MinCount) "
+                       "select l.PdtCode, d.Pdt_Name, l.PdtStyleString, "
+                       "coalesce(m.PdtStyleStringName, ''), l.Count, l.MinCount, l.ReorderCount, "
+                       "coalesce(s.Sold, 0) "
+                       "from Low l join ProductDefine d on d.PdtCode = l.PdtCode "
+                       "left join PdtStyleStringMap m on m.PdtStyleString = l.PdtStyleString "
                        "left join (select PdtCode, PdtStyleString, sum(PdtCount) as Sold "
                        "from PdtDecRecord where %1 group by PdtCode, PdtStyleString) s "
-                       "on s.PdtCode = v.PdtCode and s.PdtStyleString = v.PdtStyleString "
-                       "where v.MinCount is not null and coalesce(c.PdtCount, 0) <= v.MinCount "
-                       "order by v.PdtCode, v.PdtStyleString")
+                       "on s.PdtCode = l.PdtCode and s.PdtStyleString = l.PdtStyleString "
+                       "order by l.PdtCode, l.PdtStyleString")
             .arg(SqlDialect::DateRange(QStringLiteral("DecDate"))),
         SqlDialect::DateRangeValues(from, to));
 }
