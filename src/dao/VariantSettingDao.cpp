@@ -85,27 +85,31 @@ void VariantSettingDao::Write(const VariantSetting& setting) {
 
 SqlStatement VariantSettingDao::LowStockStatement(const QDate& from, const QDate& to) {
     // The variants at or below their minimum are found first, in one pass
-    // over the settings with a look-up of their stock row; only those few get
-    // their names and the period's sales, summed once per variant in one
-    // grouped pass over the date index. Without the materialized step the
-    // names would be looked up for every setting.
-    return SqlStatement(
-        QStringLiteral("with Low as materialized (select v.PdtCode, v.PdtStyleString, "
-                       "coalesce(c.PdtCount, 0) as Count, v.MinCount, v.ReorderCount "
-                       "from PdtVariantSetting v left join PdtCount c on c.PdtCode = v.PdtCode "
-                       "and c.PdtStyleString = v.PdtStyleString "
-                       "where v.MinCount is not null and coalesce(c.PdtCount, 0) <= v.MinCount) "
-                       "select l.PdtCode, d.Pdt_Name, l.PdtStyleString, "
-                       "coalesce(m.PdtStyleStringName, ''), l.Count, l.MinCount, l.ReorderCount, "
-                       "coalesce(s.Sold, 0) "
-                       "from Low l join ProductDefine d on d.PdtCode = l.PdtCode "
-                       "left join PdtStyleStringMap m on m.PdtStyleString = l.PdtStyleString "
-                       "left join (select PdtCode, PdtStyleString, sum(PdtCount) as Sold "
-                       "from PdtDecRecord where %1 group by PdtCode, PdtStyleString) s "
-                       "on s.PdtCode = l.PdtCode and s.PdtStyleString = l.PdtStyleString "
-                       "order by l.PdtCode, l.PdtStyleString")
-            .arg(SqlDialect::DateRange(QStringLiteral("DecDate"))),
+    // over the settings with a look-up of their stock row. Only those few get
+    // their names and their sales of the period, summed per variant from the
+    // product's records in the period (the product and date index), so the
+    // statement never reads a month of the whole shop's sales.
+    const SqlStatement low(QStringLiteral(
+        "with Low as materialized (select v.PdtCode, v.PdtStyleString, "
+        "coalesce(c.PdtCount, 0) as Count, v.MinCount, v.ReorderCount "
+        "from PdtVariantSetting v left join PdtCount c on c.PdtCode = v.PdtCode "
+        "and c.PdtStyleString = v.PdtStyleString "
+        "where v.MinCount is not null and coalesce(c.PdtCount, 0) <= v.MinCount), "));
+    const SqlStatement sold(
+        QStringLiteral("Sold as materialized (select l.PdtCode, l.PdtStyleString, "
+                       "sum(r.PdtCount) as Sold from Low l join PdtDecRecord r "
+                       "on r.PdtCode = l.PdtCode and %1 and r.PdtStyleString = l.PdtStyleString "
+                       "group by l.PdtCode, l.PdtStyleString) ")
+            .arg(SqlDialect::DateRange(QStringLiteral("r.DecDate"))),
         SqlDialect::DateRangeValues(from, to));
+    const SqlStatement listed(QStringLiteral(
+        "select l.PdtCode, d.Pdt_Name, l.PdtStyleString, coalesce(m.PdtStyleStringName, ''), "
+        "l.Count, l.MinCount, l.ReorderCount, coalesce(s.Sold, 0) "
+        "from Low l join ProductDefine d on d.PdtCode = l.PdtCode "
+        "left join PdtStyleStringMap m on m.PdtStyleString = l.PdtStyleString "
+        "left join Sold s on s.PdtCode = l.PdtCode and s.PdtStyleString = l.PdtStyleString "
+        "order by l.PdtCode, l.PdtStyleString"));
+    return low + sold + listed;
 }
 
 QList<LowStockRow> VariantSettingDao::LowStock(const QDate& from, const QDate& to) {
