@@ -2,7 +2,7 @@
 -- Amounts are REAL; yes/no columns are 0/1 integers.
 
 -- The schema version; src/dao/UpgradeSteps.cpp takes older files here step by step.
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;
 
 -- Catalogue
 CREATE TABLE ProductDefine (
@@ -431,3 +431,16 @@ CREATE TABLE DocCounter (
     LastNo     INTEGER NOT NULL DEFAULT 0
 );
 CREATE UNIQUE INDEX DocCounter_Day ON DocCounter (DocKind, CounterDay);
+
+-- Per variant: the retail price (the sale's default price), the minimum count
+-- below which the stock warning lists it and the count to reorder. Null: not
+-- set. A row exists only for a variant with something set.
+CREATE TABLE PdtVariantSetting (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    PdtCode        TEXT NOT NULL,
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    RetailPrice    REAL,
+    MinCount       REAL,
+    ReorderCount   REAL NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX PdtVariantSetting_Pair ON PdtVariantSetting (PdtCode, PdtStyleString);

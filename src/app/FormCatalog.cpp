@@ -20,6 +20,7 @@
 #include "catalogue/TPdtImage.h"
 #include "catalogue/TPdtRootDirEditFrm.h"
 #include "catalogue/TStyleEditFrm.h"
+#include "catalogue/TVariantSettingFrm.h"
 #include "finance/TAssetsLiabilitiesTblFrm.h"
 #include "finance/TExpensesEditFrm.h"
 #include "finance/TExpensesQryFrm.h"
@@ -32,6 +33,7 @@
 #include "finance/TShouldPayQryFrm.h"
 #include "finance/TSumIncomeExpenseQryFrm.h"
 #include "importing/TImportFrm.h"
+#include "inventory/TLowStockFrm.h"
 #include "inventory/TPdtCountEditFrm.h"
 #include "inventory/TPdtCountFrm.h"
 #include "inventory/TPdtExportFrm.h"
@@ -270,6 +272,12 @@ void RegisterForms(FormRegistry& r) {
     r.Add<TImportFrm>({P::Administration})
         .At(9, 8, P::Administration, QT_TRANSLATE_NOOP("Navigation", "数据导入"))
         .Help(53);
+    r.Add<TVariantSettingFrm>({P::CatalogueEdit})
+        .At(0, 3, P::CatalogueEdit, QT_TRANSLATE_NOOP("Navigation", "零售价与库存预警设置"))
+        .Help(2);
+    r.Add<TLowStockFrm>({P::StockQuery})
+        .At(3, 7, P::StockQuery, QT_TRANSLATE_NOOP("Navigation", "库存预警"))
+        .Help(54);
 
     // Made when needed: the windows before login, and dialogs a form owns.
     r.Add<TLoginFrm>().NotCreatedUpFront().Help(0);

@@ -40,6 +40,9 @@ QList<HelpTopic> BuildTopics() {
         for (int i = 0; i < group.size(); ++i)
             topics.append({int(topics.size()), i == 0 ? -1 : parent, group[i]});
     }
+    // Topics added later stand at the end under their parent, so the topics
+    // before them keep their numbers (and their text files).
+    topics.append({int(topics.size()), 16, QStringLiteral("库存预警")});
     return topics;
 }
 

@@ -3,7 +3,8 @@
 #include <QList>
 #include <QString>
 
-// The manual's 53 topics, parents followed by their children, and their texts
+// The manual's topics, parents followed by their children (later additions at
+// the end, under their parent), and their texts
 // (resources/help/NN.txt, NN = the topic's position). Which topic a form has
 // is written in its row of the form table (FormCatalog.cpp).
 struct HelpTopic {
@@ -14,7 +15,7 @@ struct HelpTopic {
 
 namespace HelpTopics {
 
-constexpr int Count = 54;
+constexpr int Count = 55;
 
 const QList<HelpTopic>& All();
 QString Text(int index);

@@ -8,6 +8,7 @@
 #include "dao/DbError.h"
 #include "dao/LoginThrottle.h"
 #include "dao/SysDao.h"
+#include "inventory/TLowStockFrm.h"
 #include "shell/AppForms.h"
 #include "shell/Artwork.h"
 #include "shell/Dialogs.h"
@@ -202,6 +203,8 @@ void TLoginFrm::Login() {
                            [] { Dialogs::Guard([] { CommonInfo::Instance().LoadMasterTree(); }); });
         if (info.Has(Permission::LoginBackup))
             BackupAtLogin(main);
+        if (info.Has(Permission::StockQuery))
+            QTimer::singleShot(0, main, [] { Dialogs::Guard([] { TLowStockFrm::NoticeOnce(); }); });
         // A restore replaced the database under every open form: the run ends.
         if (auto* settings = qobject_cast<TDatabaseSettingFrm*>(
                 AppForms::Instance().Find(QStringLiteral("TDatabaseSettingFrm"))))

@@ -4,4 +4,5 @@ vendalo_sources(vendalo_ui
     TPdtEditFrm.cpp
     TPdtImage.cpp
     TPdtRootDirEditFrm.cpp
-    TStyleEditFrm.cpp)
+    TStyleEditFrm.cpp
+    TVariantSettingFrm.cpp)

@@ -284,6 +284,7 @@ const QStringList& TableNames() {
                                       QStringLiteral("TradeDoc"),
                                       QStringLiteral("TradeDocLine"),
                                       QStringLiteral("DocCounter"),
+                                      QStringLiteral("PdtVariantSetting"),
                                       QStringLiteral("PdtIncRecord"),
                                       QStringLiteral("SupplierPdtReturn"),
                                       QStringLiteral("PdtDecRecord"),

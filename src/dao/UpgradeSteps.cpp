@@ -163,6 +163,19 @@ void TradeDocuments(QSqlDatabase& db) {
                             "WHERE AuthGroupId = 71"));
 }
 
+// Version 3 to 4: per variant a retail price, a minimum count and a reorder
+// count. A row exists only for a variant with something set; null means not
+// set, which differs from a price or minimum of 0.
+void VariantSettings(QSqlDatabase& db) {
+    Statements(db,
+               {QStringLiteral("CREATE TABLE PdtVariantSetting (Id %1, PdtCode TEXT NOT NULL, "
+                               "PdtStyleString TEXT NOT NULL DEFAULT '', RetailPrice REAL, "
+                               "MinCount REAL, ReorderCount REAL NOT NULL DEFAULT 0)")
+                    .arg(SqlDialect::AutoIdColumn()),
+                QStringLiteral("CREATE UNIQUE INDEX PdtVariantSetting_Pair ON PdtVariantSetting "
+                               "(PdtCode, PdtStyleString)")});
+}
+
 } // namespace
 
 const QList<Step>& Steps() {
@@ -178,6 +191,11 @@ const QList<Step>& Steps() {
          {QStringLiteral("TradeDoc"), QStringLiteral("TradeDocLine"), QStringLiteral("DocCounter")},
          {},
          TradeDocuments},
+        {3,
+         QStringLiteral("零售价、最低库存与补货数量"),
+         {QStringLiteral("PdtVariantSetting")},
+         {},
+         VariantSettings},
     };
     return steps;
 }

@@ -14,7 +14,8 @@ vendalo_sources(vendalo_core
     StyleStrings.cpp
     TextCipher.cpp
     Transaction.cpp
-    UpgradeSteps.cpp)
+    UpgradeSteps.cpp
+    VariantSettingDao.cpp)
 vendalo_sources(vendalo_core
     BackupDao.cpp
     BooksDao.cpp

@@ -10,4 +10,5 @@ vendalo_sources(vendalo_ui
     TPdtImportFrm.cpp
     TPdtImportQryFrm.cpp
     TPdtLossFrm.cpp
+    TLowStockFrm.cpp
     TPdtLossQryFrm.cpp)

@@ -8,6 +8,7 @@
 #include "shell/ComboFill.h"
 #include "shell/EntryPanel.h"
 #include "shell/TMyButton1.h"
+#include "shell/TQryFrm.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,6 +29,8 @@ TPdtSellFrm::TPdtSellFrm(QWidget* parent)
     sale_ = new EntryPanel(QStringLiteral("销售信息"), this);
     count_ = sale_->AddAmount(QStringLiteral("销售数量："));
     price_ = sale_->AddAmount(QStringLiteral("销售价格："));
+    lastPrice_ = sale_->AddReadOnly(tr("上次售价："));
+    lastPrice_->setToolTip(tr("该Vip客户上次购买此规格商品的价格"));
     extra_ = sale_->AddAmount(QStringLiteral("额外费用:"));
     income_ = sale_->AddReadOnly(QStringLiteral("销售收入:"));
     profit_ = sale_->AddReadOnly(QStringLiteral("单件利润："));
@@ -62,6 +65,8 @@ EntryPanel* TPdtSellFrm::BuildClientPanel() {
     ordinary_->setChecked(true);
     client_->setEnabled(false);
     connect(vip_, &QRadioButton::toggled, client_, &QComboBox::setEnabled);
+    connect(vip_, &QRadioButton::toggled, this, [this] { ShowLastPrice(); });
+    connect(client_, &QComboBox::currentIndexChanged, this, [this] { ShowLastPrice(); });
 
     // The source list takes typed text too; the save accepts only an entry's text.
     source_ = panel->AddList(QStringLiteral("顾客来源:"));
@@ -81,14 +86,40 @@ void TPdtSellFrm::ResetEntry() {
     ResetProduct();
     sale_->SetFieldShown(profit_, CommonInfo::Instance().Login().Has(Permission::ShowProfit));
     FillClientCombo(client_);
+    OfferPrice();
 }
 
 void TPdtSellFrm::ProductChosen() {
     ClearSale(true);
+    OfferPrice();
 }
 
 void TPdtSellFrm::StyleChanged() {
     ClearSale(false);
+    OfferPrice();
+}
+
+bool TPdtSellFrm::VariantChosen() const {
+    return !Product().SortFlg && Qry()->AllStylesChosen();
+}
+
+void TPdtSellFrm::OfferPrice() {
+    std::optional<double> retail;
+    if (VariantChosen())
+        retail = variants_.Read(Product().PdtCode, StyleString()).RetailPrice;
+    // A price the user typed stays; one this form offered follows the variant.
+    const bool untouched = price_->text().isEmpty() || price_->text() == offered_;
+    offered_ = retail ? MoneyText(*retail) : QString();
+    if (untouched)
+        price_->setText(offered_);
+    ShowLastPrice();
+}
+
+void TPdtSellFrm::ShowLastPrice() {
+    std::optional<double> last;
+    if (VariantChosen() && vip_->isChecked() && client_->currentIndex() >= 0)
+        last = variants_.LastSalePrice(ComboId(client_), Product().PdtCode, StyleString());
+    lastPrice_->setText(last ? MoneyText(*last) : QString());
 }
 
 TradeMoney::Boxes TPdtSellFrm::Money() const {

@@ -2,6 +2,7 @@
 
 #include "trading/TradeMoney.h"
 
+#include "dao/VariantSettingDao.h"
 #include "shell/StockEntryForm.h"
 
 class QPlainTextEdit;
@@ -11,7 +12,9 @@ class QRadioButton;
 // save, booked by PdtStockDao::AddPdtDecRecord. Income, unit profit and the
 // receivable follow the typing; by default the whole income counts as
 // received, and a sale on credit needs a registered ("Vip客户") client.
-// Permission 28 shows the unit profit, 29 the cost price.
+// Permission 28 shows the unit profit, 29 the cost price. Choosing a variant
+// puts its retail price in the price box (still editable) and shows beside it
+// the price of the last sale of that variant to the chosen Vip client.
 class TPdtSellFrm : public StockEntryForm {
     Q_OBJECT
 public:
@@ -19,6 +22,7 @@ public:
 
     QLineEdit* CountBox() const { return count_; }
     QLineEdit* PriceBox() const { return price_; }
+    QLineEdit* LastPriceBox() const { return lastPrice_; }
     QLineEdit* ExtraBox() const { return extra_; }
     QLineEdit* IncomeBox() const { return income_; }
     QLineEdit* ProfitBox() const { return profit_; }
@@ -44,10 +48,16 @@ private:
     void ClearSale(bool withPrice);
     void Compute();
     void ReceivedChanged();
+    // The chosen variant's retail price into the price box, unless the user
+    // typed a price of their own there; then the last price to the client.
+    void OfferPrice();
+    void ShowLastPrice();
+    bool VariantChosen() const;
 
     EntryPanel* sale_;
     QLineEdit* count_;
     QLineEdit* price_;
+    QLineEdit* lastPrice_;
     QLineEdit* extra_;
     QLineEdit* income_;
     QLineEdit* profit_;
@@ -60,4 +70,6 @@ private:
     QComboBox* source_;
     TMyButton1* editClients_;
     bool clearing_ = false;
+    QString offered_; // the retail price text last put in the price box
+    VariantSettingDao variants_;
 };

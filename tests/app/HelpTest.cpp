@@ -46,7 +46,7 @@ TEST(HelpTopicsTest, FiftyThreeTopicsInTreeOrderEachWithItsOwnText) {
                  {4, "采购管理", -1},      {9, "供应商帐务往来", 4}, {15, "客户帐务往来", 10},
                  {23, "库存转出查询", 16}, {24, "财务管理", -1},     {27, "财务查询", 24},
                  {28, "客户管理", -1},     {42, "财务报表", 40},     {51, "网络用户设置", 43},
-                 {52, "财务设置", 43},     {53, "数据导入", 43}};
+                 {52, "财务设置", 43},     {53, "数据导入", 43},     {54, "库存预警", 16}};
     for (const auto& c : cases) {
         EXPECT_EQ(topics[c.Index].Title, QString::fromUtf8(c.Title)) << c.Index;
         EXPECT_EQ(topics[c.Index].Parent, c.Parent) << c.Index;

@@ -30,6 +30,7 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         {0, 0, 0, "商品树管理", "商品树管理"},
         {0, 1, 0, "商品规格管理", "商品规格管理"},
         {0, 2, 1, "商品图片管理", "商品图片管理"},
+        {0, 3, 0, "零售价与库存预警设置", "零售价与库存预警设置"},
         {1, 0, 2, "商品日常销售", "商品日常销售"},
         {1, 1, 2, "顾客商品退货", "顾客商品退货"},
         {1, 2, 4, "销售记录查询", "销售记录查询"},
@@ -47,6 +48,7 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         {3, 4, 13, "库存导入查询", "库存导入查询"},
         {3, 5, 14, "库存转出", "库存转出"},
         {3, 6, 14, "库存转出查询", "库存转出查询"},
+        {3, 7, 10, "库存预警", "库存预警"},
         {4, 0, 15, "非营业支出", "非营业支出"},
         {4, 1, 15, "非营业收入", "非营业收入"},
         {4, 2, 16, "销售明细查询", "销售明细查询"},
@@ -101,10 +103,10 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         EXPECT_TRUE(FormRegistry::Program().CreationOrder().contains(row->FormClass))
             << row->FormClass.toStdString();
     }
-    const int counts[] = {3, 5, 5, 7, 11, 3, 3, 5, 7, 9};
+    const int counts[] = {4, 5, 5, 8, 11, 3, 3, 5, 7, 9};
     for (int m = 0; m < Navigation::ModuleCount; ++m)
         EXPECT_EQ(FormRegistry::Program().NavigationRowsOf(m).size(), counts[m]);
-    EXPECT_EQ(FormRegistry::Program().FindPlace(0, 3), nullptr);
+    EXPECT_EQ(FormRegistry::Program().FindPlace(0, 4), nullptr);
     EXPECT_EQ(Navigation::ModuleName(8), QStringLiteral("统计报表"));
     EXPECT_EQ(Navigation::MenuGroupName(8), QStringLiteral("报表统计"));
     // Kinds handed to the account history and mail forms: 0 clients, 1 suppliers.
@@ -181,6 +183,8 @@ TEST(FormCatalog, FormsAreCreatedInTheOrderOfTheRows) {
         "TPdtCountEditFrm",
         "TFinanceSettingFrm",
         "TImportFrm",
+        "TVariantSettingFrm",
+        "TLowStockFrm",
     };
     const FormRegistry& registry = FormRegistry::Program();
     EXPECT_EQ(registry.CreationOrder(), order);

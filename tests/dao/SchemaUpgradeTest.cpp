@@ -78,6 +78,9 @@ TEST(SchemaUpgrade, NewAndUpgradedDatabasesHoldTheSameSchema) {
     const QString schema = Schema(fresh);
     EXPECT_TRUE(schema.contains(QStringLiteral("trigger OperationLog_NoDelete on OperationLog")));
     EXPECT_TRUE(schema.contains(QStringLiteral("table PdtCostAdjust: PostingId INTEGER 1 - 0")));
+    EXPECT_TRUE(schema.contains(QStringLiteral("table PdtVariantSetting: RetailPrice REAL 0 - 0")));
+    EXPECT_TRUE(schema.contains(QStringLiteral(
+        "index PdtVariantSetting_Pair on PdtVariantSetting 1 (PdtCode,PdtStyleString)")));
     EXPECT_EQ(Schema(upgraded), schema);
 }
 

@@ -15,6 +15,7 @@ const QString MainModuleIdKey = QStringLiteral("Infos/MainModuleId");
 const QString BackupDayKey = QStringLiteral("Backup/LastDay");
 const QString BackupSignatureKey = QStringLiteral("Backup/Signature");
 const QString BackupKeepKey = QStringLiteral("Backup/Keep");
+const QString LowStockDayKey = QStringLiteral("Notice/LowStockDay");
 
 void Flush(QSettings& settings) {
     settings.sync();
@@ -71,4 +72,15 @@ int ReadBackupKeep() {
     bool ok = false;
     const int keep = settings.value(BackupKeepKey).toInt(&ok);
     return ok ? std::max(keep, 1) : DefaultBackupKeep;
+}
+
+QDate ReadLowStockNoticeDay() {
+    QSettings settings(AppPaths::IniFile(), QSettings::IniFormat);
+    return QDate::fromString(settings.value(LowStockDayKey).toString(), Qt::ISODate);
+}
+
+void WriteLowStockNoticeDay(const QDate& day) {
+    QSettings settings(AppPaths::IniFile(), QSettings::IniFormat);
+    settings.setValue(LowStockDayKey, day.toString(Qt::ISODate));
+    Flush(settings);
 }

@@ -27,3 +27,7 @@ void WriteBackupMark(const BackupMark& mark);
 // without the key gets the default written, so it can be found and changed.
 constexpr int DefaultBackupKeep = 10;
 int ReadBackupKeep();
+
+// The day the low-stock notice was last shown ("Notice/LowStockDay"); invalid when never.
+QDate ReadLowStockNoticeDay();
+void WriteLowStockNoticeDay(const QDate& day);
