@@ -250,7 +250,8 @@ void TMainFrm::LogOut() {
     // Forms are shown modally, so normally none is open; one left showing
     // must not outlive its user's rights.
     for (const QString& name : AppForms::Instance().Names())
-        if (QDialog* form = AppForms::Instance().Find(name); form && form != this && form->isVisible())
+        if (QDialog* form = AppForms::Instance().Find(name);
+            form && form != this && form->isVisible())
             form->close();
     QDialog::done(LogOutResult);
 }

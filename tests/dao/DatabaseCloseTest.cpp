@@ -27,8 +27,8 @@ int CountIn(sqlite3* db, const char* sql) {
 // last connection's own fold would not run then).
 TEST_F(DatabaseCloseTest, ClosingFoldsTheLogIntoTheDataFile) {
     sqlite3* reader = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &reader,
-                              SQLITE_OPEN_READONLY, nullptr),
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &reader, SQLITE_OPEN_READONLY,
+                              nullptr),
               SQLITE_OK);
     EXPECT_EQ(CountIn(reader, "select count(*) from ClientInfo where ClientName = '关门前'"), 0);
 
