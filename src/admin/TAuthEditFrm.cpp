@@ -54,6 +54,10 @@ TAuthEditFrm::TAuthEditFrm(QWidget* parent) : QDialog(parent) {
     // Left: the permissions.
     auto* left = new QVBoxLayout;
     left->addWidget(FormLook::Header(QStringLiteral("权限列表"), this));
+    hint_ = new QLabel(this);
+    hint_->setWordWrap(true);
+    hint_->setStyleSheet(QStringLiteral("QLabel { color: #B22222; }"));
+    left->addWidget(hint_);
     area_ = new QWidget;
     area_->setAutoFillBackground(true);
     auto* boxes = new QVBoxLayout(area_);
@@ -142,6 +146,14 @@ void TAuthEditFrm::SetEditing(bool on) {
     Paint(area_, QPalette::Window, on ? QColor(Qt::white) : InactiveArea);
     for (QCheckBox* box : boxes_)
         box->setEnabled(on);
+    const int index = Current();
+    if (on || index < 0)
+        hint_->clear();
+    else if (list_.At(index).IsBuiltIn())
+        hint_->setText(tr("系统权限组只能查看，不能修改。"));
+    else
+        hint_->setText(tr("要修改此权限组的权限，请先点击右边的“修改自定义权限组”。"));
+    hint_->setVisible(!hint_->text().isEmpty());
 }
 
 void TAuthEditFrm::SetNameBoxEditable(bool on) {
@@ -182,6 +194,9 @@ void TAuthEditFrm::NewGroup() {
     ShowPermissions(index);
     name_->setText(name);
     loading_ = false;
+    // Made to be filled in: its boxes and name take edits at once.
+    SetEditing(true);
+    SetNameBoxEditable(true);
 }
 
 void TAuthEditFrm::ChangeGroup() {
