@@ -57,6 +57,10 @@ TAuthEditFrm::TAuthEditFrm(QWidget* parent) : QDialog(parent) {
     hint_ = new QLabel(this);
     hint_->setWordWrap(true);
     hint_->setStyleSheet(QStringLiteral("QLabel { color: #B22222; }"));
+    // Keeps its line while hidden: the boxes do not jump when editing starts.
+    QSizePolicy keep = hint_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    hint_->setSizePolicy(keep);
     left->addWidget(hint_);
     area_ = new QWidget;
     area_->setAutoFillBackground(true);
@@ -147,13 +151,12 @@ void TAuthEditFrm::SetEditing(bool on) {
     for (QCheckBox* box : boxes_)
         box->setEnabled(on);
     const int index = Current();
+    // Hidden, the hint keeps its last text and so its height.
+    hint_->setVisible(!on && index >= 0);
     if (on || index < 0)
-        hint_->clear();
-    else if (list_.At(index).IsBuiltIn())
-        hint_->setText(tr("系统权限组只能查看，不能修改。"));
-    else
-        hint_->setText(tr("要修改此权限组的权限，请先点击右边的“修改自定义权限组”。"));
-    hint_->setVisible(!hint_->text().isEmpty());
+        return;
+    hint_->setText(list_.At(index).IsBuiltIn() ? tr("系统权限组只能查看，不能修改。")
+                                               : tr("请先点击“修改自定义权限组”，再勾选权限。"));
 }
 
 void TAuthEditFrm::SetNameBoxEditable(bool on) {
