@@ -54,6 +54,14 @@ TAuthEditFrm::TAuthEditFrm(QWidget* parent) : QDialog(parent) {
     // Left: the permissions.
     auto* left = new QVBoxLayout;
     left->addWidget(FormLook::Header(QStringLiteral("权限列表"), this));
+    hint_ = new QLabel(this);
+    hint_->setWordWrap(true);
+    hint_->setStyleSheet(QStringLiteral("QLabel { color: #B22222; }"));
+    // Keeps its line while hidden: the boxes do not jump when editing starts.
+    QSizePolicy keep = hint_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    hint_->setSizePolicy(keep);
+    left->addWidget(hint_);
     area_ = new QWidget;
     area_->setAutoFillBackground(true);
     auto* boxes = new QVBoxLayout(area_);
@@ -142,6 +150,13 @@ void TAuthEditFrm::SetEditing(bool on) {
     Paint(area_, QPalette::Window, on ? QColor(Qt::white) : InactiveArea);
     for (QCheckBox* box : boxes_)
         box->setEnabled(on);
+    const int index = Current();
+    // Hidden, the hint keeps its last text and so its height.
+    hint_->setVisible(!on && index >= 0);
+    if (on || index < 0)
+        return;
+    hint_->setText(list_.At(index).IsBuiltIn() ? tr("系统权限组只能查看，不能修改。")
+                                               : tr("请先点击“修改自定义权限组”，再勾选权限。"));
 }
 
 void TAuthEditFrm::SetNameBoxEditable(bool on) {
@@ -182,6 +197,9 @@ void TAuthEditFrm::NewGroup() {
     ShowPermissions(index);
     name_->setText(name);
     loading_ = false;
+    // Made to be filled in: its boxes and name take edits at once.
+    SetEditing(true);
+    SetNameBoxEditable(true);
 }
 
 void TAuthEditFrm::ChangeGroup() {

@@ -6,6 +6,7 @@
 #include <QList>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class Toolbar;
@@ -13,7 +14,8 @@ class Toolbar;
 // The authority-group editor ("系统权限组管理"): one check box per permission
 // (the "AuthType" code list), the group list and the buttons to add, change
 // and delete user-made groups. Changes are kept in the list until saved;
-// the save pictures and closing the editor write them.
+// the save pictures and closing the editor write them. A new group is open
+// for editing at once; otherwise a hint above the boxes tells how to edit.
 class TAuthEditFrm : public QDialog {
     Q_OBJECT
 public:
@@ -23,6 +25,8 @@ public:
     QLineEdit* NameBox() const { return name_; }
     const QList<QCheckBox*>& PermissionBoxes() const { return boxes_; }
     bool Editing() const { return editing_; }
+    // Says, while the check boxes take no clicks, why and how to change them.
+    QLabel* EditHint() const { return hint_; }
     // The picture buttons' handlers.
     void NewGroup();
     void ChangeGroup();
@@ -44,6 +48,7 @@ private:
     AuthGroupList list_;
     QList<QCheckBox*> boxes_;
     QWidget* area_;
+    QLabel* hint_;
     QListWidget* groups_;
     QLineEdit* name_;
     Toolbar* toolbar_;

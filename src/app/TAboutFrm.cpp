@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -50,6 +51,7 @@ TAboutFrm::TAboutFrm(QWidget* parent) : QDialog(parent) {
     right->addWidget(licences);
     right->addStretch(1);
     auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { accept(); });
+    ok->SetDefault(true);
     right->addWidget(ok, 0, Qt::AlignRight);
     layout->addLayout(right, 1);
 }
@@ -60,8 +62,15 @@ void TAboutFrm::showEvent(QShowEvent* event) {
 }
 
 bool TAboutFrm::eventFilter(QObject* watched, QEvent* event) {
-    // The version box takes no key at all, not even a paste.
-    if (watched == version_ && event->type() == QEvent::KeyPress)
+    // The version box takes no key at all, not even a paste; Enter and Esc
+    // still close the box, as "确定" and the window do.
+    if (watched == version_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            accept();
+        else if (key == Qt::Key_Escape)
+            reject();
         return true;
+    }
     return QDialog::eventFilter(watched, event);
 }

@@ -211,9 +211,24 @@ void TLoginFrm::Login() {
             if (auto* window = qobject_cast<TMainFrm*>(main))
                 connect(settings, &TDatabaseSettingFrm::databaseRestored, window,
                         &TMainFrm::EndRun);
-        Dialogs::Current().ShowModal(main);
+        if (Dialogs::Current().ShowModal(main) == TMainFrm::LogOutResult) {
+            StartAgain();
+            return;
+        }
     }
     accept();
+}
+
+// After a log-out: the forms of the last user go (the next login creates
+// them afresh under its own rights) and the window waits for a login.
+void TLoginFrm::StartAgain() {
+    AppForms::Instance().Clear();
+    CommonInfo::Instance().SetLogin(LoginInfo());
+    password_->clear();
+    status_->hide();
+    show();
+    userName_->selectAll();
+    userName_->setFocus();
 }
 
 // An empty typed password that matched: the account has none yet.

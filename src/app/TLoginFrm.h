@@ -17,6 +17,8 @@ class TSetPasswordFrm;
 // tree, creates the working forms (CreatForms), hides itself and shows the
 // main window modally. When the main window closes it closes too (accepted);
 // closed before a login it is rejected. Either way the program then ends.
+// When the user logs out of the main window instead, every form goes and
+// the login window shows again for the next user.
 //
 // A login with an empty password on an account without one first asks for
 // a new password. A holder of permission 30 gets a copy of the database in
@@ -49,6 +51,7 @@ private:
     bool EnsurePassword(const LoginInfo& info);
     void BackupAtLogin(QDialog* main);
     void CreatForms();
+    void StartAgain();
 
     QLineEdit* userName_;
     QLineEdit* password_;

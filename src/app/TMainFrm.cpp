@@ -40,6 +40,8 @@ protected:
 };
 
 constexpr int PanelWidths[TMainFrm::StatusPanelCount] = {100, 140, 130, 150, 150, 140, 200, 50};
+// "系统设置": the menu that also holds the log-out.
+constexpr int SystemMenuGroup = 9;
 
 } // namespace
 
@@ -140,6 +142,11 @@ void TMainFrm::BuildMenu() {
             item->setData(QPoint(row.Module, row.Function));
             connect(item, &QAction::triggered, this, [this, item] { MainMenuClick(item); });
         }
+        if (group == SystemMenuGroup) {
+            menu->addSeparator();
+            logOut_ = menu->addAction(tr("注销 / 切换用户"));
+            connect(logOut_, &QAction::triggered, this, &TMainFrm::LogOut);
+        }
     }
 }
 
@@ -219,16 +226,33 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
         QDialog::done(QDialog::Rejected);
         return;
     }
-    if (!Dialogs::Current().Question(QStringLiteral("确认退出"),
-                                     QStringLiteral("您确认要退出系统吗？"))) {
+    if (!ConfirmLeaving(QStringLiteral("确认退出"), QStringLiteral("您确认要退出系统吗？"))) {
         event->ignore();
         return;
     }
+    event->accept();
+    QDialog::done(QDialog::Rejected);
+}
+
+bool TMainFrm::ConfirmLeaving(const QString& title, const QString& question) {
+    if (!Dialogs::Current().Question(title, question))
+        return false;
     Dialogs::Guard([this] { WriteMainModuleId(mainModule_); });
     // The tree editor stores changes it still holds.
     if (auto* editor =
             qobject_cast<TPdtCtrlFrm*>(AppForms::Instance().Find(QStringLiteral("TPdtCtrlFrm"))))
         editor->SaveOnClose();
-    event->accept();
-    QDialog::done(QDialog::Rejected);
+    return true;
+}
+
+void TMainFrm::LogOut() {
+    if (!ConfirmLeaving(tr("确认注销"), tr("您确认要注销当前用户，换一个用户登录吗？")))
+        return;
+    // Forms are shown modally, so normally none is open; one left showing
+    // must not outlive its user's rights.
+    for (const QString& name : AppForms::Instance().Names())
+        if (QDialog* form = AppForms::Instance().Find(name);
+            form && form != this && form->isVisible())
+            form->close();
+    QDialog::done(LogOutResult);
 }

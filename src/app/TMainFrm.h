@@ -13,10 +13,14 @@ class TFrmContainer;
 // column of ten main modules, the function panel and an eight-panel status
 // bar. Menu and panel both end in OpenModulForm, which tests the row's
 // permission flag and opens the row's form (if that form exists yet).
+// The system menu ends in "注销 / 切换用户": the window closes with
+// LogOutResult and the login window comes back for the next user.
 class TMainFrm : public QDialog {
     Q_OBJECT
 public:
     static constexpr int StatusPanelCount = 8;
+    // The window's result when the user logged out (not Accepted nor Rejected).
+    static constexpr int LogOutResult = 2;
 
     explicit TMainFrm(QWidget* parent = nullptr);
 
@@ -36,6 +40,11 @@ public:
     ModuleColumn* Column() const { return column_; }
     TFrmContainer* Container() const { return container_; }
 
+    // "注销 / 切换用户": asks as leaving does, stores what leaving stores,
+    // closes every form still open and then the window (LogOutResult).
+    void LogOut();
+    QAction* LogOutItem() const { return logOut_; }
+
     // Ends the run without the question and without writing anything more
     // (after a restore replaced the database under the open forms).
     void EndRun();
@@ -49,6 +58,9 @@ protected:
 
 private:
     void BuildMenu();
+    // Asks `question`; on Yes stores the main module and the tree editor's
+    // pending changes, as every way out of the window does.
+    bool ConfirmLeaving(const QString& title, const QString& question);
     void SetStatus(int panel, const QString& text);
     void ModuleChosen(int module);
     void FunctionChosen(int module, int function);
@@ -56,6 +68,7 @@ private:
     int mainModule_ = 0;
     bool ending_ = false;
     QMenuBar* menu_;
+    QAction* logOut_ = nullptr;
     ModuleColumn* column_;
     TFrmContainer* container_;
     QList<QLabel*> panels_;

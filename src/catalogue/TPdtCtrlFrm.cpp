@@ -304,6 +304,9 @@ void TPdtCtrlFrm::SaveTree() {
 }
 
 void TPdtCtrlFrm::SaveOnClose() {
+    // Never shown this run: nothing was edited (the editor comes with the first showing).
+    if (!editor_)
+        return;
     Dialogs::Guard(
         [this] { ShowSaveResult(editor_->SaveOnClose(&CommonInfo::Instance().Catalogue())); });
 }

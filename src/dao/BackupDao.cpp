@@ -2,6 +2,7 @@
 
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
+#include "dao/SqlDialect.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,7 @@ QString BackupDao::DataSignature() {
     DBMgr::Instance().FinishAll();
     bool emptied = true;
     try {
-        Scalar(SqlStatement(QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)")));
+        Scalar(SqlStatement(SqlDialect::CheckpointLog()));
     } catch (const DbError&) {
         emptied = false;
     }

@@ -1,6 +1,7 @@
 #include "dao/DBMgr.h"
 
 #include "dao/DbError.h"
+#include "dao/SqlDialect.h"
 
 #include <QLockFile>
 #include <QSqlDriver>
@@ -34,6 +35,11 @@ void DBMgr::Close() {
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
+        // The last connection to close folds the log into the file by itself,
+        // but not while another program still has the file open: a copy of
+        // the file alone would then miss the day's postings.
+        if (db.isOpen())
+            QSqlQuery(db).exec(SqlDialect::CheckpointLog());
         db.close();
     }
     QSqlDatabase::removeDatabase(name_);

@@ -105,4 +105,9 @@ QString CopyInto() {
     return QStringLiteral("VACUUM INTO ?");
 }
 
+QString CheckpointLog() {
+    // Only the main file: the temp schema answers "locked" right after an open.
+    return QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)");
+}
+
 } // namespace SqlDialect

@@ -50,5 +50,8 @@ QString AutoIdColumn();
 QStringList AppendOnlyTriggers(const QString& table, const QString& message);
 // Copies the whole database into a new file; value: the file's path.
 QString CopyInto();
+// Folds the write-ahead log into the database file and empties it, so the
+// file alone holds every committed write (one row: busy, log pages, folded).
+QString CheckpointLog();
 
 } // namespace SqlDialect

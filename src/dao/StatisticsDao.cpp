@@ -33,13 +33,28 @@ SqlStatement ByMonth(const QString& amount, const QString& name, int year) {
 
 } // namespace
 
-SqlStatement StatisticsDao::GetSellByPdtSql(int year, int month) {
-    return {QStringLiteral("select b.Pdt_Name, a.SellAmount from (select PdtCode, "
-                           "sum(PdtCount * PdtPrice) as SellAmount from PdtDecRecord where") +
+namespace {
+
+// "sum(...) as Name" of a sales chart: the amount sold or the count.
+QString SoldSum(bool counts) {
+    return counts ? QStringLiteral("sum(PdtCount) as SellCount")
+                  : QStringLiteral("sum(PdtCount * PdtPrice) as SellAmount");
+}
+QString SoldColumn(bool counts) {
+    return counts ? QStringLiteral("SellCount") : QStringLiteral("SellAmount");
+}
+
+} // namespace
+
+SqlStatement StatisticsDao::GetSellByPdtSql(int year, int month, bool counts) {
+    return {QStringLiteral("select b.Pdt_Name, a.%1 from (select PdtCode, %2 "
+                           "from PdtDecRecord where")
+                    .arg(SoldColumn(counts), SoldSum(counts)) +
                 InPeriod +
                 QStringLiteral("group by PdtCode) as a, ProductDefine as b "
                                "where a.PdtCode = b.PdtCode "
-                               "order by a.SellAmount desc, b.PdtCode;"),
+                               "order by a.%1 desc, b.PdtCode;")
+                    .arg(SoldColumn(counts)),
             PeriodValues(year, month)};
 }
 
@@ -47,13 +62,15 @@ SqlStatement StatisticsDao::GetSellByMonthSql(int year) {
     return ByMonth(QStringLiteral("PdtCount * PdtPrice"), QStringLiteral("SellAmount"), year);
 }
 
-SqlStatement StatisticsDao::GetSellByClientFromSql(int year, int month) {
-    return {QStringLiteral("select b.FullName, a.SellAmount from (select ClientFromType, "
-                           "sum(PdtCount * PdtPrice) as SellAmount from PdtDecRecord where") +
+SqlStatement StatisticsDao::GetSellByClientFromSql(int year, int month, bool counts) {
+    return {QStringLiteral("select b.FullName, a.%1 from (select ClientFromType, %2 "
+                           "from PdtDecRecord where")
+                    .arg(SoldColumn(counts), SoldSum(counts)) +
                 InPeriod +
                 QStringLiteral("group by ClientFromType) as a, Codes as b "
                                "where a.ClientFromType = b.Id "
-                               "order by a.SellAmount desc, b.Id;"),
+                               "order by a.%1 desc, b.Id;")
+                    .arg(SoldColumn(counts)),
             PeriodValues(year, month)};
 }
 
@@ -75,10 +92,12 @@ SqlStatement StatisticsDao::GetPdtCountDistSql(bool byCount, const PdtDefineInfo
                                 .arg(value));
     }
     // A product without specification groups keeps its stock under the empty
-    // string, which no map row names: that slice carries the product's name.
+    // string, whose map row (a purchase writes one) has an empty name: that
+    // slice carries the product's name.
     return SqlStatement(
-               QStringLiteral("select coalesce(b.PdtStyleStringName, ?) as Pdt_Name, aa.%1 "
-                              "from (select a.PdtStyleString")
+               QStringLiteral(
+                   "select coalesce(nullif(b.PdtStyleStringName, ''), ?) as Pdt_Name, aa.%1 "
+                   "from (select a.PdtStyleString")
                        .arg(value) +
                    sums,
                {record.Pdt_Name}) +

@@ -27,13 +27,15 @@ public:
 
     // Sales amount (count x price) per product in a year; month 1-12 narrows
     // it to that month, 0 takes the whole year. Columns Pdt_Name, SellAmount;
-    // products the catalogue no longer holds are left out.
-    static SqlStatement GetSellByPdtSql(int year, int month);
+    // products the catalogue no longer holds are left out. `counts`: the
+    // counts sold instead of the amount (column SellCount).
+    static SqlStatement GetSellByPdtSql(int year, int month, bool counts = false);
     // One row per month 1-12 (Id, SellAmount); SellAmount null without sales.
     static SqlStatement GetSellByMonthSql(int year);
     // Sales amount per client source (a Codes row) in a month: FullName,
     // SellAmount. Sales whose source names no Codes row are left out.
-    static SqlStatement GetSellByClientFromSql(int year, int month);
+    // `counts`: the counts sold instead (column SellCount).
+    static SqlStatement GetSellByClientFromSql(int year, int month, bool counts = false);
     // One row per month 1-12 (Id, Profit): the month's total profit, the
     // same figure as the profit table's "总利润"; null in a month without
     // any record.

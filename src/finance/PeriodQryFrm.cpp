@@ -8,10 +8,13 @@
 #include "shell/TQryFrm3.h"
 #include "shell/Toolbar.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,13 +28,17 @@ PeriodQryFrm::PeriodQryFrm(const Titles& t, Listing listing, QWidget* parent,
     setWindowTitle(t.Caption);
     const QString year = QStringLiteral("年份");
     const QString month = QStringLiteral("月份");
+    // The longest date and a total in the billions shown whole, in the grid's font.
+    const QFontMetrics text(font());
+    const int date = std::max(100, text.horizontalAdvance(QStringLiteral("2026年12月31日")) + 14);
+    const int money = std::max(80, text.horizontalAdvance(QStringLiteral("9999999999.99")) + 14);
     columns_[0] = {{QStringLiteral("日期"), t.Kind, t.Source, t.Amount, QStringLiteral("经手人"),
                     QStringLiteral("备注")},
-                   {100, t.KindWidth, 80, 80, 80, 240}};
+                   {date, t.KindWidth, 80, money, 80, 240}};
     columns_[1] = {{year, month, QStringLiteral("日"), t.Kind, t.Partner, t.Amount},
-                   {50, 50, 50, t.KindWidth, 80, 80}};
-    columns_[2] = {{year, month, t.Kind, t.Partner, t.Amount}, {50, 50, t.KindWidth, 80, 80}};
-    columns_[3] = {{year, t.Kind, t.Partner, t.Amount}, {50, t.KindWidth, 80, 80}};
+                   {50, 50, 50, t.KindWidth, 80, money}};
+    columns_[2] = {{year, month, t.Kind, t.Partner, t.Amount}, {50, 50, t.KindWidth, 80, money}};
+    columns_[3] = {{year, t.Kind, t.Partner, t.Amount}, {50, t.KindWidth, 80, money}};
 
     toolbar_ = new Toolbar(this);
     query_ = toolbar_->AddPicture(Toolbar::Query, QStringLiteral("查询"));

@@ -11,8 +11,11 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
+
+#include <algorithm>
 
 TSumIncomeExpenseQryFrm::TSumIncomeExpenseQryFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("收入支出总查询"));
@@ -65,6 +68,12 @@ void TSumIncomeExpenseQryFrm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         FillYearCombo(years_);
         Dialogs::Guard([this] { RunQuery(); });
+        // All twelve months without scrolling (the header's height is known
+        // once the grid has its columns): the current month is the last to come.
+        grid_->setMinimumHeight(12 * grid_->verticalHeader()->defaultSectionSize() +
+                                grid_->horizontalHeader()->sizeHint().height() +
+                                2 * grid_->frameWidth());
+        resize(width(), std::max(height(), sizeHint().height()));
     }
     QDialog::showEvent(event);
 }

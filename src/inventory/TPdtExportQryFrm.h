@@ -2,7 +2,7 @@
 
 #include "inventory/StockMoveQryFrm.h"
 
-// The transfers out of a date range ("库存导出查询"), as positive quantities and values.
+// The transfers out of a date range ("库存转出查询"), as positive quantities and values.
 class TPdtExportQryFrm : public StockMoveQryFrm {
     Q_OBJECT
 public:

@@ -4,7 +4,9 @@
 #include "dao/DbError.h"
 #include "shell/QtDialogs.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QToolTip>
+#include <QWidget>
 
 #include <exception>
 
@@ -57,4 +59,10 @@ bool Dialogs::Guard(const std::function<void()>& action) {
 QStringList Dialogs::OpenFiles(const QString& title, const QString& folder, const QString& filter) {
     const QString path = OpenFile(title, folder, filter);
     return path.isEmpty() ? QStringList() : QStringList{path};
+}
+
+void Dialogs::Refuse(QWidget* box, const QString& hint) {
+    QApplication::beep();
+    if (box)
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), hint, box);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 // The one seam through which the program shows message boxes, Yes/No
 // questions, file and folder dialogs and other forms modally. Nothing else
@@ -50,6 +51,9 @@ public:
     // Shows a form modally; returns its result (QDialog::Accepted/Rejected).
     // The form's showEvent runs first, as for exec().
     virtual int ShowModal(QDialog* dialog) = 0;
+    // A key or paste the box refused: a beep and `hint` beside the box
+    // (no box to close; typing goes on once the user has seen it).
+    virtual void Refuse(QWidget* box, const QString& hint);
 
     // Message boxes titled with the program's title (a plain "show a message").
     static void Info(const QString& text);

@@ -146,6 +146,10 @@ void ChartPanel::ShowPie(const QString& title, const QList<ChartPoint>& slices) 
             Hovered(slice->label(), on);
         });
     }
+    // A whole pie has no neighbour to set off: its border would draw a
+    // white radius from the centre to the start angle.
+    if (series->count() == 1)
+        series->slices().front()->setPen(Qt::NoPen);
     series->setPieSize(0.62);
     series->setHorizontalPosition(0.45);
     chart_->addSeries(series);
@@ -172,6 +176,12 @@ void ChartPanel::ShowMonthBars(const QString& title, const QString& seriesName,
     }
     auto* series = new QBarSeries;
     series->append(set);
+    // Each bar carries its value above it (below for a loss), in full.
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsPrecision(15);
+    set->setLabelColor(QColor(0x30, 0x30, 0x30));
     chart_->addSeries(series);
 
     auto* x = new QBarCategoryAxis;

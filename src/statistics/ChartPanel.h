@@ -23,8 +23,8 @@ public:
     // Slices labelled "name：value"; the larger ones show their label, every
     // one shows it in the legend beside the pie and while hovered.
     void ShowPie(const QString& title, const QList<ChartPoint>& slices);
-    // One bar per month; the y axis labels carry `unit`. Without any month
-    // value nothing but the title is drawn.
+    // One bar per month, its value on it; the y axis labels carry `unit`.
+    // Without any month value nothing but the title is drawn.
     void ShowMonthBars(const QString& title, const QString& seriesName,
                        const QList<ChartPoint>& months, const QString& unit);
 

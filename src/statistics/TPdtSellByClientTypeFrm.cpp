@@ -9,7 +9,7 @@ TPdtSellByClientTypeFrm::TPdtSellByClientTypeFrm(QWidget* parent)
 
 void TPdtSellByClientTypeFrm::Draw(int year, int month) {
     StatisticsDao dao;
-    Panel()->ShowPie(QStringLiteral("商品销量来源统计分布图   (单位：元)"),
-                     ChartData::PieSlices(
-                         dao.OpenChart(StatisticsDao::GetSellByClientFromSql(year, month), true)));
+    Panel()->ShowPie(tr("商品销量来源统计分布图   (单位：件)"),
+                     ChartData::PieSlices(dao.OpenChart(
+                         StatisticsDao::GetSellByClientFromSql(year, month, true), false)));
 }

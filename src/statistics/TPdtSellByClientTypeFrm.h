@@ -2,7 +2,7 @@
 
 #include "statistics/YearChartForm.h"
 
-// Sales amount per client source in a month, as a pie.
+// Counts sold per client source in a month, as a pie.
 class TPdtSellByClientTypeFrm : public YearChartForm {
     Q_OBJECT
 public:

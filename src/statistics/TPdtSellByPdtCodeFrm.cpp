@@ -9,7 +9,7 @@ TPdtSellByPdtCodeFrm::TPdtSellByPdtCodeFrm(QWidget* parent)
 
 void TPdtSellByPdtCodeFrm::Draw(int year, int month) {
     StatisticsDao dao;
-    Panel()->ShowPie(
-        QStringLiteral("商品销量统计分布图   (单位：元)"),
-        ChartData::PieSlices(dao.OpenChart(StatisticsDao::GetSellByPdtSql(year, month), true)));
+    Panel()->ShowPie(tr("商品销量统计分布图   (单位：件)"),
+                     ChartData::PieSlices(
+                         dao.OpenChart(StatisticsDao::GetSellByPdtSql(year, month, true), false)));
 }

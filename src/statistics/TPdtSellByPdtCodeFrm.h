@@ -2,7 +2,7 @@
 
 #include "statistics/YearChartForm.h"
 
-// Sales amount per product in a year or one of its months, as a pie.
+// Counts sold per product in a year or one of its months, as a pie.
 class TPdtSellByPdtCodeFrm : public YearChartForm {
     Q_OBJECT
 public:

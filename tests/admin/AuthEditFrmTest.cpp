@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -96,6 +97,32 @@ TEST_F(AuthEditFrmTest, TickingThreeZeroSixteenGivesTheOrderedString) {
     dialogs.Clear();
     form->SaveGroups();
     EXPECT_TRUE(dialogs.Texts().isEmpty());
+}
+
+// The boxes of a new group take clicks at once; while a group's boxes take
+// none, a hint says why and how to change them.
+TEST_F(AuthEditFrmTest, ANewGroupTakesClicksAtOnceAndReadOnlyBoxesSayHow) {
+    EXPECT_FALSE(form->EditHint()->isHidden());
+    EXPECT_TRUE(form->EditHint()->text().contains(QStringLiteral("系统权限组")));
+
+    AddGroup(QStringLiteral("仓库组"));
+    EXPECT_TRUE(form->Editing());
+    EXPECT_TRUE(form->NameBox()->isEnabled());
+    EXPECT_TRUE(form->EditHint()->isHidden());
+    QCheckBox* box = form->PermissionBoxes()[3];
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    form->SaveGroups();
+    EXPECT_EQ(Stored(QStringLiteral("仓库组")), QStringLiteral("3"));
+
+    // Chosen again from the list it is read-only, and the hint names the button.
+    form->GroupList()->setCurrentRow(0);
+    form->GroupList()->setCurrentRow(4);
+    EXPECT_FALSE(form->Editing());
+    EXPECT_TRUE(form->EditHint()->text().contains(QStringLiteral("修改自定义权限组")));
+    EXPECT_FALSE(form->EditHint()->isHidden());
+    form->ChangeGroup();
+    EXPECT_TRUE(form->EditHint()->isHidden());
 }
 
 TEST_F(AuthEditFrmTest, BuiltInGroupsAndBlankNamesAreRefused) {

@@ -252,6 +252,23 @@ TEST_F(HelpFormTest, AboutShowsTheVersionInABoxThatTakesNoKeys) {
         EXPECT_TRUE(all.contains(QString::fromLatin1(library))) << library;
 }
 
+// The version box has the focus when the box opens: Enter there closes the
+// box as "确定" does, Esc as the window does.
+TEST_F(HelpFormTest, AboutClosesOnEnterAndEsc) {
+    TAboutFrm about;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        about.show();
+        about.VersionBox()->setFocus();
+        QTest::keyClick(about.VersionBox(), key);
+        EXPECT_FALSE(about.isVisible()) << key;
+        EXPECT_EQ(about.result(), key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted);
+    }
+    // Enter with the focus elsewhere in the box, too.
+    about.show();
+    QTest::keyClick(&about, Qt::Key_Return);
+    EXPECT_FALSE(about.isVisible());
+}
+
 TEST(QtTranslationsTest, StandardButtonsOfAQuestionBoxAreChinese) {
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     ASSERT_TRUE(InstallQtTranslations(*qApp));

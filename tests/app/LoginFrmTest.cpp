@@ -1,8 +1,11 @@
+#include "app/ModuleColumn.h"
 #include "app/TDatabaseSettingFrm.h"
 #include "app/TLoginFrm.h"
+#include "app/TMainFrm.h"
 #include "core/catalogue/CatalogueCache.h"
 #include "core/catalogue/ProductTree.h"
 #include "core/settings/CommonInfo.h"
+#include "core/settings/SettingsFile.h"
 #include "dao/AppPaths.h"
 #include "dao/PasswordHash.h"
 #include "dao/SysDao.h"
@@ -15,10 +18,14 @@
 #include "support/DbTest.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -280,6 +287,78 @@ TEST_F(LoginFrmTest, PermissionThirtyCopiesTheDatabaseIntoTheBackupFolder) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Vendalo-\\d{8}-\\d{6}\\.data$"))
                     .match(Backups().first())
                     .hasMatch());
+}
+
+// The tree editor is created at login but shown only when used: a run that
+// never opened it still ends through the exit question.
+TEST_F(LoginFrmTest, LeavingARunThatNeverOpenedTheTreeEditorEndsIt) {
+    SysDao().SetLoginPassword(1, QStringLiteral("Secret7"));
+    ScriptedDialogs dialogs;
+    QSignalSpy done(form.get(), &QDialog::accepted);
+    dialogs.AnswerQuestions({true});
+    dialogs.QueueModal([](QDialog& main) { main.close(); });
+    Try(QStringLiteral("Admin"), QStringLiteral("Secret7"));
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(dialogs.Texts(), QStringList{"您确认要退出系统吗？"});
+}
+
+TEST_F(LoginFrmTest, LoggingOutShowsTheLoginWindowAndTheNextUserHasOwnRights) {
+    SysDao dao;
+    dao.SetLoginPassword(1, QStringLiteral("Secret7"));
+    EmployeeAuthInfo clerk;
+    clerk.EmployeeId = 9;
+    clerk.EmployeeName = QStringLiteral("李娜");
+    clerk.AuthGroupId = 2; // 销售员
+    clerk.LoginName = QStringLiteral("li");
+    clerk.LoginPass = QStringLiteral("pw");
+    dao.InsertEmployeeLogin(clerk);
+    WriteMainModuleId(0);
+
+    ScriptedDialogs dialogs;
+    QSignalSpy done(form.get(), &QDialog::finished);
+    QPointer<QDialog> ownersMain;
+    dialogs.QueueModal([&](QDialog& main) {
+        ownersMain = &main;
+        auto& window = static_cast<TMainFrm&>(main);
+        // The item sits at the end of the system menu.
+        const QList<QAction*> items = window.Menu()->actions().at(9)->menu()->actions();
+        ASSERT_EQ(items.last(), window.LogOutItem());
+        EXPECT_EQ(items.last()->text(), QStringLiteral("注销 / 切换用户"));
+        const QPoint finance = ModuleColumn::RowRect(4).center();
+        QTest::mousePress(window.Column(), Qt::LeftButton, {}, finance);
+        QTest::mouseRelease(window.Column(), Qt::LeftButton, {}, finance);
+        // No keeps the window; Yes leaves it as exit does.
+        dialogs.AnswerQuestions({false, true});
+        window.LogOutItem()->trigger();
+        EXPECT_TRUE(main.isVisible());
+        window.LogOutItem()->trigger();
+        EXPECT_FALSE(main.isVisible());
+    });
+    Try(QStringLiteral("Admin"), QStringLiteral("Secret7"));
+    EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Question).size(), 2);
+    EXPECT_EQ(dialogs.Shown().at(1).title, QStringLiteral("确认注销"));
+    // The run goes on at the login window; the owner's forms and rights are gone.
+    EXPECT_EQ(done.count(), 0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(ownersMain.isNull());
+    EXPECT_TRUE(AppForms::Instance().Names().isEmpty());
+    EXPECT_FALSE(CommonInfo::Instance().Login().Has(27));
+    EXPECT_TRUE(password->text().isEmpty());
+    EXPECT_EQ(ReadMainModuleId(), 4);
+
+    // The clerk logs in: fresh forms, the clerk's own rights at every door.
+    dialogs.Clear();
+    dialogs.QueueModal([&](QDialog& main) {
+        auto& window = static_cast<TMainFrm&>(main);
+        EXPECT_EQ(window.StatusText(1), QStringLiteral("当前用户: 李娜"));
+        window.OpenModulForm(9, 2); // 权限组设置: administrators only
+        window.OpenModulForm(1, 2); // 销售记录查询: a clerk's
+    });
+    Try(QStringLiteral("li"), QStringLiteral("pw"));
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(CommonInfo::Instance().Login().UserName, QStringLiteral("李娜"));
+    EXPECT_EQ(dialogs.Texts(), QStringList{"您所在的用户组没有权限访问该模块!"});
+    EXPECT_EQ(dialogs.ModalForms(), (QStringList{"TMainFrm", "TPdtSellDetailFrm"}));
 }
 
 } // namespace

@@ -10,11 +10,13 @@
 #include "support/LedgerFixture.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace {
 
@@ -181,6 +183,74 @@ TEST_F(FinanceFormsTest, PresetsSetDatesAndGroupingAndTheColumnsFollowTheGroupin
     EXPECT_EQ(Titles(form.Grid()).size(), 6);
     EXPECT_EQ(Cells(form.Grid()).size(), 4);
     EXPECT_TRUE(form.Grid()->isColumnHidden(6));
+}
+
+// A December date ("2025年12月28日") and a total in the millions are
+// shown whole in each of the four listings, not cut to "2025年12月2…".
+TEST_F(FinanceFormsTest, TheListingsShowLongDatesAndLargeTotalsWhole) {
+    const QDate late(lastYear, 12, 28);
+    Sell(late, Clients[0], 1, 12345678.9, 12000000); // income and an open receivable
+    PdtStockDao::Purchase purchase;
+    purchase.PdtCode = QStringLiteral("P0101");
+    purchase.IncCount = 1000;
+    purchase.IncPrice = 9876.54;
+    purchase.ActuallyPay = 9000000; // an expense and an open payable
+    purchase.SupplierId = Suppliers[0];
+    purchase.OperatorId = Operator;
+    purchase.IncDate = late;
+    Dao().AddPdtIncRecord(purchase);
+
+    for (const char* name :
+         {"TIncomeQryFrm", "TExpensesQryFrm", "TShouldIncomeQryFrm", "TShouldPayQryFrm"}) {
+        SCOPED_TRACE(name);
+        auto& form = Get<PeriodQryFrm>(name);
+        form.show();
+        form.Period()->StartEdit()->setDate(late);
+        form.Period()->EndEdit()->setDate(late);
+        form.Period()->SelectGrouping(0);
+        form.RunQuery();
+        const QueryGrid* grid = form.Grid();
+        ASSERT_GE(grid->RowCount(), 2);
+        EXPECT_TRUE(Cells(grid).front().front().endsWith(QStringLiteral("年12月28日")));
+        // A cell elides its text unless the text and the margins on either side fit.
+        const int margins =
+            2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        for (int column : {0, 3})
+            for (int row = 0; row < grid->RowCount(); ++row) {
+                const QString text = grid->model()->index(row, column).data().toString();
+                EXPECT_GE(grid->columnWidth(column),
+                          grid->fontMetrics().horizontalAdvance(text) + margins)
+                    << text.toStdString();
+            }
+        form.hide();
+    }
+}
+
+// At 1366×768 the year's summary showed eleven months and hid December
+// (the current month at the year's end) below the fold; the rows' height
+// follows the font, so each size a desktop may use is tried.
+TEST_F(FinanceFormsTest, TheSummaryShowsAllTwelveMonthsWithoutScrolling) {
+    const QFont before = QApplication::font();
+    for (int pixels : {12, 16, 20}) {
+        SCOPED_TRACE(pixels);
+        QFont font = before;
+        font.setPixelSize(pixels);
+        QApplication::setFont(font);
+        TSumIncomeExpenseQryFrm form;
+        bool checked = false;
+        dialogs.QueueModal([&](QDialog&) {
+            const QueryGrid* grid = form.Grid();
+            ASSERT_EQ(grid->RowCount(), 12);
+            const QRect december = grid->visualRect(grid->model()->index(11, 0));
+            EXPECT_TRUE(grid->viewport()->rect().contains(december))
+                << december.bottom() << " > " << grid->viewport()->height();
+            EXPECT_LE(form.frameGeometry().height(), 768 - 40); // a 768-pixel screen's panel
+            checked = true;
+        });
+        Dialogs::Current().ShowModal(&form);
+        EXPECT_TRUE(checked);
+    }
+    QApplication::setFont(before);
 }
 
 TEST_F(FinanceFormsTest, EveryQueryFormExportsItsGrid) {

@@ -81,7 +81,9 @@ void InventoryFormsFixture::Type(QLineEdit* box, const QString& text) {
 QStringList InventoryFormsFixture::Shown() {
     QStringList texts;
     for (; seen_ < dialogs.Shown().size(); ++seen_)
-        if (dialogs.Shown()[seen_].kind != ScriptedDialogs::Kind::Modal)
+        // Boxes shown, not the hints of refused keys.
+        if (dialogs.Shown()[seen_].kind != ScriptedDialogs::Kind::Modal &&
+            dialogs.Shown()[seen_].kind != ScriptedDialogs::Kind::Refusal)
             texts << dialogs.Shown()[seen_].text;
     return texts;
 }

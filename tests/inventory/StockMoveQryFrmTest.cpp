@@ -40,6 +40,8 @@ TEST_F(StockMoveQryFrmTest, EachListingShowsItsRecordsOfTheLastMonthWithTheTotal
     // Transfers out as positive quantities and values, never among the transfers in.
     TPdtExportQryFrm& out = Get<TPdtExportQryFrm>();
     out.show();
+    // Captioned as its menu item and panel button name it.
+    EXPECT_EQ(out.windowTitle(), QStringLiteral("库存转出查询"));
     EXPECT_EQ(GridRows(out.Grid()),
               (QStringList{"P0101|衬衫|红 M|3|2.50|7.50|Admin|", "合计|||3||7.50||"}));
     EXPECT_EQ(out.Grid()->GridModel()->headerData(3, Qt::Horizontal).toString(), "转出数量");

@@ -92,18 +92,21 @@ TEST_F(ClientFormsTest, ANameIsRequiredAndKeyFiltersDropOtherCharacters) {
     }
     EXPECT_EQ(Count(QStringLiteral("ClientInfo")), 2);
 
+    // A refused character is told, and what is typed after it is not joined
+    // on: each box keeps what came before it.
     const QStringList shown = AddThrough(ClientList(), [](QDialog& dialog) {
         Type(dialog, QStringLiteral("ClientName"), QStringLiteral("王五"));
-        Type(dialog, QStringLiteral("Phone"), QStringLiteral("138-1234 5678a"));
-        Type(dialog, QStringLiteral("QQ"), QStringLiteral("qq10086"));
-        Type(dialog, QStringLiteral("EMail"), QStringLiteral("w u@邮件.cn"));
-        Type(dialog, QStringLiteral("MSN"), QStringLiteral("w!u@live.cn"));
+        Type(dialog, QStringLiteral("Phone"), QStringLiteral("13812345678-9"));
+        Type(dialog, QStringLiteral("QQ"), QStringLiteral("10086q0"));
+        Type(dialog, QStringLiteral("EMail"), QStringLiteral("wu@shop.cn 邮件"));
+        Type(dialog, QStringLiteral("MSN"), QStringLiteral("wu@live.cn!x"));
     });
     EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+    EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Refusal).size(), 2 + 2 + 3 + 2);
     EXPECT_EQ(Value("select Phone || '|' || QQ || '|' || EMail || '|' || MSN from ClientInfo "
                     "where ClientName = '王五'")
                   .toString(),
-              QStringLiteral("13812345678|10086|wu@.cn|wu@live.cn"));
+              QStringLiteral("13812345678|10086|wu@shop.cn|wu@live.cn"));
 }
 
 TEST_F(ClientFormsTest, ANameWithQuotesIsStoredListedFilteredAndChangedAsTyped) {

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/ProductTree.h"
 #include "core/settings/CommonInfo.h"
+#include "dao/PdtStockDao.h"
 #include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
 #include "statistics/ChartPanel.h"
@@ -17,6 +18,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -75,21 +77,21 @@ TEST_F(ChartFormsTest, SalesByProductFollowTheChoices) {
     TPdtSellByPdtCodeFrm form;
     Open(form);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("商品销售统计分布图"));
-    EXPECT_EQ(form.Panel()->Chart()->title(), QStringLiteral("商品销量统计分布图   (单位：元)"));
+    // Counts sold, as the chart's name says (not the amount in 元).
+    EXPECT_EQ(form.Panel()->Chart()->title(), QStringLiteral("商品销量统计分布图   (单位：件)"));
     EXPECT_EQ(form.YearList()->currentText(), QStringLiteral("2025"));
     EXPECT_EQ(form.MonthList()->currentText(), QStringLiteral("3月"));
     EXPECT_EQ(form.MonthList()->count(), 13);
-    EXPECT_EQ(Slices(form.Panel()), (QStringList{"夹克：500|500", "跑鞋：240|240"}));
+    EXPECT_EQ(Slices(form.Panel()), (QStringList{"跑鞋：3|3", "夹克：1|1"}));
 
     Pick(form.MonthList(), QStringLiteral("所有月份"));
-    EXPECT_EQ(Slices(form.Panel()),
-              (QStringList{"夹克：500|500", "衬衫：350.5|350.5", "跑鞋：300|300"}));
+    EXPECT_EQ(Slices(form.Panel()), (QStringList{"跑鞋：4|4", "衬衫：3|3", "夹克：1|1"}));
     EXPECT_FALSE(form.Panel()->ShowsNoData());
 
     Pick(form.YearList(), QStringLiteral("2023"));
     EXPECT_EQ(Slices(form.Panel()), QStringList{});
     EXPECT_TRUE(form.Panel()->ShowsNoData());
-    EXPECT_EQ(form.Panel()->Chart()->title(), QStringLiteral("商品销量统计分布图   (单位：元)"));
+    EXPECT_EQ(form.Panel()->Chart()->title(), QStringLiteral("商品销量统计分布图   (单位：件)"));
     EXPECT_TRUE(dialogs.Shown().isEmpty());
 }
 
@@ -98,7 +100,7 @@ TEST_F(ChartFormsTest, RedrawReadsNewSales) {
     Open(form);
     AddSale(QStringLiteral("P0202"), QStringLiteral("2025-03-20"), 4, 5, 1, Mall);
     form.RedrawButton()->Click();
-    EXPECT_EQ(Slices(form.Panel()), (QStringList{"夹克：500|500", "跑鞋：240|240", "袜子：20|20"}));
+    EXPECT_EQ(Slices(form.Panel()), (QStringList{"袜子：4|4", "跑鞋：3|3", "夹克：1|1"}));
 }
 
 TEST_F(ChartFormsTest, PieShowsValueOnHover) {
@@ -107,7 +109,7 @@ TEST_F(ChartFormsTest, PieShowsValueOnHover) {
     auto* pie = qobject_cast<QPieSeries*>(form.Panel()->Chart()->series().front());
     QPieSlice* slice = pie->slices().at(1);
     emit slice->hovered(true);
-    EXPECT_EQ(form.Panel()->HoverText(), QStringLiteral("跑鞋：240"));
+    EXPECT_EQ(form.Panel()->HoverText(), QStringLiteral("夹克：1"));
     EXPECT_TRUE(slice->isExploded());
     emit slice->hovered(false);
     EXPECT_EQ(form.Panel()->HoverText(), QString());
@@ -117,11 +119,13 @@ TEST_F(ChartFormsTest, SalesBySourceAlwaysChooseAMonth) {
     TPdtSellByClientTypeFrm form;
     Open(form);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("商品销量来源统计分布图"));
+    EXPECT_EQ(form.Panel()->Chart()->title(),
+              QStringLiteral("商品销量来源统计分布图   (单位：件)"));
     EXPECT_EQ(form.MonthList()->count(), 12);
     EXPECT_EQ(form.MonthList()->itemText(0), QStringLiteral("1月"));
-    EXPECT_EQ(Slices(form.Panel()), QStringList{"网上商城：240|240"});
+    EXPECT_EQ(Slices(form.Panel()), QStringList{"网上商城：3|3"});
     Pick(form.MonthList(), QStringLiteral("1月"));
-    EXPECT_EQ(Slices(form.Panel()), (QStringList{"网上商城：1,200|1200", "线下门店：150.5|150.5"}));
+    EXPECT_EQ(Slices(form.Panel()), (QStringList{"网上商城：3|3", "线下门店：1|1"}));
     Pick(form.MonthList(), QStringLiteral("2月"));
     EXPECT_TRUE(form.Panel()->ShowsNoData());
 }
@@ -157,6 +161,11 @@ TEST_F(ChartFormsTest, MonthChartsHaveTwelveBars) {
         QBarSet* set = Bars(c.form->Panel());
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(Values(set), c.values);
+        // Every bar shows its value, in full ("1350.5", not "1.35e+03").
+        const auto* bars = qobject_cast<QBarSeries*>(chart->series().front());
+        EXPECT_TRUE(bars->isLabelsVisible());
+        EXPECT_EQ(bars->labelsFormat(), QStringLiteral("@value"));
+        EXPECT_GE(bars->labelsPrecision(), 15);
         auto* x = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
         ASSERT_NE(x, nullptr);
         EXPECT_EQ(x->categories().size(), 12);
@@ -223,6 +232,66 @@ TEST_F(ChartFormsTest, StockChartFollowsTreeAndSpecifications) {
     form.DrawButton()->Click();
     EXPECT_TRUE(form.CountPanel()->ShowsNoData());
     EXPECT_TRUE(form.CostPanel()->ShowsNoData());
+}
+
+// A product without specifications keeps its stock under the empty
+// specification, which a purchase or transfer names with an empty name: the
+// slice carries the product's name, not ": 3".
+TEST_F(ChartFormsTest, AProductWithoutSpecificationsIsNamedInTheStockChart) {
+    PdtStockDao::Transfer in;
+    in.PdtCode = QStringLiteral("P0202");
+    in.PdtCount = 4;
+    in.PdtPrice = 2;
+    in.ChangeDate = QDate(2025, 3, 10);
+    in.OperatorId = 1;
+    PdtStockDao().AddPdtChange(in);
+    ASSERT_EQ(Value(QStringLiteral("select count(*) from PdtStyleStringMap "
+                                   "where PdtStyleString = ''"))
+                  .toInt(),
+              1);
+
+    CommonInfo::Instance().LoadMasterTree();
+    TPdtCountChartFrm form;
+    form.show();
+    const PdtNode* socks = form.Tree()->Tree().FindCode(QStringLiteral("P0202"));
+    ASSERT_NE(socks, nullptr);
+    form.Tree()->SelectNode(socks);
+    emit form.Tree()->NodeChosen(const_cast<PdtNode*>(socks));
+    EXPECT_EQ(Slices(form.CountPanel()), QStringList{"袜子：7|7"});
+    EXPECT_EQ(Slices(form.CostPanel()), QStringList{"袜子：14|14"});
+}
+
+// One slice is the whole pie: no white border line runs from its centre up
+// to the start angle.
+TEST_F(ChartFormsTest, ASingleSlicePieDrawsNoWhiteRadius) {
+    ChartPanel panel;
+    panel.resize(900, 600);
+    panel.show();
+    panel.ShowPie(QStringLiteral("单"), {{QStringLiteral("夹克"), 5, true}});
+    const QImage image = panel.View()->grab().toImage();
+    const QRectF plot = panel.Chart()->plotArea();
+    const auto* pie = qobject_cast<QPieSeries*>(panel.Chart()->series().front());
+    ASSERT_NE(pie, nullptr);
+    const QPointF centre(plot.left() + plot.width() * pie->horizontalPosition(),
+                         plot.top() + plot.height() * pie->verticalPosition());
+    const double radius = std::min(plot.width(), plot.height()) * pie->pieSize() / 2;
+    ASSERT_GT(radius, 50);
+    // Pixels clearly lighter than the fill on the way up from the centre
+    // (the line is antialiased: light blue rather than pure white).
+    const auto lightness = [](const QColor& c) { return c.red() + c.green() + c.blue(); };
+    const int fill =
+        lightness(image.pixelColor(int(centre.x() + radius / 2), int(centre.y() + radius / 3)));
+    int white = 0;
+    for (int y = int(centre.y() - radius * 0.8); y < int(centre.y() - 5); ++y)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (lightness(image.pixelColor(int(centre.x()) + dx, y)) > fill + 120)
+                ++white;
+    EXPECT_EQ(white, 0);
+    // Slices of a pie of several keep their white borders.
+    panel.ShowPie(QStringLiteral("双"),
+                  {{QStringLiteral("夹克"), 5, true}, {QStringLiteral("跑鞋"), 3, true}});
+    const auto* two = qobject_cast<QPieSeries*>(panel.Chart()->series().front());
+    EXPECT_NE(two->slices().front()->pen().style(), Qt::NoPen);
 }
 
 TEST_F(ChartFormsTest, ChartIsSavedAsPng) {

@@ -87,3 +87,7 @@ int ScriptedDialogs::ShowModal(QDialog* dialog) {
         dialog->done(QDialog::Rejected);
     return dialog->result();
 }
+
+void ScriptedDialogs::Refuse(QWidget*, const QString& hint) {
+    shown_.append({Kind::Refusal, QString(), hint, {}});
+}

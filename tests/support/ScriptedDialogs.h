@@ -22,7 +22,9 @@ class QDialog;
 // - ShowModal shows the form without blocking (its showEvent reset runs),
 //   then runs the next queued script on it, else the script registered for
 //   its class; a form still open afterwards is closed with Rejected, and its
-//   result is returned. Without any script it returns Rejected.
+//   result is returned. Without any script it returns Rejected;
+// - a box's refusal of a key is recorded as Kind::Refusal with its hint
+//   (not among Texts(), which lists boxes the user has to close).
 //
 //     ScriptedDialogs dialogs;
 //     dialogs.AnswerQuestions({true});
@@ -39,7 +41,8 @@ public:
         OpenFile,
         SaveFile,
         ChooseFolder,
-        Modal
+        Modal,
+        Refusal // a refused key or paste: the hint, no box
     };
     struct Entry {
         Kind kind;
@@ -80,6 +83,7 @@ public:
     QString SaveFile(const QString& title, const QString& path, const QString& filter) override;
     QString ChooseFolder(const QString& title, const QString& folder) override;
     int ShowModal(QDialog* dialog) override;
+    void Refuse(QWidget* box, const QString& hint) override;
 
 private:
     QList<Entry> shown_;

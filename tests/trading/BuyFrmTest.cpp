@@ -9,6 +9,9 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -131,8 +134,31 @@ TEST_F(BuyFrmTest, EachCheckStopsTheSaveWithItsMessage) {
         EXPECT_EQ(Shown(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(Count("PdtIncRecord") + Count("PdtCount") + Count("ShouldIncomeAmount"), 0);
     }
-    const ScriptedDialogs::Entry& emptied = dialogs.Shown().at(6);
-    EXPECT_EQ(emptied.kind, ScriptedDialogs::Kind::Error);
+    const auto emptied = std::find_if(
+        dialogs.Shown().begin(), dialogs.Shown().end(),
+        [](const ScriptedDialogs::Entry& e) { return e.text == "额外费用不是有效的数字!"; });
+    ASSERT_NE(emptied, dialogs.Shown().end());
+    EXPECT_EQ(emptied->kind, ScriptedDialogs::Kind::Error);
+}
+
+// "3x0.5" typed into the count never becomes 30.5: the letter and what
+// follows are refused with a beep and a hint, and Enter books nothing until
+// the user has corrected the box.
+TEST_F(BuyFrmTest, ALetterTypedIntoTheCountIsNotJoinedOnAndEnterWaits) {
+    Pick(Buy().SupplierList(), QStringLiteral("东方贸易"));
+    Enter("1", "5", "0");
+    Type(Buy().CountBox(), "3x0.5");
+    EXPECT_EQ(Buy().CountBox()->text(), QStringLiteral("3"));
+    QTest::keyClick(Buy().CountBox(), Qt::Key_Return);
+    EXPECT_EQ(Count("PdtIncRecord"), 0);
+    EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Refusal).size(), 5);
+    EXPECT_TRUE(Shown().isEmpty());
+
+    QTest::keyClick(Buy().CountBox(), Qt::Key_Backspace);
+    QTest::keyClicks(Buy().CountBox(), "3.5");
+    QTest::keyClick(Buy().CountBox(), Qt::Key_Return);
+    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    EXPECT_EQ(Value("select IncCount from PdtIncRecord").toDouble(), 3.5);
 }
 
 TEST_F(BuyFrmTest, TheSpecificationNameWrittenIsTheOneTheFrameShows) {

@@ -102,7 +102,9 @@ void TradingFormsFixture::Confirm(StockEntryForm& form) {
 QStringList TradingFormsFixture::Shown() {
     QStringList texts;
     for (; seen_ < dialogs.Shown().size(); ++seen_)
-        if (dialogs.Shown()[seen_].kind != ScriptedDialogs::Kind::Modal)
+        // Boxes shown, not the hints of refused keys.
+        if (dialogs.Shown()[seen_].kind != ScriptedDialogs::Kind::Modal &&
+            dialogs.Shown()[seen_].kind != ScriptedDialogs::Kind::Refusal)
             texts << dialogs.Shown()[seen_].text;
     return texts;
 }
