@@ -1,6 +1,7 @@
 #include "dao/DatabaseFile.h"
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
+#include "dao/LoginInfo.h"
 #include "support/DbTest.h"
 #include "support/TestHome.h"
 
@@ -80,7 +81,7 @@ TEST_F(NewDatabase, HoldsTheFixedRows) {
     EXPECT_EQ(Value(QStringLiteral("select ShortName from Codes where Id=26")),
               QStringLiteral("BySellAmount"));
     EXPECT_EQ(Value(QStringLiteral("select count(*) from Codes where Code='AuthType'")).toInt(),
-              31);
+              LoginInfo::FlagCount);
     for (const char* list : {"ComeFrom", "ClientLevel", "SupplierLevel", "EmployeeType"})
         EXPECT_GE(Value(QStringLiteral("select count(*) from Codes where Code='%1'")
                             .arg(QLatin1String(list)))
@@ -94,7 +95,7 @@ TEST_F(NewDatabase, HoldsTheFixedRows) {
                   .toString()
                   .split(',')
                   .size(),
-              31);
+              LoginInfo::FlagCount);
     EXPECT_GE(
         Value(QStringLiteral("select count(*) from AuthGroup where Id <> 1 and AuthGroupId <> 71"))
             .toInt(),
