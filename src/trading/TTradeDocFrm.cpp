@@ -5,6 +5,7 @@
 #include "core/documents/DocumentDraft.h"
 #include "core/entry/EntryValues.h"
 #include "dao/DbError.h"
+#include "dao/FinanceDao.h"
 #include "parties/PartyLists.h"
 #include "shell/ComboFill.h"
 #include "shell/Dialogs.h"
@@ -14,14 +15,17 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QTableWidget>
 
 namespace {
@@ -161,6 +165,11 @@ QWidget* TTradeDocFrm::BuildLinePanel() {
     auto* panel = new EntryPanel(words.Panel, this, 4);
     code_ = new QLineEdit(panel);
     panel->AddField(tr("商品编码:"), code_);
+    products_ = new QStringListModel(this);
+    auto* completer = new QCompleter(products_, code_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    code_->setCompleter(completer);
     count_ = panel->AddAmount(words.Count + tr("："));
     price_ = panel->AddAmount(words.Price + tr("："));
     extra_ = panel->AddAmount(tr("额外费用:"));
@@ -205,11 +214,23 @@ void TTradeDocFrm::ResetEntry() {
     if (IsClientKind())
         DateEdit()->setDate(QDate::currentDate());
     ResetProduct();
+    OfferProducts();
     if (IsClientKind())
         FillClientCombo(party_);
     else
         FillSupplierCombo(party_);
     code_->setFocus();
+}
+
+// The code box completes "code name" of every product as the user types a
+// part of either.
+void TTradeDocFrm::OfferProducts() {
+    QStringList products;
+    ProductTree::ForEachBelow(Tree()->Tree().Root(), [&products](const PdtNode* node) {
+        if (!node->Info().SortFlg)
+            products << node->Info().PdtCode + QLatin1Char(' ') + node->Info().Pdt_Name;
+    });
+    products_->setStringList(products);
 }
 
 void TTradeDocFrm::ProductChosen() {
@@ -221,7 +242,8 @@ void TTradeDocFrm::ProductChosen() {
 void TTradeDocFrm::StyleChanged() {}
 
 bool TTradeDocFrm::FindTypedProduct() {
-    const QString code = code_->text().trimmed();
+    // A completed entry is "code name".
+    const QString code = code_->text().trimmed().section(QLatin1Char(' '), 0, 0);
     if (code.isEmpty() || code == Product().PdtCode)
         return true; // the tree's choice
     const PdtNode* node = Tree()->Tree().FindCode(code);
@@ -356,6 +378,8 @@ void TTradeDocFrm::Save() {
     document.Rem = remark_->toPlainText();
     document.Paid = *paid;
     document.Lines = lines_;
+    if (kind_ == DocKind::ClientReturn && !MayReturn(document))
+        return;
 
     PostedDocument posted;
     try {
@@ -374,6 +398,23 @@ void TTradeDocFrm::Save() {
     ShowStock();
     code_->setFocus();
     Dialogs::Info(tr("保存成功！单号: %1").arg(posted.Number));
+}
+
+// As on the single-line return form: more back than the client bought is
+// allowed (the goods may come from elsewhere) but rarely meant. Lines of one
+// variant count together.
+bool TTradeDocFrm::MayReturn(const Document& document) {
+    QHash<QPair<QString, QString>, double> returned;
+    for (const DocumentLine& line : document.Lines)
+        returned[{line.PdtCode, line.PdtStyleString}] += line.Count;
+    FinanceDao finance;
+    for (auto it = returned.cbegin(); it != returned.cend(); ++it) {
+        const double sold = finance.SoldToClient(document.PartyId, it.key().first, it.key().second);
+        if (it.value() > sold + 1e-9)
+            return Dialogs::Current().Question(tr("确认退货"),
+                                               tr("退货数量大于该客户的购买数量,是否继续?"));
+    }
+    return true;
 }
 
 bool TTradeDocFrm::MayDropLines() {

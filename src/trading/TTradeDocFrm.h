@@ -6,6 +6,7 @@
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QStringListModel;
 class QTableWidget;
 
 // The document entry form: one sale, purchase, client return or return to
@@ -63,6 +64,7 @@ private:
     QWidget* BuildLinePanel();
     // Selects the product of the typed code in the tree; false when there is none.
     bool FindTypedProduct();
+    void OfferProducts();
     void ShowLines();
     void LinesChanged();
     void PaidChanged();
@@ -70,11 +72,14 @@ private:
     bool CheckHeader(double paid);
     // True when there is nothing to lose or the user lets the lines go.
     bool MayDropLines();
+    // Client returns: asks when a variant goes back more than the client bought.
+    bool MayReturn(const Document& document);
 
     DocKind kind_;
     QList<DocumentLine> lines_;
     QStringList lineNames_; // product name of each line, for the grid
     QLineEdit* code_;
+    QStringListModel* products_;
     QLineEdit* count_;
     QLineEdit* price_;
     QLineEdit* extra_;

@@ -6,6 +6,7 @@
 #include "trading/TTradeDocFrm.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,7 +110,12 @@ TEST_F(TradeDocFrmTest, AThreeLineSaleByKeysStoresWhatTheDocumentPostingStores) 
     Line(form, QString(), "2", "30", "1");
     EXPECT_EQ(form.focusWidget(), form.CodeBox());
     EXPECT_TRUE(form.CodeBox()->text().isEmpty());
-    Line(form, "P010201", "1", "88", "0", form.PriceBox());
+    // By name, as the completion offers it.
+    ASSERT_NE(form.CodeBox()->completer(), nullptr);
+    form.CodeBox()->completer()->setCompletionPrefix(QStringLiteral("夹"));
+    ASSERT_EQ(form.CodeBox()->completer()->currentCompletion(), QStringLiteral("P010201 夹克"));
+    form.CodeBox()->setText(form.CodeBox()->completer()->currentCompletion());
+    Line(form, QString(), "1", "88", "0", form.PriceBox());
     Line(form, "P0101", "3", "25", "0");
     ASSERT_EQ(form.Lines().size(), 3);
     // The third line came from the code with the default variant; change it to blue L.
@@ -255,9 +261,23 @@ TEST_F(TradeDocFrmTest, PurchasesAndReturnsPostUnderTheirOwnNumbers) {
         Line(form, "P010201", "1", "40", "0");
         ASSERT_EQ(form.Lines().size(), 2) << Shown().join(' ').toStdString();
         Type(form.PaidBox(), "20");
-        PostByKeys(form);
         const QString number = DocumentDao::Number(c.kind, Today, 1);
-        EXPECT_EQ(Shown(), QStringList{QStringLiteral("保存成功！单号: %1").arg(number)});
+        const QString posted = QStringLiteral("保存成功！单号: %1").arg(number);
+        if (c.kind == DocKind::ClientReturn) {
+            // 张三 bought none of it: asked, and "no" posts nothing.
+            const QString asked = QStringLiteral("退货数量大于该客户的购买数量,是否继续?");
+            dialogs.AnswerQuestions({false});
+            PostByKeys(form);
+            EXPECT_EQ(Shown(), QStringList{asked});
+            EXPECT_EQ(Count("ClientPdtReturn"), 0);
+            EXPECT_EQ(form.Lines().size(), 2);
+            dialogs.AnswerQuestions({true});
+            PostByKeys(form);
+            EXPECT_EQ(Shown(), (QStringList{asked, posted}));
+        } else {
+            PostByKeys(form);
+            EXPECT_EQ(Shown(), QStringList{posted});
+        }
         const QString open = Value(QStringLiteral("select OpenAmount from TradeDoc where DocNo = "
                                                   "'%1'")
                                        .arg(number))
