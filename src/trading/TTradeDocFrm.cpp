@@ -107,7 +107,7 @@ TTradeDocFrm::TTradeDocFrm(DocKind kind, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(BuildLinePanel());
 
-    auto* money = new EntryPanel(tr("合计"), this, 3);
+    auto* money = new EntryPanel(tr("合计"), this, 2);
     total_ = money->AddReadOnly(words.Total + tr(":"));
     paid_ = money->AddAmount(words.Settled + tr(":"));
     open_ = money->AddReadOnly(words.Open + tr(":"));
@@ -162,7 +162,7 @@ EntryPanel* TTradeDocFrm::BuildPartyPanel() {
 
 QWidget* TTradeDocFrm::BuildLinePanel() {
     const KindWords words = WordsOf(kind_);
-    auto* panel = new EntryPanel(words.Panel, this, 4);
+    auto* panel = new EntryPanel(words.Panel, this, 2);
     code_ = new QLineEdit(panel);
     panel->AddField(tr("商品编码:"), code_);
     products_ = new QStringListModel(this);
@@ -183,7 +183,10 @@ QWidget* TTradeDocFrm::BuildLinePanel() {
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->setVisible(false);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setMinimumHeight(160);
+    grid_->setMinimumHeight(120);
+    // The columns share the panel's width: the form fits a 1024-pixel screen.
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->setMinimumWidth(0);
     panel->AddRow(grid_);
 
     auto* buttons = new QWidget(panel);
