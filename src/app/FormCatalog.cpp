@@ -71,6 +71,7 @@
 #include "trading/TPdtSellFrm.h"
 #include "trading/TPdtSellReturnFrm.h"
 #include "trading/TSupplierReturnQryFrm.h"
+#include "trading/TTradeDocFrm.h"
 
 FormRegistry& FormRegistry::Program() {
     static FormRegistry registry = [] {
@@ -132,6 +133,18 @@ void RegisterForms(FormRegistry& r) {
         .Help(12);
     r.Add<TPdtBuyReturnFrm>({P::Purchasing})
         .At(2, 1, P::Purchasing, QT_TRANSLATE_NOOP("Navigation", "采购退货"))
+        .Help(6);
+    r.Add<TSaleDocFrm>({P::Selling})
+        .At(1, 5, P::Selling, QT_TRANSLATE_NOOP("Navigation", "多行销售单"))
+        .Help(11);
+    r.Add<TClientReturnDocFrm>({P::Selling})
+        .At(1, 6, P::Selling, QT_TRANSLATE_NOOP("Navigation", "多行顾客退货单"))
+        .Help(12);
+    r.Add<TPurchaseDocFrm>({P::Purchasing})
+        .At(2, 5, P::Purchasing, QT_TRANSLATE_NOOP("Navigation", "多行采购单"))
+        .Help(5);
+    r.Add<TSupplierReturnDocFrm>({P::Purchasing})
+        .At(2, 6, P::Purchasing, QT_TRANSLATE_NOOP("Navigation", "多行采购退货单"))
         .Help(6);
     r.Add<TExpensesEditFrm>({P::ExpenseEntry})
         .At(4, 0, P::ExpenseEntry, QT_TRANSLATE_NOOP("Navigation", "非营业支出"))

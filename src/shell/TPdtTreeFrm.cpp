@@ -114,10 +114,12 @@ void TPdtTreeFrm::ShowTree(const ProductTree* tree) {
 }
 
 void TPdtTreeFrm::InitTree() {
-    own_.reset();
     // Forms are built before the catalogue has loaded: until then the tree
-    // is the bare root, taken over by SyncTree when the form shows.
-    shared_ = CommonInfo::Instance().Catalogue().MasterTree();
+    // is the bare root, taken over by SyncTree when the form shows. The tree
+    // shown so far goes only once the model has let go of it.
+    std::shared_ptr<const ProductTree> master = CommonInfo::Instance().Catalogue().MasterTree();
+    std::unique_ptr<ProductTree> own = std::move(own_);
+    std::swap(shared_, master);
     ShowTree(shared_.get());
 }
 

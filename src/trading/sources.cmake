@@ -11,3 +11,5 @@ vendalo_sources(vendalo_ui
     TSupplierReturnQryFrm.cpp
     TradeMoney.cpp
     TradeQryForm.cpp)
+# The document entry form (many lines under one number).
+vendalo_sources(vendalo_ui TTradeDocFrm.cpp)

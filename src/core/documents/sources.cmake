@@ -1,1 +1,2 @@
 vendalo_sources(vendalo_core DocumentPrintout.cpp)
+vendalo_sources(vendalo_core DocumentDraft.cpp)
