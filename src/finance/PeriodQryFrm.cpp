@@ -34,17 +34,9 @@ PeriodQryFrm::PeriodQryFrm(const Titles& t, Listing listing, QWidget* parent,
     columns_[3] = {{year, t.Kind, t.Partner, t.Amount}, {50, t.KindWidth, 80, 80}};
 
     toolbar_ = new Toolbar(this);
-    query_ = toolbar_->AddPicture(Toolbar::Query, QStringLiteral("查询"));
-    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == query_)
-            RunQuery();
-        else if (picture == export_)
-            ExportClicked();
-        else if (picture == close_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Query, tr("查询"), [this] { RunQuery(); });
+    toolbar_->Add(ToolKind::Export, tr("导出"), [this] { ExportClicked(); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     period_ = new TQryFrm3(this);
     grid_ = new QueryGrid(this);
     if (!open_) {

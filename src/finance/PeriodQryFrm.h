@@ -67,9 +67,6 @@ private:
     Listing listing_;
     std::array<Columns, 4> columns_;
     Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* export_;
-    QWidget* close_;
     TQryFrm3* period_;
     QueryGrid* grid_;
     std::optional<OpenAmounts> open_;

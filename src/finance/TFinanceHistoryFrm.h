@@ -31,9 +31,6 @@ public:
 private:
     bool supplier_ = false;
     Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* export_;
-    QWidget* close_;
     QLabel* caption_;
     QComboBox* partners_;
     QueryGrid* grid_;

@@ -17,17 +17,9 @@
 TSumIncomeExpenseQryFrm::TSumIncomeExpenseQryFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("收入支出总查询"));
     toolbar_ = new Toolbar(this);
-    query_ = toolbar_->AddPicture(Toolbar::Query, QStringLiteral("查询"));
-    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == query_)
-            RunQuery();
-        else if (picture == export_)
-            ExportClicked();
-        else if (picture == close_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Query, tr("查询"), [this] { RunQuery(); });
+    toolbar_->Add(ToolKind::Export, tr("导出"), [this] { ExportClicked(); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
 
     auto* line = new QWidget(this);
     auto* row = new QHBoxLayout(line);

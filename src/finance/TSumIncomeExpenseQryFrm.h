@@ -25,9 +25,6 @@ protected:
 
 private:
     Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* export_;
-    QWidget* close_;
     QComboBox* years_;
     QueryGrid* grid_;
 };

@@ -30,17 +30,9 @@ StockMoveQryFrm::StockMoveQryFrm(Texts texts, QWidget* parent)
     : QDialog(parent), texts_(std::move(texts)) {
     setWindowTitle(texts_.Caption);
     toolbar_ = new Toolbar(this);
-    query_ = toolbar_->AddPicture(Toolbar::Query, QStringLiteral("查询"));
-    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == query_)
-            RunQuery();
-        else if (picture == export_)
-            ExportGrid(this, grid_);
-        else if (picture == close_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Query, tr("查询"), [this] { RunQuery(); });
+    toolbar_->Add(ToolKind::Export, tr("导出"), [this] { ExportGrid(this, grid_); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 10);
@@ -75,6 +67,14 @@ StockMoveQryFrm::StockMoveQryFrm(Texts texts, QWidget* parent)
     gridBox->addWidget(grid_);
     column->addLayout(gridBox, 1);
     resize(1000, 600);
+}
+
+QWidget* StockMoveQryFrm::QueryPicture() const {
+    return toolbar_->Find(ToolKind::Query);
+}
+
+QWidget* StockMoveQryFrm::ExportPicture() const {
+    return toolbar_->Find(ToolKind::Export);
 }
 
 void StockMoveQryFrm::showEvent(QShowEvent* event) {

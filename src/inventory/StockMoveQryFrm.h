@@ -30,8 +30,8 @@ public:
     QDateEdit* EndEdit() const { return end_; }
     TMyButton1* QueryButton() const { return button_; }
     QueryGrid* Grid() const { return grid_; }
-    QWidget* QueryPicture() const { return query_; }
-    QWidget* ExportPicture() const { return export_; }
+    QWidget* QueryPicture() const;
+    QWidget* ExportPicture() const;
 
 protected:
     struct Texts {
@@ -48,9 +48,6 @@ protected:
 private:
     Texts texts_;
     Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* export_;
-    QWidget* close_;
     QDateEdit* start_;
     QDateEdit* end_;
     TMyButton1* button_;

@@ -27,20 +27,10 @@ using Dao = PdtCountQryDao;
 TPdtCountFrm::TPdtCountFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("现库存查询"));
     toolbar_ = new Toolbar(this);
-    query_ = toolbar_->AddPicture(Toolbar::Query, QStringLiteral("查询"));
-    change_ = toolbar_->AddPicture(Toolbar::Change, QStringLiteral("修改库存"));
-    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == query_)
-            RunQuery();
-        else if (picture == change_)
-            ChangeClicked();
-        else if (picture == export_)
-            ExportGrid(this, grid_);
-        else if (picture == close_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Query, tr("查询"), [this] { RunQuery(); });
+    toolbar_->Add(ToolKind::Change, tr("修改库存"), [this] { ChangeClicked(); });
+    toolbar_->Add(ToolKind::Export, tr("导出"), [this] { ExportGrid(this, grid_); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     tree_ = new TPdtTreeFrm(this);
     qry_ = new TQryFrm(this);
     grid_ = new QueryGrid(this);
@@ -63,6 +53,18 @@ TPdtCountFrm::TPdtCountFrm(QWidget* parent) : QDialog(parent) {
     LayoutQueryForm(
         toolbar_, tree_, qry_, grid_, this, [this] { RunQuery(); }, false);
     ChooseFirstLeaf();
+}
+
+QWidget* TPdtCountFrm::QueryPicture() const {
+    return toolbar_->Find(ToolKind::Query);
+}
+
+QWidget* TPdtCountFrm::ChangePicture() const {
+    return toolbar_->Find(ToolKind::Change);
+}
+
+QWidget* TPdtCountFrm::ExportPicture() const {
+    return toolbar_->Find(ToolKind::Export);
 }
 
 // A first leaf is a product to show at once rather than the whole shop.

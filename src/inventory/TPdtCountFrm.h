@@ -32,9 +32,9 @@ public:
     TPdtTreeFrm* Tree() const { return tree_; }
     TQryFrm* Qry() const { return qry_; }
     QueryGrid* Grid() const { return grid_; }
-    QWidget* QueryPicture() const { return query_; }
-    QWidget* ChangePicture() const { return change_; }
-    QWidget* ExportPicture() const { return export_; }
+    QWidget* QueryPicture() const;
+    QWidget* ChangePicture() const;
+    QWidget* ExportPicture() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,10 +45,6 @@ private:
     void SelectPair(const QString& pdtCode, const QString& pdtStyleString);
 
     Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* change_;
-    QWidget* export_;
-    QWidget* close_;
     TPdtTreeFrm* tree_;
     TQryFrm* qry_;
     QueryGrid* grid_;

@@ -25,8 +25,8 @@ public:
     QComboBox* LevelFilter() const { return level_; }
     QLineEdit* NameFilter() const { return name_; }
     Toolbar* Pictures() const { return toolbar_; }
-    QWidget* MailPicture() const { return mail_; }
-    QWidget* MailAllPicture() const { return mailAll_; }
+    QWidget* MailPicture() const;
+    QWidget* MailAllPicture() const;
 
     // Reads the grid again under the filters; the current row stays on the
     // same record when it is still listed, else on the first row.
@@ -72,20 +72,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PictureClicked(QWidget* picture);
     void EditRow(bool change);
     qint64 CurrentId() const;
     bool SelectId(qint64 id);
 
     Texts texts_;
     Toolbar* toolbar_;
-    QWidget* add_;
-    QWidget* change_;
-    QWidget* delete_;
-    QWidget* export_;
-    QWidget* mail_;
-    QWidget* mailAll_;
-    QWidget* close_;
     QComboBox* source_;
     QComboBox* level_;
     QLineEdit* name_;

@@ -18,20 +18,13 @@ QueryFormFrame::QueryFormFrame(QDialog* form, QueryGrid* grid, std::function<voi
     layout->setSpacing(6);
 
     auto* toolbar = new Toolbar(form);
-    QList<std::pair<QWidget*, std::function<void()>>> actions;
-    actions.append({toolbar->AddPicture(Toolbar::Query, QStringLiteral("查询")), query_});
+    toolbar->Add(ToolKind::Query, QStringLiteral("查询"), query_);
     for (const Tool& tool : tools)
-        actions.append({toolbar->AddPicture(tool.Art, tool.Caption), tool.Action});
-    actions.append({toolbar->AddPicture(Toolbar::Export, QStringLiteral("导出")),
-                    [form, grid] { ExportGrid(form, grid); }});
+        toolbar->Add(tool.Kind, tool.Caption, tool.Action);
+    toolbar->Add(ToolKind::Export, QStringLiteral("导出"),
+                 [form, grid] { ExportGrid(form, grid); });
     toolbar->AddStretch();
-    actions.append(
-        {toolbar->AddPicture(Toolbar::Close, QStringLiteral("关闭")), [form] { form->close(); }});
-    toolbar->InitToolbar([actions](QWidget* picture) {
-        for (const auto& [widget, action] : actions)
-            if (widget == picture)
-                action();
-    });
+    toolbar->Add(ToolKind::Close, QStringLiteral("关闭"), [form] { form->close(); });
     layout->addWidget(toolbar);
 
     row_->setContentsMargins(10, 2, 10, 2);

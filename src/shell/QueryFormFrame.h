@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Toolbar.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,7 +26,7 @@ class TMyButton1;
 class QueryFormFrame {
 public:
     struct Tool {
-        QString Art; // a picture of resources/art, e.g. "tool_detail"
+        ToolKind Kind;
         QString Caption;
         std::function<void()> Action;
     };

@@ -25,24 +25,12 @@ const QString DeleteTitle = QStringLiteral("确认删除");
 TEmployeeEditFrm::TEmployeeEditFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("员工信息维护"));
     toolbar_ = new Toolbar(this);
-    add_ = toolbar_->AddPicture(Toolbar::Add, QStringLiteral("增加"));
-    change_ = toolbar_->AddPicture(Toolbar::Change, QStringLiteral("修改"));
-    delete_ = toolbar_->AddPicture(Toolbar::Delete, QStringLiteral("删除"));
-    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
+    toolbar_->Add(ToolKind::Add, tr("增加"), [this] { AddClicked(); });
+    toolbar_->Add(ToolKind::Change, tr("修改"), [this] { ChangeClicked(); });
+    toolbar_->Add(ToolKind::Delete, tr("删除"), [this] { DeleteClicked(); });
+    toolbar_->Add(ToolKind::Export, tr("导出"), [this] { ExportClicked(); });
     toolbar_->AddStretch();
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == add_)
-            AddClicked();
-        else if (picture == change_)
-            ChangeClicked();
-        else if (picture == delete_)
-            DeleteClicked();
-        else if (picture == export_)
-            ExportClicked();
-        else if (picture == close_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
 
     grid_ = new QueryGrid(this);
     const QList<int> widths = {100, 80, 120, 120, 90, 90, 100, 70, 150};

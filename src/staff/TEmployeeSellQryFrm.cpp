@@ -29,9 +29,8 @@ TEmployeeSellQryFrm::TEmployeeSellQryFrm(QWidget* parent) : QDialog(parent) {
     year_ = new QComboBox(this);
     FillYearCombo(year_);
     grid_ = new QueryGrid(this);
-    QueryFormFrame frame(
-        this, grid_, [this] { QueryClicked(); },
-        {{QStringLiteral("tool_detail"), QStringLiteral("明细"), [this] { DetailClicked(); }}});
+    QueryFormFrame frame(this, grid_, [this] { QueryClicked(); },
+                         {{ToolKind::Detail, QStringLiteral("明细"), [this] { DetailClicked(); }}});
     frame.AddCondition(QStringLiteral("销售人员："), salesman_);
     frame.AddCondition(QStringLiteral("查询年份:"), year_);
     frame.Finish();

@@ -53,8 +53,6 @@ private:
     std::function<QDate()> today_;
     bool choosing_ = false;
     Toolbar* toolbar_;
-    QWidget* save_;
-    QWidget* close_;
     QComboBox* year_;
     QComboBox* month_ = nullptr;
     TMyButton1* redraw_;

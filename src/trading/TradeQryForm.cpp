@@ -16,22 +16,14 @@
 TradeQryForm::TradeQryForm(TradeListing listing, QWidget* parent)
     : QDialog(parent), listing_(std::move(listing)), toolbar_(new Toolbar(this)) {
     setWindowTitle(listing_.Caption);
-    query_ = toolbar_->AddPicture(Toolbar::Query, QStringLiteral("查询"));
-    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
+    toolbar_->Add(ToolKind::Query, tr("查询"), [this] { RunQuery(); });
+    toolbar_->Add(ToolKind::Export, tr("导出"), [this] { ExportGrid(this, grid_); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     toolbar_->AddWidget(EntryForm::HintBox(
         {{QStringLiteral("步骤1："), QStringLiteral("商品树可选择商品节点或类别。")},
          {QStringLiteral("步骤2："),
           QStringLiteral("若商品树节点选择为商品，可对商品规格进行筛选。")},
          {QStringLiteral("步骤3："), QStringLiteral("选择常用查询日期段，或者自定义查询日期。")}}));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == query_)
-            RunQuery();
-        else if (picture == export_)
-            ExportGrid(this, grid_);
-        else if (picture == close_)
-            close();
-    });
 
     tree_ = new TPdtTreeFrm(this);
     qry_ = new TQryFrm(this);
@@ -40,6 +32,14 @@ TradeQryForm::TradeQryForm(TradeListing listing, QWidget* parent)
     for (int column : listing_.MoneyColumns)
         grid_->SetDisplayFormat(column, QStringLiteral("0.00"));
     LayoutQueryForm(toolbar_, tree_, qry_, grid_, this, [this] { RunQuery(); });
+}
+
+QWidget* TradeQryForm::QueryPicture() const {
+    return toolbar_->Find(ToolKind::Query);
+}
+
+QWidget* TradeQryForm::ExportPicture() const {
+    return toolbar_->Find(ToolKind::Export);
 }
 
 // The specification lists belong to the record the frame shows, which is the

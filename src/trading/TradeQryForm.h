@@ -45,9 +45,8 @@ public:
     TPdtTreeFrm* Tree() const { return tree_; }
     TQryFrm* Qry() const { return qry_; }
     QueryGrid* Grid() const { return grid_; }
-    QWidget* QueryPicture() const { return query_; }
-    QWidget* ExportPicture() const { return export_; }
-    QWidget* ClosePicture() const { return close_; }
+    QWidget* QueryPicture() const;
+    QWidget* ExportPicture() const;
 
 protected:
     TradeQryForm(TradeListing listing, QWidget* parent);
@@ -59,9 +58,6 @@ private:
 
     TradeListing listing_;
     Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* export_;
-    QWidget* close_;
     TPdtTreeFrm* tree_;
     TQryFrm* qry_;
     QueryGrid* grid_;
