@@ -234,7 +234,8 @@ EmployeeDao::WorkCount EmployeeDao::GetEmployeeWorkCount(qint64 employeeId, int 
 }
 
 SqlStatement EmployeeDao::GetWorkTimeQrySql(qint64 employeeId, int year, int month) {
-    return {QStringLiteral("select a.WorkDate, %1, %2, coalesce(b.FullName, '') "
+    return {QStringLiteral("select a.WorkDate as WorkDate, %1 as WorkTime, %2 as OffWorkTime, "
+                           "coalesce(b.FullName, '') as WorkState "
                            "from EmployeeWork a left join Codes b on a.WorkState = b.Id "
                            "where a.EmployeeId = ? and %3 order by a.WorkDate")
                 .arg(ClockText(QStringLiteral("a.WorkTime")),

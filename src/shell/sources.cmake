@@ -29,8 +29,10 @@ vendalo_sources(vendalo_ui
 
 # Query frames, the standard form layouts and the export picture's dialogs.
 vendalo_sources(vendalo_ui
+    ConditionRow.cpp
     ExportGrid.cpp
     FormLayouts.cpp
+    ListingForm.cpp
     TQryFrm.cpp
     TQryFrm3.cpp)
 

@@ -9,5 +9,4 @@ vendalo_sources(vendalo_ui
     TPdtSellDetailFrm.cpp
     TPdtSellReturnFrm.cpp
     TSupplierReturnQryFrm.cpp
-    TradeMoney.cpp
-    TradeQryForm.cpp)
+    TradeMoney.cpp)
