@@ -231,7 +231,7 @@ void ListingForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous() && !asSet_) {
         Dialogs::Guard([this] {
             ResetConditions();
-            if (row_ && row_->NothingPicked()) {
+            if (!listing_->RunsWhenShown || (row_ && row_->NothingPicked())) {
                 grid_->Close();
                 if (summary_)
                     summary_->clear();

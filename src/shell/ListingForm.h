@@ -28,9 +28,9 @@ class TQryFrm3;
 // When shown (not back from minimised, not by ShowAsSet) the conditions are
 // reset (the tree synchronised, a month up to today, the current year and
 // month, the pick list refilled) and the listing runs, unless a pick list
-// has nobody to offer: then the grid stays empty. The listing runs again on
-// either "查询" and on Enter. Columns a login may not see (ListingColumn::
-// Needs) are hidden, checked at every run.
+// has nobody to offer or the listing waits for "查询": then the grid is empty. The listing runs
+// again on either "查询" and on Enter. Columns a login may not see (ListingColumn:: Needs) are
+// hidden, checked at every run.
 //
 // A form class is a thin subclass naming its listing:
 //

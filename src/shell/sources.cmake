@@ -7,7 +7,6 @@ vendalo_sources(vendalo_ui
     FormLook.cpp
     FormRegistry.cpp
     QtDialogs.cpp
-    QueryFormFrame.cpp
     ScreenFit.cpp
     TMyButton1.cpp
     Toolbar.cpp)

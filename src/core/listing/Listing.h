@@ -105,6 +105,8 @@ struct Listing {
     std::function<QString(const ListingChoice&)> Summary;
     // Column titles may be clicked to sort (ListingChoice::Sort).
     bool Sortable = false;
+    // Runs as soon as its form is shown; otherwise it waits for "查询".
+    bool RunsWhenShown = true;
     // The window's size when first shown; the layout may make it larger.
     QSize Size;
 

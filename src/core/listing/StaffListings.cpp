@@ -72,6 +72,8 @@ Listing SalesMonth() {
                 DecimalColumn("SellAmount", ListingText::tr("销售金额"), 110)};
     };
     listing.Columns = listing.ColumnsOf(ListingChoice());
+    // Opened from the year's view on a month, which runs it.
+    listing.RunsWhenShown = false;
     listing.ExportName = listing.Caption;
     listing.HelpTopic = QStringLiteral("客服业绩查询");
     listing.Size = {720, 500};
