@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -23,7 +24,7 @@ QDateEdit* DatePicker(QWidget* parent) {
 } // namespace
 
 ConditionRow::ConditionRow(const QList<ListingCondition>& conditions, std::function<void()> onQuery,
-                           QWidget* parent)
+                           QWidget* parent, const QString& buttonCaption)
     : QWidget(parent), conditions_(conditions), row_(new QHBoxLayout(this)) {
     row_->setContentsMargins(10, 2, 10, 2);
     row_->setSpacing(6);
@@ -45,8 +46,12 @@ ConditionRow::ConditionRow(const QList<ListingCondition>& conditions, std::funct
             Add(condition.Caption, year_);
             break;
         case ConditionKind::Month:
+        case ConditionKind::MonthOrAll:
             month_ = new QComboBox(this);
             FillMonthCombo(month_, today.month());
+            if (condition.Kind == ConditionKind::MonthOrAll)
+                month_->insertItem(0, tr("所有月份"), 0);
+            month_->setCurrentIndex(month_->findData(today.month()));
             Add(condition.Caption, month_);
             break;
         case ConditionKind::Pick:
@@ -75,7 +80,8 @@ ConditionRow::ConditionRow(const QList<ListingCondition>& conditions, std::funct
     }
     if (!spaced && !chain_.isEmpty())
         row_->addSpacing(10);
-    button_ = new TMyButton1(0, this, tr("查询"), std::move(onQuery));
+    button_ = new TMyButton1(0, this, buttonCaption.isEmpty() ? tr("查询") : buttonCaption,
+                             std::move(onQuery));
     // Enter anywhere in the window runs the query.
     button_->SetDefault(true);
     row_->addWidget(button_);
@@ -83,6 +89,15 @@ ConditionRow::ConditionRow(const QList<ListingCondition>& conditions, std::funct
     chain_ << button_;
     for (int i = 1; i < chain_.size(); ++i)
         QWidget::setTabOrder(chain_.at(i - 1), chain_.at(i));
+    const auto changed = [this] {
+        if (!resetting_)
+            emit ChoiceChanged();
+    };
+    for (QComboBox* list : {year_, month_, pick_})
+        if (list)
+            connect(list, &QComboBox::currentIndexChanged, this, changed);
+    if (options_)
+        connect(options_, &QButtonGroup::idClicked, this, changed);
 }
 
 void ConditionRow::Add(const QString& caption, QWidget* field, QLabel** label) {
@@ -97,6 +112,7 @@ void ConditionRow::Add(const QString& caption, QWidget* field, QLabel** label) {
 }
 
 void ConditionRow::Retell(const QList<ListingCondition>& conditions) {
+    const QScopedValueRollback<bool> resetting(resetting_, true);
     conditions_ = conditions;
     for (const ListingCondition& condition : conditions)
         if (condition.Kind == ConditionKind::Pick && pickCaption_)
@@ -106,6 +122,7 @@ void ConditionRow::Retell(const QList<ListingCondition>& conditions) {
 }
 
 void ConditionRow::Reset(const QDate& today) {
+    const QScopedValueRollback<bool> resetting(resetting_, true);
     if (start_) {
         start_->setDate(today.addMonths(-1));
         end_->setDate(today);
@@ -113,7 +130,7 @@ void ConditionRow::Reset(const QDate& today) {
     if (year_)
         FillYearCombo(year_, today);
     if (month_)
-        FillMonthCombo(month_, today.month());
+        month_->setCurrentIndex(month_->findData(today.month()));
     for (const ListingCondition& condition : conditions_)
         if (condition.Kind == ConditionKind::Pick && condition.Choices)
             FillChoice(pick_, condition.Choices());

@@ -16,16 +16,16 @@ class QLabel;
 class QRadioButton;
 class TMyButton1;
 
-// The row of conditions of a listing form: each condition's caption and field
-// in the listing's order (the date range, the year and month lists, a pick
-// list, a choice of buttons), then the default "查询" button that runs
-// onQuery. Product and period conditions are not in the row: the listing form
-// places their frames.
+// The row of conditions of a listing form (and of the year charts): each
+// condition's caption and field in the listing's order (the date range, the
+// year and month lists, a pick list, a choice of buttons), then the default
+// button ("查询" unless told otherwise) that runs onQuery. Product and period
+// conditions are not in the row: the listing form places their frames.
 class ConditionRow : public QWidget {
     Q_OBJECT
 public:
     ConditionRow(const QList<ListingCondition>& conditions, std::function<void()> onQuery,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, const QString& buttonCaption = {});
 
     // Takes the captions and lists of another listing with the same kinds of
     // conditions; the pick list is emptied.
@@ -53,6 +53,10 @@ public:
     // The fields in reading order, the button last.
     QList<QWidget*> TabChain() const { return chain_; }
 
+signals:
+    // The user chose another year, month, entry or button (not by Reset).
+    void ChoiceChanged();
+
 private:
     void Add(const QString& caption, QWidget* field, QLabel** label = nullptr);
 
@@ -67,4 +71,5 @@ private:
     QLabel* pickCaption_ = nullptr;
     QButtonGroup* options_ = nullptr;
     TMyButton1* button_;
+    bool resetting_ = false;
 };

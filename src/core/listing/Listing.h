@@ -50,6 +50,7 @@ enum class ConditionKind {
     Period,       // dates, grouping and presets of the period frame
     Year,         // the year list, the current year when shown
     Month,        // the month list, the current month when shown
+    MonthOrAll,   // as Month, with "所有月份" (month 0, the whole year) first
     Pick,         // a drop-down of names (Choices), refilled when shown
     Options,      // a row of exclusive buttons (Options), the first chosen
 };
@@ -78,7 +79,7 @@ struct ListingChoice {
     QDate End;
     int Grouping = 0; // the period kind (GroupingKind)
     int Year = 0;
-    int Month = 0;
+    int Month = 0;      // 0: the whole year (MonthOrAll)
     qint64 Picked = -1; // the id chosen in the Pick condition, -1 for none
     int Option = 0;     // the button chosen in the Options condition
     ListingSort Sort;
