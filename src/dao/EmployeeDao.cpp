@@ -73,8 +73,9 @@ QList<EmployeeInfo> EmployeeDao::GetEmployeeList() {
 }
 
 SqlStatement EmployeeDao::GetEmployeeQrySql() {
-    return "select a.EmployeeName, coalesce(b.FullName, ''), a.EMail, a.MSN, a.QQ, a.WangWang, "
-           "a.Phone, a.Salary, a.Rem, a.Id "
+    return "select a.EmployeeName as EmployeeName, coalesce(b.FullName, '') as EmployeeType, "
+           "a.EMail as EMail, a.MSN as MSN, a.QQ as QQ, a.WangWang as WangWang, a.Phone as Phone, "
+           "a.Salary as Salary, a.Rem as Rem, a.Id as Id "
            "from EmployeeInfo a left join Codes b on a.EmployeeType = b.Id "
            "where a.DeleteFlg = 0 order by a.Id";
 }

@@ -77,8 +77,7 @@ PartyEditFrm::PartyEditFrm(const Texts& texts, QWidget* parent) : QDialog(parent
             [this] { Dialogs::Guard([this] { Refresh(); }); });
 
     grid_ = new QueryGrid(this);
-    grid_->SetGridTitles(texts.Titles, texts.Widths);
-    grid_->SetHiddenColumns({static_cast<int>(texts.Titles.size())});
+    grid_->SetColumns(texts.Columns);
     grid_->installEventFilter(this);
     connect(grid_, &QueryGrid::doubleClicked, this,
             [this] { Dialogs::Guard([this] { ChangeClicked(); }); });
@@ -92,8 +91,8 @@ PartyEditFrm::PartyEditFrm(const Texts& texts, QWidget* parent) : QDialog(parent
     setTabOrder(name_, filter);
     setTabOrder(filter, grid_);
     int width = 40;
-    for (int column : texts.Widths)
-        width += column;
+    for (const ListingColumn& column : texts.Columns)
+        width += column.Width;
     resize(std::min(width, 1280), 560);
 }
 

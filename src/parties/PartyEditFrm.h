@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/listing/Listing.h"
 #include "dao/SqlStatement.h"
 
 #include <QDialog>
@@ -45,16 +46,15 @@ public:
 protected:
     struct Texts {
         QString Caption;
-        QString SourceLabel;    // "客户来源："
-        QString LevelLabel;     // "客户级别："
-        QString NameLabel;      // "客户姓名包含："
-        QString LevelCodeList;  // "ClientLevel"
-        QString DeleteQuestion; // asked under the title "确认删除"
-        QString CannotDelete;   // told when records name the row
-        QString OpenBalance;    // told when the row's balance is not settled
-        QStringList Titles;     // the grid columns before the Id
-        QList<int> Widths;
-        bool Suppliers = false; // the supplier register
+        QString SourceLabel;          // "客户来源："
+        QString LevelLabel;           // "客户级别："
+        QString NameLabel;            // "客户姓名包含："
+        QString LevelCodeList;        // "ClientLevel"
+        QString DeleteQuestion;       // asked under the title "确认删除"
+        QString CannotDelete;         // told when records name the row
+        QString OpenBalance;          // told when the row's balance is not settled
+        QList<ListingColumn> Columns; // the grid's, by field name
+        bool Suppliers = false;       // the supplier register
     };
 
     PartyEditFrm(const Texts& texts, QWidget* parent);
