@@ -39,13 +39,13 @@ namespace {
 using bench::Kb;
 using bench::Series;
 
-struct Listing {
+struct Range {
     const char* Name;
     QDate From, To;
 };
 
 // The sales listing as a record query form builds it: rows, then the total.
-SqlStatement Statement(const Listing& listing) {
+SqlStatement Statement(const Range& listing) {
     const SqlStatement where(QStringLiteral(" where ") +
                                  SqlDialect::DateRange(QStringLiteral("a.DecDate")),
                              SqlDialect::DateRangeValues(listing.From, listing.To));
@@ -59,7 +59,7 @@ SqlStatement Statement(const Listing& listing) {
 }
 
 // The detail rows alone, with the values inlined for the raw reference.
-QByteArray RawRows(const Listing& listing, const char* tail) {
+QByteArray RawRows(const Range& listing, const char* tail) {
     return QStringLiteral(
                "select a.Id, a.PdtCode, d.Pdt_Name, a.DecDate, a.PdtCount, a.PdtPrice,"
                " a.PdtCount * a.PdtPrice as Amount, a.PdtProfit, 0 as IsSum"
@@ -90,7 +90,7 @@ void Report(const char* what, const Series& grid, const Series& raw) {
                 grid.Median() / raw.Median());
 }
 
-const Listing* Find(const Listing* listings, int count, const QString& name) {
+const Range* Find(const Range* listings, int count, const QString& name) {
     for (int i = 0; i < count; ++i)
         if (name == QLatin1String(listings[i].Name))
             return &listings[i];
@@ -101,7 +101,7 @@ const Listing* Find(const Listing* listings, int count, const QString& name) {
 // set grew (KB) by reading the listing to the end, the grid still open. What
 // the start-up checks freed goes back to the system first, so that it is not
 // counted as free room for either side.
-long GrowthOf(const QString& side, const Listing& listing, sqlite3* raw) {
+long GrowthOf(const QString& side, const Range& listing, sqlite3* raw) {
     malloc_trim(0);
     const long base = Kb("VmRSS:");
     if (side == QLatin1String("grid")) {
@@ -170,10 +170,10 @@ int main(int argc, char** argv) {
         sqlite3_finalize(stmt);
     }
     const QDate month(last.year(), last.month(), 1);
-    const Listing listings[] = {{"one month", month, month.addMonths(1).addDays(-1)},
-                                {"all time", QDate(1990, 1, 1), last}};
+    const Range listings[] = {{"one month", month, month.addMonths(1).addDays(-1)},
+                              {"all time", QDate(1990, 1, 1), last}};
     if (growthAt > 0 && growthAt + 2 < args.size()) {
-        const Listing* listing = Find(listings, 2, args.at(growthAt + 2));
+        const Range* listing = Find(listings, 2, args.at(growthAt + 2));
         std::printf("%ld\n", listing ? GrowthOf(args.at(growthAt + 1), *listing, raw) : 0L);
         sqlite3_close(raw);
         DBMgr::Destroy();
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     QueryGrid grid;
     grid.resize(1000, 700);
     grid.show();
-    for (const Listing& listing : listings) {
+    for (const Range& listing : listings) {
         Series firstGrid, firstRaw, endGrid, endRaw, painted;
         long rows = 0;
         long rssGrid = 0, rssRaw = 0;
@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
     std::printf("growth of the resident set, reading to the end in a process of its own"
                 " (KB, median [min-max]), memory map %s:\n",
                 mmap ? "on" : "off");
-    for (const Listing& listing : listings) {
+    for (const Range& listing : listings) {
         Series gridSide, rawSide;
         for (int run = 0; run < runs; ++run) {
             gridSide.Add(ChildGrowth(args, QStringLiteral("grid"), listing.Name));

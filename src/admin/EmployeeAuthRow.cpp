@@ -12,11 +12,11 @@ qint64 IdOr(const QVariant& value) {
 
 EmployeeAuthInfo EmployeeAuthRow(const QSqlRecord& row) {
     EmployeeAuthInfo info;
-    info.EmployeeName = row.value(0).toString();
-    info.LoginName = row.value(2).toString();
-    info.AuthGroupId = IdOr(row.value(4));
-    info.EmployeeId = IdOr(row.value(5));
-    info.SysUserId = IdOr(row.value(6));
-    info.LoginUserId = IdOr(row.value(7));
+    info.EmployeeName = row.value(QStringLiteral("EmployeeName")).toString();
+    info.LoginName = row.value(QStringLiteral("LoginName")).toString();
+    info.AuthGroupId = IdOr(row.value(QStringLiteral("AuthGroupId")));
+    info.EmployeeId = IdOr(row.value(QStringLiteral("EmployeeId")));
+    info.SysUserId = IdOr(row.value(QStringLiteral("SysUserId")));
+    info.LoginUserId = IdOr(row.value(QStringLiteral("LoginUserId")));
     return info;
 }

@@ -37,12 +37,10 @@ TAuthEditFrm::TAuthEditFrm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 10);
     toolbar_ = new Toolbar(this);
-    save_ = toolbar_->AddPicture(Toolbar::Save, QStringLiteral("保存"));
-    saveClose_ = toolbar_->AddPicture(Toolbar::SaveClose, QStringLiteral("保存并关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
+    toolbar_->Add(ToolKind::Save, tr("保存"), [this] { SaveGroups(); });
+    toolbar_->Add(ToolKind::SaveClose, tr("保存并关闭"), [this] {
         SaveGroups();
-        if (picture == saveClose_)
-            close();
+        close();
     });
     layout->addWidget(toolbar_);
 

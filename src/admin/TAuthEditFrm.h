@@ -52,8 +52,6 @@ private:
     QListWidget* groups_;
     QLineEdit* name_;
     Toolbar* toolbar_;
-    QWidget* save_;
-    QWidget* saveClose_;
     bool loading_ = false;
     bool editing_ = false;
 };

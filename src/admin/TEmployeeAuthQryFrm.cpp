@@ -18,22 +18,14 @@
 TEmployeeAuthQryFrm::TEmployeeAuthQryFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("客服权限维护"));
     toolbar_ = new Toolbar(this);
-    edit_ = toolbar_->AddPicture(Toolbar::Change, QStringLiteral("修改"));
-    delete_ = toolbar_->AddPicture(Toolbar::Delete, QStringLiteral("删除"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == edit_)
-            EditClicked();
-        else if (picture == delete_)
-            DeleteClicked();
-        else if (picture == close_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Change, tr("修改"), [this] { EditClicked(); });
+    toolbar_->Add(ToolKind::Delete, tr("删除"), [this] { DeleteClicked(); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     grid_ = new QueryGrid(this);
-    grid_->SetGridTitles({QStringLiteral("客服名称"), QStringLiteral("所属权限组名称"),
-                          QStringLiteral("系统登录名称")},
-                         {100, 150, 150});
-    grid_->SetHiddenColumns({3, 4, 5, 6, 7});
+    grid_->SetColumns(
+        {{QStringLiteral("EmployeeName"), tr("客服名称"), 100, ColumnFormat::Plain, {}},
+         {QStringLiteral("AuthGroupName"), tr("所属权限组名称"), 150, ColumnFormat::Plain, {}},
+         {QStringLiteral("LoginName"), tr("系统登录名称"), 150, ColumnFormat::Plain, {}}});
     grid_->installEventFilter(this);
     connect(grid_, &QueryGrid::doubleClicked, this,
             [this] { Dialogs::Guard([this] { EditClicked(); }); });

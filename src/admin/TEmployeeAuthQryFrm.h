@@ -26,8 +26,5 @@ protected:
 
 private:
     Toolbar* toolbar_;
-    QWidget* edit_;
-    QWidget* delete_;
-    QWidget* close_;
     QueryGrid* grid_;
 };

@@ -52,14 +52,8 @@ TPdtCtrlFrm::TPdtCtrlFrm(QWidget* parent) : QDialog(parent) {
     layout->setSpacing(6);
 
     toolbar_ = new Toolbar(this);
-    save_ = toolbar_->AddPicture(Toolbar::Save, QStringLiteral("保存"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == save_)
-            SaveTree();
-        else if (picture == close_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Save, tr("保存"), [this] { SaveTree(); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     layout->addWidget(toolbar_);
 
     auto* hints = new QLabel(

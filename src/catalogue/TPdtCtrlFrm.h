@@ -66,7 +66,5 @@ private:
     QLineEdit* code_;
     QListWidget* styles_;
     Toolbar* toolbar_;
-    QWidget* save_;
-    QWidget* close_;
     PictureFolderMoves* folderMoves_;
 };

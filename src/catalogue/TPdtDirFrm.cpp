@@ -55,18 +55,9 @@ TPdtDirFrm::TPdtDirFrm(QWidget* parent) : QDialog(parent) {
     layout->setSpacing(6);
 
     toolbar_ = new Toolbar(this);
-    rootPicture_ =
-        toolbar_->AddPicture(QStringLiteral("tool_folder"), QStringLiteral("根目录设定"));
-    viewPicture_ = toolbar_->AddPicture(QStringLiteral("tool_view"), QStringLiteral("查看图片"));
-    closePicture_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == rootPicture_)
-            RootSetting();
-        else if (picture == viewPicture_)
-            ViewPicture();
-        else if (picture == closePicture_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Folder, tr("根目录设定"), [this] { RootSetting(); });
+    toolbar_->Add(ToolKind::View, tr("查看图片"), [this] { ViewPicture(); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     layout->addWidget(toolbar_);
 
     auto* hints = new QLabel(

@@ -76,9 +76,6 @@ private:
     QString folder_;
     PictureFolder place_; // folder_ as root and names, for every path written
     Toolbar* toolbar_;
-    QWidget* rootPicture_;
-    QWidget* viewPicture_;
-    QWidget* closePicture_;
     TPdtTreeFrm* tree_;
     TQryFrm* qry_;
     QListWidget* files_;

@@ -23,27 +23,12 @@ TPdtImage::TPdtImage(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     toolbar_ = new Toolbar(this);
-    QWidget* previous = toolbar_->AddPicture(QStringLiteral("tool_prev"), QStringLiteral("上一张"));
-    QWidget* next = toolbar_->AddPicture(QStringLiteral("tool_next"), QStringLiteral("下一张"));
-    QWidget* in = toolbar_->AddPicture(QStringLiteral("tool_zoomin"), QStringLiteral("放大"));
-    QWidget* out = toolbar_->AddPicture(QStringLiteral("tool_zoomout"), QStringLiteral("缩小"));
-    QWidget* actual =
-        toolbar_->AddPicture(QStringLiteral("tool_actual"), QStringLiteral("实际大小"));
-    QWidget* close = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([=, this](QWidget* picture) {
-        if (picture == previous)
-            Previous();
-        else if (picture == next)
-            Next();
-        else if (picture == in)
-            ZoomIn();
-        else if (picture == out)
-            ZoomOut();
-        else if (picture == actual)
-            ActualSize();
-        else if (picture == close)
-            this->close();
-    });
+    toolbar_->Add(ToolKind::Previous, tr("上一张"), [this] { Previous(); });
+    toolbar_->Add(ToolKind::Next, tr("下一张"), [this] { Next(); });
+    toolbar_->Add(ToolKind::ZoomIn, tr("放大"), [this] { ZoomIn(); });
+    toolbar_->Add(ToolKind::ZoomOut, tr("缩小"), [this] { ZoomOut(); });
+    toolbar_->Add(ToolKind::ActualSize, tr("实际大小"), [this] { ActualSize(); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     layout->addWidget(toolbar_);
 
     stage_ = new QWidget(this);

@@ -6,8 +6,10 @@ const PartyTable Table{QStringLiteral("ClientInfo"),
                        QStringLiteral("ClientName"),
                        QStringLiteral("ClientType"),
                        QStringLiteral("ClientLevel"),
-                       QStringLiteral("a.ClientName, b.FullName, a.Phone, a.EMail, a.QQ, a.MSN, "
-                                      "a.WangWang, c.FullName, a.Addr, a.Rem, a.Id"),
+                       QStringLiteral("a.ClientName as ClientName, b.FullName as Source, "
+                                      "a.Phone as Phone, a.EMail as EMail, a.QQ as QQ, "
+                                      "a.MSN as MSN, a.WangWang as WangWang, c.FullName as Level, "
+                                      "a.Addr as Addr, a.Rem as Rem, a.Id as Id"),
                        true};
 
 ColumnValues Row(const ClientInfo& info) {

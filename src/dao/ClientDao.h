@@ -17,8 +17,8 @@ public:
     // Whether another client (Id other than `exceptId`) has this very name.
     bool NameTaken(const QString& name, qint64 exceptId);
 
-    // The client grid: 0 name, 1 source, 2 phone, 3 e-mail, 4 QQ, 5 MSN,
-    // 6 WangWang, 7 grade, 8 address, 9 remark, 10 Id; no total row. Filters:
+    // The client grid: ClientName, Source, Phone, EMail, QQ, MSN, WangWang,
+    // Level (the grade), Addr, Rem, Id; no total row. Filters:
     // the name contains `nameText` trimmed (none when that is empty or the
     // text is "0"); source and grade ids unless -1. A client whose source or
     // grade has no Codes row is not listed.

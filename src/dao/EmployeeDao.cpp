@@ -73,8 +73,9 @@ QList<EmployeeInfo> EmployeeDao::GetEmployeeList() {
 }
 
 SqlStatement EmployeeDao::GetEmployeeQrySql() {
-    return "select a.EmployeeName, coalesce(b.FullName, ''), a.EMail, a.MSN, a.QQ, a.WangWang, "
-           "a.Phone, a.Salary, a.Rem, a.Id "
+    return "select a.EmployeeName as EmployeeName, coalesce(b.FullName, '') as EmployeeType, "
+           "a.EMail as EMail, a.MSN as MSN, a.QQ as QQ, a.WangWang as WangWang, a.Phone as Phone, "
+           "a.Salary as Salary, a.Rem as Rem, a.Id as Id "
            "from EmployeeInfo a left join Codes b on a.EmployeeType = b.Id "
            "where a.DeleteFlg = 0 order by a.Id";
 }
@@ -234,7 +235,8 @@ EmployeeDao::WorkCount EmployeeDao::GetEmployeeWorkCount(qint64 employeeId, int 
 }
 
 SqlStatement EmployeeDao::GetWorkTimeQrySql(qint64 employeeId, int year, int month) {
-    return {QStringLiteral("select a.WorkDate, %1, %2, coalesce(b.FullName, '') "
+    return {QStringLiteral("select a.WorkDate as WorkDate, %1 as WorkTime, %2 as OffWorkTime, "
+                           "coalesce(b.FullName, '') as WorkState "
                            "from EmployeeWork a left join Codes b on a.WorkState = b.Id "
                            "where a.EmployeeId = ? and %3 order by a.WorkDate")
                 .arg(ClockText(QStringLiteral("a.WorkTime")),

@@ -32,9 +32,9 @@ public:
 
     // Employees not deleted, in Id order, with Id, EmployeeName and Salary.
     QList<EmployeeInfo> GetEmployeeList();
-    // The employee grid: 0 name, 1 type name, 2 e-mail, 3 MSN, 4 QQ,
-    // 5 WangWang, 6 phone, 7 salary, 8 remark, 9 Id; deleted employees left
-    // out, those whose type has no Codes row shown with an empty type.
+    // The employee grid: EmployeeName, EmployeeType (its name), EMail, MSN,
+    // QQ, WangWang, Phone, Salary, Rem, Id; deleted employees left out, those
+    // whose type has no Codes row shown with an empty type.
     static SqlStatement GetEmployeeQrySql();
 
     // Texts stored as given, the salary rounded to cents. Id is ignored by

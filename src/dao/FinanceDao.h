@@ -37,24 +37,24 @@ public:
                                              const QDate& end);
 
     // The record listings, detail rows by date, then one total row labelled
-    // "合计" (IsSum '1'; the detail rows '0'). Purchases: date, code, name,
-    // specification, count, price, extra cost, total cost, paid, payable,
-    // supplier, operator, remark, IsSum.
+    // "合计" (IsSum '1'; the detail rows '0'). Purchases: RecordDate, PdtCode,
+    // PdtName, StyleName, Count, Price, ExtraPay, Cost (the total cost), Paid,
+    // Open (payable), Party (the supplier), Operator, Rem, IsSum.
     static SqlStatement GetPdtIncRecordQrySql(const PdtDefineInfo& record,
                                               const QStringList& chosenIds, const QDate& start,
                                               const QDate& end);
-    // As purchases, with the profit of the return in place of the total cost
-    // and the amounts received and receivable.
+    // As purchases, with the Profit of the return in place of the total cost;
+    // Paid and Open are the amounts received and receivable.
     static SqlStatement GetSupplierReturnQrySql(const PdtDefineInfo& record,
                                                 const QStringList& chosenIds, const QDate& start,
                                                 const QDate& end);
-    // Sales: date, code, name, specification, count, price, line total, extra
-    // cost, profit, received, receivable, client, client source, salesman,
-    // remark, IsSum.
+    // Sales: RecordDate, PdtCode, PdtName, StyleName, Count, Price, Amount
+    // (the line total), ExtraPay, Profit, Paid (received), Open (receivable),
+    // Party (the client), ClientFrom, Operator (the salesman), Rem, IsSum.
     static SqlStatement GetPdtDecRecordQrySql(const PdtDefineInfo& record,
                                               const QStringList& chosenIds, const QDate& start,
                                               const QDate& end);
-    // As sales, with the amounts paid back and still payable.
+    // As sales; Paid and Open are the amounts paid back and still payable.
     static SqlStatement GetClientReturnQrySql(const PdtDefineInfo& record,
                                               const QStringList& chosenIds, const QDate& start,
                                               const QDate& end);

@@ -33,7 +33,8 @@ SqlStatement Listing(const Shape& shape, const PdtDefineInfo& record, const QStr
     const SqlStatement condition =
         FinanceDao::GetTradeQryCondition(date, record, chosenIds, start, end);
     const QString detail =
-        QStringLiteral("select * from (select %1, a.PdtCode, b.Pdt_Name, c.PdtStyleStringName, "
+        QStringLiteral("select * from (select %1 as RecordDate, a.PdtCode as PdtCode, "
+                       "b.Pdt_Name as PdtName, c.PdtStyleStringName as StyleName, "
                        "%2, '0' as IsSum from %3 a "
                        "left join ProductDefine b on a.PdtCode = b.PdtCode "
                        "left join PdtStyleStringMap c on a.PdtStyleString = c.PdtStyleString "
@@ -57,8 +58,10 @@ const QString ClientJoins = QStringLiteral("left join ClientInfo d on a.ClientId
 Shape ClientShape(const QString& table, const QString& dateColumn, const QString& paid,
                   const QString& open) {
     return {table, dateColumn,
-            QStringLiteral("a.PdtCount, a.PdtPrice, a.PdtCount * a.PdtPrice, a.ExtraPay, "
-                           "a.PdtProfit, a.%1, a.%2, d.ClientName, f.FullName, e.UserName, a.Rem")
+            QStringLiteral("a.PdtCount as Count, a.PdtPrice as Price, a.PdtCount * a.PdtPrice as "
+                           "Amount, a.ExtraPay as ExtraPay, a.PdtProfit as Profit, a.%1 as Paid, "
+                           "a.%2 as Open, d.ClientName as Party, f.FullName as ClientFrom, "
+                           "e.UserName as Operator, a.Rem as Rem")
                 .arg(paid, open),
             ClientJoins,
             Sums({QStringLiteral("a.PdtCount")}) + QStringLiteral(", '', ") +
@@ -84,8 +87,10 @@ SqlStatement FinanceDao::GetPdtIncRecordQrySql(const PdtDefineInfo& record,
                                                const QDate& end) {
     const Shape shape{
         QStringLiteral("PdtIncRecord"), QStringLiteral("IncDate"),
-        QStringLiteral("a.IncCount, a.IncPrice, a.ExtraPay, a.IncCount * a.IncPrice + a.ExtraPay, "
-                       "a.ActuallyPay, a.ShouldPay, d.SupplierName, e.UserName, a.Rem"),
+        QStringLiteral("a.IncCount as Count, a.IncPrice as Price, a.ExtraPay as ExtraPay, "
+                       "a.IncCount * a.IncPrice + a.ExtraPay as Cost, a.ActuallyPay as Paid, "
+                       "a.ShouldPay as Open, d.SupplierName as Party, e.UserName as Operator, "
+                       "a.Rem as Rem"),
         SupplierJoins,
         Sums({QStringLiteral("a.IncCount")}) + QStringLiteral(", '', ") +
             Sums({QStringLiteral("a.ExtraPay"),
@@ -100,8 +105,9 @@ SqlStatement FinanceDao::GetSupplierReturnQrySql(const PdtDefineInfo& record,
                                                  const QDate& end) {
     const Shape shape{
         QStringLiteral("SupplierPdtReturn"), QStringLiteral("ReturnDate"),
-        QStringLiteral("a.ReturnCount, a.ReturnPrice, a.ExtraPay, a.Profit, a.ActuallyIncome, "
-                       "a.ShouldIncome, d.SupplierName, e.UserName, a.Rem"),
+        QStringLiteral("a.ReturnCount as Count, a.ReturnPrice as Price, a.ExtraPay as ExtraPay, "
+                       "a.Profit as Profit, a.ActuallyIncome as Paid, a.ShouldIncome as Open, "
+                       "d.SupplierName as Party, e.UserName as Operator, a.Rem as Rem"),
         SupplierJoins,
         Sums({QStringLiteral("a.ReturnCount")}) + QStringLiteral(", '', ") +
             Sums({QStringLiteral("a.ExtraPay"), QStringLiteral("a.Profit"),

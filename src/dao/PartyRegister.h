@@ -13,7 +13,8 @@ struct PartyTable {
     QString TypeColumn;  // source, a "ComeFrom" code id
     QString LevelColumn; // grade, a code id
     // The grid's select list over the register `a`, its source `b` and grade
-    // `c` (Codes rows), with a.Id last.
+    // `c` (Codes rows), every column named (the source as Source, the grade
+    // as Level), a.Id last as Id.
     QString GridColumns;
     // Whether blanks around a typed name filter are dropped.
     bool TrimNameFilter;

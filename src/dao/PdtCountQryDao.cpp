@@ -10,18 +10,19 @@ QString Text(const QString& text) {
 }
 
 // The order of a sorted listing: detail rows first (IsSum '0') in the chosen
-// column's order, ties by code and specification; then the total row.
+// field's order, ties by code and specification; then the total row.
 // Unsorted, by code and specification, the order of the stock index.
-QString OrderBy(PdtCountQryDao::Sort sort) {
-    if (sort.Column < PdtCountQryDao::Code || sort.Column > PdtCountQryDao::Rem)
-        sort = {PdtCountQryDao::Code, false};
-    // Result columns by position, counted from 1.
-    const auto position = [](int column) { return QString::number(column + 1); };
-    return QStringLiteral(" order by ") + position(PdtCountQryDao::IsSum) + QStringLiteral(", ") +
-           position(sort.Column) +
-           (sort.Descending ? QStringLiteral(" desc, ") : QStringLiteral(", ")) +
-           position(PdtCountQryDao::Code) + QStringLiteral(", ") +
-           position(PdtCountQryDao::StyleString);
+QString OrderBy(const PdtCountQryDao::Sort& sort) {
+    // Only the listing's own fields are ever written into the statement.
+    static const QStringList sortable = {QStringLiteral("PdtCode"),   QStringLiteral("PdtName"),
+                                         QStringLiteral("StyleName"), QStringLiteral("Count"),
+                                         QStringLiteral("Price"),     QStringLiteral("Value"),
+                                         QStringLiteral("Rem")};
+    const qsizetype at = sortable.indexOf(sort.Field);
+    const QString field = at < 0 ? sortable.first() : sortable.at(at);
+    const bool descending = at >= 0 && sort.Descending;
+    return QStringLiteral(" order by IsSum, %1%2, PdtCode, PdtStyleString")
+        .arg(field, descending ? QStringLiteral(" desc") : QString());
 }
 
 } // namespace
@@ -32,9 +33,11 @@ SqlStatement PdtCountQryDao::GetPdtCountQrySql(const PdtDefineInfo& record,
     // Outer joins: a stock row is listed whether or not its variant was ever
     // named, as the total counts it.
     return SqlStatement(QStringLiteral(
-               "select a.PdtCode, coalesce(b.Pdt_Name, ''), coalesce(c.PdtStyleStringName, ''), "
-               "a.PdtCount, a.PdtPrice, a.PdtCount * a.PdtPrice, coalesce(b.Rem, ''), "
-               "'0' as IsSum, a.Id, a.PdtStyleString from PdtCount a "
+               "select a.PdtCode as PdtCode, coalesce(b.Pdt_Name, '') as PdtName, "
+               "coalesce(c.PdtStyleStringName, '') as StyleName, a.PdtCount as Count, "
+               "a.PdtPrice as Price, a.PdtCount * a.PdtPrice as Value, coalesce(b.Rem, '') as "
+               "Rem, '0' as IsSum, a.Id as Id, a.PdtStyleString as PdtStyleString "
+               "from PdtCount a "
                "left join ProductDefine b on b.PdtCode = a.PdtCode "
                "left join PdtStyleStringMap c on c.PdtStyleString = a.PdtStyleString where")) +
            condition +

@@ -10,15 +10,14 @@
 // row, then the total row.
 class PdtCountQryDao : public BaseDao {
 public:
-    // Grid columns: code, product name, variant name, count, average cost,
-    // value (count × cost), remark, IsSum, then the hidden stock row Id and
-    // specification string.
-    enum Column { Code, Name, StyleName, Count, Price, Value, Rem, IsSum, Id, StyleString };
+    // The listing's fields: PdtCode, PdtName, StyleName (the variant's name),
+    // Count, Price (average cost), Value (count × cost), Rem, IsSum, then the
+    // stock row's Id and its PdtStyleString.
 
-    // A column of the grid (Code to Rem) to sort the stock rows by; the total
-    // row stays last. Unsorted: by code and specification string.
+    // A field (PdtCode to Rem) to sort the stock rows by; the total row stays
+    // last. Unsorted, or by another name: by code and specification string.
     struct Sort {
-        int Column = -1;
+        QString Field;
         bool Descending = false;
     };
 

@@ -55,9 +55,10 @@ SqlStatement InventoryListing(const QString& table, const QString& dateColumn, c
     const QVariantList range = SqlDialect::DateRangeValues(from, to);
     const QString count = sign + QStringLiteral("a.PdtCount");
     const QString detail =
-        QStringLiteral("select a.PdtCode, coalesce(b.Pdt_Name, ''), "
-                       "coalesce(c.PdtStyleStringName, ''), %1, a.PdtPrice, %1 * a.PdtPrice, "
-                       "coalesce(d.UserName, ''), a.Rem, '0' as IsSum from %2 a "
+        QStringLiteral("select a.PdtCode as PdtCode, coalesce(b.Pdt_Name, '') as PdtName, "
+                       "coalesce(c.PdtStyleStringName, '') as StyleName, %1 as Count, "
+                       "a.PdtPrice as Price, %1 * a.PdtPrice as Value, "
+                       "coalesce(d.UserName, '') as Operator, a.Rem as Rem, '0' as IsSum from %2 a "
                        "left join ProductDefine b on b.PdtCode = a.PdtCode "
                        "left join PdtStyleStringMap c on c.PdtStyleString = a.PdtStyleString "
                        "left join SysUser d on d.Id = a.OperatorId where %3%4")

@@ -180,9 +180,9 @@ public:
     // object wrote (its BookCostAdjust names the same), -1 before the first.
     qint64 LastRecordId() const { return recordId_; }
 
-    // Inventory record listings of a date range (both days included): code,
-    // product name, specification name, quantity, unit price, value, operator,
-    // remark, IsSum; the last row is the total labelled "合计".
+    // Inventory record listings of a date range (both days included): PdtCode,
+    // PdtName, StyleName (the specification's name), Count, Price (unit cost),
+    // Value, Operator, Rem, IsSum; the last row is the total labelled "合计".
     static SqlStatement GetPdtLossQrySql(const QDate& from, const QDate& to);
     static SqlStatement GetPdtImportQrySql(const QDate& from, const QDate& to);
     static SqlStatement GetPdtExportQrySql(const QDate& from, const QDate& to);

@@ -6,8 +6,11 @@ const PartyTable Table{QStringLiteral("SupplierInfo"),
                        QStringLiteral("SupplierName"),
                        QStringLiteral("SupplierType"),
                        QStringLiteral("SupplierLevel"),
-                       QStringLiteral("a.SupplierName, a.Addr, b.FullName, c.FullName, a.Phone, "
-                                      "a.MobilePhone, a.EMail, a.QQ, a.WangWang, a.Rem, a.Id"),
+                       QStringLiteral("a.SupplierName as SupplierName, a.Addr as Addr, "
+                                      "b.FullName as Source, c.FullName as Level, "
+                                      "a.Phone as Phone, a.MobilePhone as MobilePhone, "
+                                      "a.EMail as EMail, a.QQ as QQ, a.WangWang as WangWang, "
+                                      "a.Rem as Rem, a.Id as Id"),
                        false};
 
 ColumnValues Row(const SupplierInfo& info) {

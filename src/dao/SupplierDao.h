@@ -15,8 +15,8 @@ public:
     // pick lists of the purchase and return forms.
     QList<SupplierInfo> GetSupplierList();
 
-    // The supplier grid: 0 name, 1 address, 2 source, 3 grade, 4 fixed phone,
-    // 5 mobile, 6 e-mail, 7 QQ, 8 WangWang, 9 remark, 10 Id; no total row.
+    // The supplier grid: SupplierName, Addr, Source, Level (the grade), Phone
+    // (fixed), MobilePhone, EMail, QQ, WangWang, Rem, Id; no total row.
     // Filters: the name contains `nameText` as typed, blanks included (none
     // when it is empty after trimming or is "0"); source and grade ids unless
     // -1. A supplier whose source or grade has no Codes row is not listed.

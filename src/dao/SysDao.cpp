@@ -522,10 +522,10 @@ int SysDao::GetWorkDays(int year, int month) {
 }
 
 SqlStatement SysDao::WorkDaysSql() {
-    QString text = QStringLiteral("select cast(YY as text) || '年'");
+    QString text = QStringLiteral("select cast(YY as text) || '年' as YearText");
     for (int month = 1; month <= 12; ++month)
         text += QStringLiteral(", case when Mon%1 is null then '未设置' "
-                               "else cast(Mon%1 as text) || '天' end")
+                               "else cast(Mon%1 as text) || '天' end as Mon%1")
                     .arg(month);
     text += QStringLiteral(", YY from WorkDays order by YY");
     return {text};

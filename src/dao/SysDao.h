@@ -107,7 +107,8 @@ public:
     // The planned working days of the month as set (0 included), -1 when the
     // year has no row or the month is not set.
     int GetWorkDays(int year, int month);
-    // One row per year: "2024年", each month as "21天" or "未设置", the year.
+    // One row per year: YearText ("2024年"), Mon1 … Mon12 ("21天" or
+    // "未设置"), YY (the year).
     static SqlStatement WorkDaysSql();
 
 private:

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "finance/PeriodQryFrm.h"
+#include "shell/ListingForm.h"
 
 // The expense query ("支出查询").
-class TExpensesQryFrm : public PeriodQryFrm {
+class TExpensesQryFrm : public ListingForm {
     Q_OBJECT
 public:
     explicit TExpensesQryFrm(QWidget* parent = nullptr);

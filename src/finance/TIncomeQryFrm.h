@@ -1,9 +1,9 @@
 #pragma once
 
-#include "finance/PeriodQryFrm.h"
+#include "shell/ListingForm.h"
 
 // The income query ("收入查询").
-class TIncomeQryFrm : public PeriodQryFrm {
+class TIncomeQryFrm : public ListingForm {
     Q_OBJECT
 public:
     explicit TIncomeQryFrm(QWidget* parent = nullptr);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "finance/PeriodQryFrm.h"
+#include "shell/ListingForm.h"
 
-// The payable query ("应付查询").
-class TShouldPayQryFrm : public PeriodQryFrm {
+// The payable query ("应付查询"), beside it what is open with each party.
+class TShouldPayQryFrm : public ListingForm {
     Q_OBJECT
 public:
     explicit TShouldPayQryFrm(QWidget* parent = nullptr);

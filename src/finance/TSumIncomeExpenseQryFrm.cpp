@@ -1,88 +1,23 @@
 #include "finance/TSumIncomeExpenseQryFrm.h"
 
-#include "dao/FinanceDao.h"
-#include "shell/Dialogs.h"
-#include "shell/ExportGrid.h"
-#include "shell/FormLayouts.h"
 #include "shell/QueryGrid.h"
-#include "shell/TMyButton1.h"
-#include "shell/Toolbar.h"
-#include "shell/YearList.h"
 
-#include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QShowEvent>
 
 #include <algorithm>
 
-TSumIncomeExpenseQryFrm::TSumIncomeExpenseQryFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("收入支出总查询"));
-    toolbar_ = new Toolbar(this);
-    query_ = toolbar_->AddPicture(Toolbar::Query, QStringLiteral("查询"));
-    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == query_)
-            RunQuery();
-        else if (picture == export_)
-            ExportClicked();
-        else if (picture == close_)
-            close();
-    });
-
-    auto* line = new QWidget(this);
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(8, 4, 8, 4);
-    auto* caption = new QLabel(QStringLiteral("年份："), line);
-    years_ = new QComboBox(line);
-    years_->setMinimumWidth(90);
-    caption->setBuddy(years_);
-    FillYearCombo(years_);
-    auto* query = new TMyButton1(0, line, QStringLiteral("查询"), [this] { RunQuery(); });
-    // Enter runs the query.
-    query->SetDefault(true);
-    row->addWidget(caption);
-    row->addWidget(years_);
-    row->addSpacing(10);
-    row->addWidget(query, 0, Qt::AlignVCenter);
-    row->addStretch(1);
-
-    grid_ = new QueryGrid(this);
-    grid_->SetGridTitles({QStringLiteral("月份"), QStringLiteral("总支出"),
-                          QStringLiteral("总收入"), QStringLiteral("总应付"),
-                          QStringLiteral("总应收")},
-                         {50, 100, 100, 100, 100});
-    for (int column = 1; column <= 4; ++column)
-        grid_->SetDisplayFormat(column, QStringLiteral("0.00"));
-    LayoutGridForm(toolbar_, grid_, this);
-    // The choice line between the toolbar and the grid.
-    qobject_cast<QBoxLayout*>(layout())->insertWidget(1, line);
-    setTabOrder(years_, query);
-    setTabOrder(query, grid_);
-    resize(520, 420);
-}
+TSumIncomeExpenseQryFrm::TSumIncomeExpenseQryFrm(QWidget* parent)
+    : ListingForm(Listings::Get(QStringLiteral("money-summary")), parent) {}
 
 void TSumIncomeExpenseQryFrm::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        FillYearCombo(years_);
-        Dialogs::Guard([this] { RunQuery(); });
-        // All twelve months without scrolling (the header's height is known
-        // once the grid has its columns): the current month is the last to come.
-        grid_->setMinimumHeight(12 * grid_->verticalHeader()->defaultSectionSize() +
-                                grid_->horizontalHeader()->sizeHint().height() +
-                                2 * grid_->frameWidth());
-        resize(width(), std::max(height(), sizeHint().height()));
-    }
-    QDialog::showEvent(event);
-}
-
-void TSumIncomeExpenseQryFrm::RunQuery() {
-    grid_->Close();
-    grid_->Open(FinanceDao::GetSumIncomeExpenseSql(SelectedYear(years_)));
-}
-
-void TSumIncomeExpenseQryFrm::ExportClicked() {
-    ExportGrid(this, grid_);
+    ListingForm::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // All twelve months without scrolling (the header's height is known once
+    // the grid has its columns): the current month is the last to come.
+    QueryGrid* grid = Grid();
+    grid->setMinimumHeight(12 * grid->verticalHeader()->defaultSectionSize() +
+                           grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth());
+    resize(width(), std::max(height(), sizeHint().height()));
 }

@@ -1,6 +1,5 @@
 # Finance query forms.
 vendalo_sources(vendalo_ui
-    PeriodQryFrm.cpp
     TExpensesQryFrm.cpp
     TFinanceHistoryFrm.cpp
     TIncomeQryFrm.cpp

@@ -46,11 +46,11 @@ TPdtCountEditFrm::TPdtCountEditFrm(QWidget* parent) : QDialog(parent), qry_(new 
 }
 
 int TPdtCountEditFrm::ShowCountEdit(const QSqlRecord& row) {
-    id_ = row.value(PdtCountQryDao::Id).toLongLong();
-    code_ = row.value(PdtCountQryDao::Code).toString();
-    oldStyle_ = row.value(PdtCountQryDao::StyleString).toString();
-    count0_ = row.value(PdtCountQryDao::Count).toDouble();
-    price0_ = row.value(PdtCountQryDao::Price).toDouble();
+    id_ = row.value(QStringLiteral("Id")).toLongLong();
+    code_ = row.value(QStringLiteral("PdtCode")).toString();
+    oldStyle_ = row.value(QStringLiteral("PdtStyleString")).toString();
+    count0_ = row.value(QStringLiteral("Count")).toDouble();
+    price0_ = row.value(QStringLiteral("Price")).toDouble();
     shownCount_ = GeneralText(count0_);
     shownCost_ = ShortDecimalText(price0_);
     count_->setText(shownCount_);
@@ -59,7 +59,7 @@ int TPdtCountEditFrm::ShowCountEdit(const QSqlRecord& row) {
 
     PdtDefineInfo product;
     product.PdtCode = code_;
-    product.Pdt_Name = row.value(PdtCountQryDao::Name).toString();
+    product.Pdt_Name = row.value(QStringLiteral("PdtName")).toString();
     product.SortFlg = false;
     product.Styles = PdtStyleDao().GetPdtStyles(code_);
     // "3:12,5:20": group 3 has value 12 chosen, group 5 value 20.

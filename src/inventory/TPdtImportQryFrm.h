@@ -1,9 +1,9 @@
 #pragma once
 
-#include "inventory/StockMoveQryFrm.h"
+#include "shell/ListingForm.h"
 
-// The transfers in of a date range ("库存导入查询").
-class TPdtImportQryFrm : public StockMoveQryFrm {
+// The transfers into stock of a date range ("库存导入查询").
+class TPdtImportQryFrm : public ListingForm {
     Q_OBJECT
 public:
     explicit TPdtImportQryFrm(QWidget* parent = nullptr);

@@ -2,7 +2,6 @@
 vendalo_sources(vendalo_ui
     StockCountPainter.cpp
     StockMoveForm.cpp
-    StockMoveQryFrm.cpp
     TPdtCountEditFrm.cpp
     TPdtCountFrm.cpp
     TPdtExportFrm.cpp

@@ -33,15 +33,16 @@ PartyEditFrm::PartyEditFrm(const Texts& texts, QWidget* parent) : QDialog(parent
     layout->setSpacing(6);
 
     toolbar_ = new Toolbar(this);
-    add_ = toolbar_->AddPicture(Toolbar::Add, QStringLiteral("增加"));
-    change_ = toolbar_->AddPicture(Toolbar::Change, QStringLiteral("修改"));
-    delete_ = toolbar_->AddPicture(Toolbar::Delete, QStringLiteral("删除"));
-    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
-    mail_ = toolbar_->AddPicture(QStringLiteral("tool_mail"), QStringLiteral("发送邮件"));
-    mailAll_ = toolbar_->AddPicture(QStringLiteral("tool_mailall"), QStringLiteral("群发邮件"));
+    toolbar_->Add(ToolKind::Add, tr("增加"), [this] { AddClicked(); });
+    toolbar_->Add(ToolKind::Change, tr("修改"), [this] { ChangeClicked(); });
+    toolbar_->Add(ToolKind::Delete, tr("删除"), [this] { DeleteClicked(); });
+    toolbar_->Add(ToolKind::Export, tr("导出"), [this] { ExportClicked(); });
+    toolbar_->Add(ToolKind::Mail, tr("发送邮件"),
+                  [this] { OpenMailForm(SelectedEMails(), texts_.Suppliers); });
+    toolbar_->Add(ToolKind::MailAll, tr("群发邮件"),
+                  [this] { OpenMailForm(ListedEMails(), texts_.Suppliers); });
     toolbar_->AddStretch();
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) { PictureClicked(picture); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     layout->addWidget(toolbar_);
 
     auto* filters = new QHBoxLayout;
@@ -76,8 +77,7 @@ PartyEditFrm::PartyEditFrm(const Texts& texts, QWidget* parent) : QDialog(parent
             [this] { Dialogs::Guard([this] { Refresh(); }); });
 
     grid_ = new QueryGrid(this);
-    grid_->SetGridTitles(texts.Titles, texts.Widths);
-    grid_->SetHiddenColumns({static_cast<int>(texts.Titles.size())});
+    grid_->SetColumns(texts.Columns);
     grid_->installEventFilter(this);
     connect(grid_, &QueryGrid::doubleClicked, this,
             [this] { Dialogs::Guard([this] { ChangeClicked(); }); });
@@ -91,8 +91,8 @@ PartyEditFrm::PartyEditFrm(const Texts& texts, QWidget* parent) : QDialog(parent
     setTabOrder(name_, filter);
     setTabOrder(filter, grid_);
     int width = 40;
-    for (int column : texts.Widths)
-        width += column;
+    for (const ListingColumn& column : texts.Columns)
+        width += column.Width;
     resize(std::min(width, 1280), 560);
 }
 
@@ -122,21 +122,12 @@ bool PartyEditFrm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void PartyEditFrm::PictureClicked(QWidget* picture) {
-    if (picture == add_)
-        AddClicked();
-    else if (picture == change_)
-        ChangeClicked();
-    else if (picture == delete_)
-        DeleteClicked();
-    else if (picture == export_)
-        ExportClicked();
-    else if (picture == mail_)
-        OpenMailForm(SelectedEMails(), texts_.Suppliers);
-    else if (picture == mailAll_)
-        OpenMailForm(ListedEMails(), texts_.Suppliers);
-    else if (picture == close_)
-        close();
+QWidget* PartyEditFrm::MailPicture() const {
+    return toolbar_->Find(ToolKind::Mail);
+}
+
+QWidget* PartyEditFrm::MailAllPicture() const {
+    return toolbar_->Find(ToolKind::MailAll);
 }
 
 void PartyEditFrm::Refresh() {

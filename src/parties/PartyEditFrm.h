@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/listing/Listing.h"
 #include "dao/SqlStatement.h"
 
 #include <QDialog>
@@ -25,8 +26,8 @@ public:
     QComboBox* LevelFilter() const { return level_; }
     QLineEdit* NameFilter() const { return name_; }
     Toolbar* Pictures() const { return toolbar_; }
-    QWidget* MailPicture() const { return mail_; }
-    QWidget* MailAllPicture() const { return mailAll_; }
+    QWidget* MailPicture() const;
+    QWidget* MailAllPicture() const;
 
     // Reads the grid again under the filters; the current row stays on the
     // same record when it is still listed, else on the first row.
@@ -45,16 +46,15 @@ public:
 protected:
     struct Texts {
         QString Caption;
-        QString SourceLabel;    // "客户来源："
-        QString LevelLabel;     // "客户级别："
-        QString NameLabel;      // "客户姓名包含："
-        QString LevelCodeList;  // "ClientLevel"
-        QString DeleteQuestion; // asked under the title "确认删除"
-        QString CannotDelete;   // told when records name the row
-        QString OpenBalance;    // told when the row's balance is not settled
-        QStringList Titles;     // the grid columns before the Id
-        QList<int> Widths;
-        bool Suppliers = false; // the supplier register
+        QString SourceLabel;          // "客户来源："
+        QString LevelLabel;           // "客户级别："
+        QString NameLabel;            // "客户姓名包含："
+        QString LevelCodeList;        // "ClientLevel"
+        QString DeleteQuestion;       // asked under the title "确认删除"
+        QString CannotDelete;         // told when records name the row
+        QString OpenBalance;          // told when the row's balance is not settled
+        QList<ListingColumn> Columns; // the grid's, by field name
+        bool Suppliers = false;       // the supplier register
     };
 
     PartyEditFrm(const Texts& texts, QWidget* parent);
@@ -72,20 +72,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PictureClicked(QWidget* picture);
     void EditRow(bool change);
     qint64 CurrentId() const;
     bool SelectId(qint64 id);
 
     Texts texts_;
     Toolbar* toolbar_;
-    QWidget* add_;
-    QWidget* change_;
-    QWidget* delete_;
-    QWidget* export_;
-    QWidget* mail_;
-    QWidget* mailAll_;
-    QWidget* close_;
     QComboBox* source_;
     QComboBox* level_;
     QLineEdit* name_;

@@ -35,17 +35,9 @@ TClientMailFrm::TClientMailFrm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 10);
     toolbar_ = new Toolbar(this);
-    send_ = toolbar_->AddPicture(QStringLiteral("tool_mail"), QStringLiteral("发送"));
-    settings_ = toolbar_->AddPicture(Toolbar::Change, QStringLiteral("设置"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == send_)
-            SendClicked();
-        else if (picture == settings_)
-            SettingsClicked();
-        else if (picture == close_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Mail, tr("发送"), [this] { SendClicked(); });
+    toolbar_->Add(ToolKind::Change, tr("设置"), [this] { SettingsClicked(); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     layout->addWidget(toolbar_);
 
     auto* body = new QHBoxLayout;
@@ -154,8 +146,8 @@ void TClientMailFrm::Open(const QStringList& addresses, bool suppliers) {
 }
 
 void TClientMailFrm::SetSending(bool on) {
-    send_->setEnabled(!on);
-    settings_->setEnabled(!on);
+    toolbar_->Find(ToolKind::Mail)->setEnabled(!on);
+    toolbar_->Find(ToolKind::Change)->setEnabled(!on);
     for (QWidget* widget : {static_cast<QWidget*>(add_), static_cast<QWidget*>(remove_),
                             static_cast<QWidget*>(newAddress_), static_cast<QWidget*>(list_)})
         widget->setEnabled(!on);

@@ -68,9 +68,6 @@ private:
     SendMailInfo account_;
     QString caFile_;
     Toolbar* toolbar_;
-    QWidget* send_;
-    QWidget* settings_;
-    QWidget* close_;
     QListWidget* list_;
     QLineEdit* newAddress_;
     TMyButton1* add_;

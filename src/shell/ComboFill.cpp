@@ -52,6 +52,16 @@ void FillComboItems(QComboBox* combo, const QList<std::pair<QString, qint64>>& i
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
+void FillChoice(QComboBox* combo, const ChoiceList& choices) {
+    const qint64 chosen = ComboId(combo);
+    combo->clear();
+    for (const auto& [name, id] : choices.Items)
+        combo->addItem(name, id);
+    if (!choices.Open || !SelectComboId(combo, chosen))
+        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    combo->setEnabled(choices.Open);
+}
+
 qint64 ComboId(const QComboBox* combo) {
     const QVariant id = combo->currentData(ComboFill::IdRole);
     return id.isValid() ? id.toLongLong() : -1;

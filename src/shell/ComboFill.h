@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/listing/Listing.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,6 +29,11 @@ void FillCodeCombo(QComboBox* combo, const QString& code, bool offerAny);
 // Replaces the items by `items` (text, Id) at once, the first selected: tens
 // of thousands of rows added one by one would each tell the view.
 void FillComboItems(QComboBox* combo, const QList<std::pair<QString, qint64>>& items);
+
+// A list of a Pick condition. An open list keeps the chosen id when it is
+// still offered, else takes the first; a closed one (the login's own entry)
+// is switched off.
+void FillChoice(QComboBox* combo, const ChoiceList& choices);
 
 // Id carried by the selected item; -1 for none or "不限".
 qint64 ComboId(const QComboBox* combo);

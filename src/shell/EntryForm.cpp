@@ -37,16 +37,18 @@ QWidget* EntryForm::HintBox(const QList<Hint>& hints) {
 EntryForm::EntryForm(const QString& caption, const QList<Hint>& hints, QWidget* parent)
     : QDialog(parent), toolbar_(new Toolbar(this)) {
     setWindowTitle(caption);
-    savePicture_ = toolbar_->AddPicture(Toolbar::Save, QStringLiteral("保存"));
-    closePicture_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
+    toolbar_->Add(ToolKind::Save, tr("保存"), [this] { SaveClicked(); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     if (!hints.isEmpty())
         toolbar_->AddWidget(HintBox(hints));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == savePicture_)
-            SaveClicked();
-        else if (picture == closePicture_)
-            close();
-    });
+}
+
+QWidget* EntryForm::SavePicture() const {
+    return toolbar_->Find(ToolKind::Save);
+}
+
+QWidget* EntryForm::ClosePicture() const {
+    return toolbar_->Find(ToolKind::Close);
 }
 
 const QString& EntryForm::WriteDeniedText() {

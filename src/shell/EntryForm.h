@@ -49,8 +49,8 @@ public:
     bool IsSaved() const { return saved_; }
 
     Toolbar* Bar() const { return toolbar_; }
-    QWidget* SavePicture() const { return savePicture_; }
-    QWidget* ClosePicture() const { return closePicture_; }
+    QWidget* SavePicture() const;
+    QWidget* ClosePicture() const;
     TMyButton1* ConfirmButton() const { return confirm_; }
     // Null until MakeOperatorPanel ran.
     QComboBox* OperatorList() const { return operator_; }
@@ -105,8 +105,6 @@ protected:
 
 private:
     Toolbar* toolbar_;
-    QWidget* savePicture_;
-    QWidget* closePicture_;
     QComboBox* operator_ = nullptr;
     QDateEdit* date_ = nullptr;
     TMyButton1* confirm_ = nullptr;

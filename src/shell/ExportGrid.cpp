@@ -13,8 +13,9 @@ namespace {
 
 const QString BoxTitle = QStringLiteral("DBGrid2Excel");
 
-QString SuggestedPath(const QWidget* form) {
-    QString name = form ? form->windowTitle().trimmed() : QString();
+QString SuggestedPath(const QWidget* form, QString name) {
+    if (name.trimmed().isEmpty())
+        name = form ? form->windowTitle().trimmed() : QString();
     if (name.isEmpty())
         name = QStringLiteral("导出");
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -23,13 +24,14 @@ QString SuggestedPath(const QWidget* form) {
 
 } // namespace
 
-GridExportResult ExportGrid(QWidget* form, QTableView* grid) {
+GridExportResult ExportGrid(QWidget* form, QTableView* grid, const QString& name) {
     if (auto* queryGrid = qobject_cast<QueryGrid*>(grid); queryGrid && !queryGrid->IsOpen())
         return {};
     if (!grid->model() || grid->model()->columnCount() == 0)
         return {};
-    const QString file = Dialogs::Current().SaveFile(
-        QStringLiteral("导出Excel文件"), SuggestedPath(form), QStringLiteral("Excel文件 (*.xlsx)"));
+    const QString file =
+        Dialogs::Current().SaveFile(QStringLiteral("导出Excel文件"), SuggestedPath(form, name),
+                                    QStringLiteral("Excel文件 (*.xlsx)"));
     if (file.isEmpty())
         return {GridExportResult::Outcome::Cancelled, {}, 0};
 

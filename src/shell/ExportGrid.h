@@ -12,5 +12,6 @@ class QWidget;
 // A cancelled file dialog, a stopped export or a grid without an open query
 // write nothing and say nothing.
 //
-//     if (picture == export_) ExportGrid(this, grid_);
-GridExportResult ExportGrid(QWidget* form, QTableView* grid);
+//     toolbar_->Add(ToolKind::Export, tr("导出"), [this] { ExportGrid(this, grid_); });
+// `name` is the file name offered (without ".xlsx"); the form's title when empty.
+GridExportResult ExportGrid(QWidget* form, QTableView* grid, const QString& name = {});

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
 #include <stdexcept>
 
 QueryGrid::QueryGrid(QWidget* parent)
@@ -110,8 +111,72 @@ void QueryGrid::SetDisplayFormat(int column, const QString& format) {
     model_->SetDisplayFormat(column, format);
 }
 
+void QueryGrid::SetColumns(const QList<ListingColumn>& columns, const QStringList& hidden) {
+    columns_ = columns;
+    hiddenFields_ = hidden;
+    ApplyColumns();
+}
+
+int QueryGrid::ColumnOf(const QString& field) const {
+    const QSqlRecord fields = model_->record();
+    for (int column = 0; column < fields.count(); ++column)
+        if (fields.fieldName(column).compare(field, Qt::CaseInsensitive) == 0)
+            return column;
+    return -1;
+}
+
+QString QueryGrid::FieldOf(int column) const {
+    return model_->record().fieldName(column);
+}
+
+// The longest date and a total in the billions, shown whole in the grid's font.
+int QueryGrid::LeastWidth(ColumnFormat format) const {
+    switch (format) {
+    case ColumnFormat::TwoDecimals:
+        return fontMetrics().horizontalAdvance(QStringLiteral("9999999999.99")) + 14;
+    case ColumnFormat::Date:
+        return fontMetrics().horizontalAdvance(QStringLiteral("2026年12月31日")) + 14;
+    case ColumnFormat::Plain:
+        break;
+    }
+    return 0;
+}
+
+// The named columns become titles, widths, formats and hidden sections of
+// the result's positions.
+void QueryGrid::ResolveColumns() {
+    const int count = model_->columnCount();
+    QStringList titles;
+    widths_.clear();
+    hidden_.clear();
+    for (int column = 0; column < count; ++column) {
+        const QString field = FieldOf(column);
+        const auto named =
+            std::find_if(columns_->begin(), columns_->end(), [&](const ListingColumn& c) {
+                return c.Field.compare(field, Qt::CaseInsensitive) == 0;
+            });
+        if (named == columns_->end()) {
+            titles << field;
+            widths_ << 80;
+            hidden_ << column;
+            model_->SetDisplayFormat(column, QString());
+            continue;
+        }
+        titles << named->Title;
+        widths_ << std::max(named->Width, LeastWidth(named->Format));
+        if (hiddenFields_.contains(named->Field, Qt::CaseInsensitive))
+            hidden_ << column;
+        model_->SetDisplayFormat(column, named->Format == ColumnFormat::TwoDecimals
+                                             ? QStringLiteral("0.00")
+                                             : QString());
+    }
+    model_->SetTitles(titles);
+}
+
 // A reset of the model forgets widths and hidden sections; put them back.
 void QueryGrid::ApplyColumns() {
+    if (columns_)
+        ResolveColumns();
     const int columns = model_->columnCount();
     for (int column = 0; column < columns; ++column) {
         const bool hide = column == model_->SumColumn() || hidden_.contains(column);

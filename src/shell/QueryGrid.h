@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/listing/Listing.h"
 #include "dao/SqlStatement.h"
 
 #include <QList>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTableView>
+
+#include <optional>
 
 class DrawSumRow;
 class GridFooter;
@@ -39,6 +42,17 @@ public:
     // Display format of a number column, e.g. "0.00" for money.
     void SetDisplayFormat(int column, const QString& format);
 
+    // The columns to show, by field name, with their titles, widths and
+    // formats; every other field of a result stays hidden, and so do the
+    // named columns among `hidden` (they keep their titles). Applied to each
+    // result the grid opens (in place of titles, widths, hidden columns and
+    // formats by position).
+    void SetColumns(const QList<ListingColumn>& columns, const QStringList& hidden = {});
+    // The position of a field in the open result (any case), -1 when absent.
+    int ColumnOf(const QString& field) const;
+    // The field shown in a column of the open result.
+    QString FieldOf(int column) const;
+
     QueryGridModel* GridModel() const { return model_; }
     DrawSumRow* SumRowPainter() const { return painter_; }
     // Rows read so far, the total row included once the end is reached.
@@ -63,6 +77,9 @@ protected:
 
 private:
     void ApplyColumns();
+    void ResolveColumns();
+    // The least width of a column of `format`, in the grid's font.
+    int LeastWidth(ColumnFormat format) const;
     void PlaceFooter();
 
     QueryGridModel* model_;
@@ -70,5 +87,7 @@ private:
     GridFooter* footer_ = nullptr;
     QList<int> widths_;
     QList<int> hidden_;
+    std::optional<QList<ListingColumn>> columns_;
+    QStringList hiddenFields_;
     bool open_ = false;
 };

@@ -7,18 +7,26 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <iterator>
+
 namespace {
 
 constexpr int IconSize = 32;
 
 } // namespace
 
-ToolbarPicture::ToolbarPicture(const QString& picture, const QString& caption, QWidget* parent)
-    : QWidget(parent), picture_(picture), caption_(caption) {
+ToolbarPicture::ToolbarPicture(ToolKind kind, const QString& caption, std::function<void()> action,
+                               QWidget* parent)
+    : QWidget(parent), kind_(kind), caption_(caption), action_(std::move(action)) {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setToolTip(caption);
     setAccessibleName(caption);
+}
+
+void ToolbarPicture::Trigger() {
+    if (action_ && isEnabled())
+        Dialogs::Guard([this] { action_(); });
 }
 
 void ToolbarPicture::SetLifted(bool lifted) {
@@ -46,7 +54,7 @@ void ToolbarPicture::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
     }
     const QRectF icon((width() - IconSize) / 2.0 + shift, 3 + shift, IconSize, IconSize);
-    Artwork::Paint(painter, picture_, icon);
+    Artwork::Paint(painter, Toolbar::ArtName(kind_), icon);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(shift, IconSize + 4 + shift, width(), height() - IconSize - 4),
                      Qt::AlignHCenter | Qt::AlignTop, caption_);
@@ -75,7 +83,7 @@ void ToolbarPicture::mouseReleaseEvent(QMouseEvent*) {
     if (!pressed_)
         return;
     pressed_ = false;
-    emit released(this);
+    Trigger();
 }
 
 Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
@@ -87,30 +95,35 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-QString Toolbar::ArtName(Picture picture) {
-    static const char* names[] = {"tool_add",       "tool_change", "tool_delete", "tool_save",
-                                  "tool_saveclose", "tool_close",  "tool_query",  "tool_export",
-                                  "tool_print",     "tool_refresh"};
-    return QString::fromLatin1(names[picture]);
+QString Toolbar::ArtName(ToolKind kind) {
+    static const char* names[] = {"tool_add",       "tool_change",  "tool_delete",  "tool_save",
+                                  "tool_saveclose", "tool_close",   "tool_query",   "tool_export",
+                                  "tool_print",     "tool_refresh", "tool_detail",  "tool_mail",
+                                  "tool_mailall",   "tool_folder",  "tool_view",    "tool_prev",
+                                  "tool_next",      "tool_zoomin",  "tool_zoomout", "tool_actual"};
+    static_assert(std::size(names) == static_cast<std::size_t>(ToolKind::ActualSize) + 1);
+    return QString::fromLatin1(names[static_cast<int>(kind)]);
 }
 
-QWidget* Toolbar::AddPicture(Picture picture, const QString& caption) {
-    return AddPicture(ArtName(picture), caption);
-}
-
-QWidget* Toolbar::AddPicture(const QString& artName, const QString& caption) {
+ToolbarPicture* Toolbar::Add(ToolKind kind, const QString& caption, std::function<void()> action) {
     if (pictures_.size() >= MaxPictures)
         return nullptr;
-    auto* picture = new ToolbarPicture(artName, caption, this);
+    auto* picture = new ToolbarPicture(kind, caption, std::move(action), this);
     auto* box = static_cast<QHBoxLayout*>(layout());
     box->insertWidget(box->count() - 1, picture);
     connect(picture, &ToolbarPicture::hovered, this, [this](ToolbarPicture* hovered) {
         for (ToolbarPicture* p : pictures_)
             p->SetLifted(p == hovered);
     });
-    connect(picture, &ToolbarPicture::released, this, &Toolbar::PictureReleased);
     pictures_.append(picture);
     return picture;
+}
+
+ToolbarPicture* Toolbar::Find(ToolKind kind) const {
+    for (ToolbarPicture* picture : pictures_)
+        if (picture->Kind() == kind)
+            return picture;
+    return nullptr;
 }
 
 void Toolbar::AddStretch() {
@@ -123,15 +136,6 @@ void Toolbar::AddWidget(QWidget* widget) {
     auto* box = static_cast<QHBoxLayout*>(layout());
     widget->setParent(this);
     box->insertWidget(box->count() - 1, widget);
-}
-
-void Toolbar::InitToolbar(std::function<void(QWidget*)> callback) {
-    callback_ = std::move(callback);
-}
-
-void Toolbar::PictureReleased(ToolbarPicture* picture) {
-    if (callback_)
-        Dialogs::Guard([&] { callback_(picture); });
 }
 
 void Toolbar::mouseMoveEvent(QMouseEvent* event) {

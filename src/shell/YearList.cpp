@@ -1,6 +1,7 @@
 #include "shell/YearList.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace {
 constexpr int FirstYear = 1990;
@@ -17,4 +18,16 @@ void FillYearCombo(QComboBox* combo, const QDate& today) {
 int SelectedYear(const QComboBox* combo) {
     const QVariant year = combo->currentData();
     return year.isValid() ? year.toInt() : QDate::currentDate().year();
+}
+
+void FillMonthCombo(QComboBox* combo, int month) {
+    combo->clear();
+    for (int m = 1; m <= 12; ++m)
+        combo->addItem(QCoreApplication::translate("YearList", "%1月").arg(m), m);
+    combo->setCurrentIndex(month >= 1 && month <= 12 ? month - 1 : 0);
+}
+
+int SelectedMonth(const QComboBox* combo) {
+    const QVariant month = combo->currentData();
+    return month.isValid() ? month.toInt() : 1;
 }

@@ -10,3 +10,8 @@ class QComboBox;
 void FillYearCombo(QComboBox* combo, const QDate& today = QDate::currentDate());
 // The selected year; `today`'s year when nothing is selected.
 int SelectedYear(const QComboBox* combo);
+
+// "1月" … "12月", each carrying its month; `month` selected.
+void FillMonthCombo(QComboBox* combo, int month);
+// The selected month, 1 when none is.
+int SelectedMonth(const QComboBox* combo);

@@ -7,7 +7,6 @@ vendalo_sources(vendalo_ui
     FormLook.cpp
     FormRegistry.cpp
     QtDialogs.cpp
-    QueryFormFrame.cpp
     ScreenFit.cpp
     TMyButton1.cpp
     Toolbar.cpp)
@@ -29,8 +28,10 @@ vendalo_sources(vendalo_ui
 
 # Query frames, the standard form layouts and the export picture's dialogs.
 vendalo_sources(vendalo_ui
+    ConditionRow.cpp
     ExportGrid.cpp
     FormLayouts.cpp
+    ListingForm.cpp
     TQryFrm.cpp
     TQryFrm3.cpp)
 

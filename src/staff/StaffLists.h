@@ -13,8 +13,3 @@ bool IsAdministrator();
 void FillEmployeeChoice(QComboBox* combo);
 // System users, by UserName, each carrying its SysUser Id; the same rule.
 void FillSalesmanChoice(QComboBox* combo);
-
-// "1月" … "12月", each carrying its month; `month` selected.
-void FillMonthCombo(QComboBox* combo, int month);
-// The selected month, 1 when none is.
-int SelectedMonth(const QComboBox* combo);

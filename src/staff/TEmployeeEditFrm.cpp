@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int IdColumn = 9;
+const QString IdField = QStringLiteral("Id");
 const QString DeleteTitle = QStringLiteral("确认删除");
 
 } // namespace
@@ -25,41 +25,35 @@ const QString DeleteTitle = QStringLiteral("确认删除");
 TEmployeeEditFrm::TEmployeeEditFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("员工信息维护"));
     toolbar_ = new Toolbar(this);
-    add_ = toolbar_->AddPicture(Toolbar::Add, QStringLiteral("增加"));
-    change_ = toolbar_->AddPicture(Toolbar::Change, QStringLiteral("修改"));
-    delete_ = toolbar_->AddPicture(Toolbar::Delete, QStringLiteral("删除"));
-    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
+    toolbar_->Add(ToolKind::Add, tr("增加"), [this] { AddClicked(); });
+    toolbar_->Add(ToolKind::Change, tr("修改"), [this] { ChangeClicked(); });
+    toolbar_->Add(ToolKind::Delete, tr("删除"), [this] { DeleteClicked(); });
+    toolbar_->Add(ToolKind::Export, tr("导出"), [this] { ExportClicked(); });
     toolbar_->AddStretch();
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == add_)
-            AddClicked();
-        else if (picture == change_)
-            ChangeClicked();
-        else if (picture == delete_)
-            DeleteClicked();
-        else if (picture == export_)
-            ExportClicked();
-        else if (picture == close_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
 
     grid_ = new QueryGrid(this);
-    const QList<int> widths = {100, 80, 120, 120, 90, 90, 100, 70, 150};
-    grid_->SetGridTitles(
-        {QStringLiteral("客服名称:"), QStringLiteral("客服类型:"), QStringLiteral("电子邮箱:"),
-         QStringLiteral("MSN号:"), QStringLiteral("QQ号:"), QStringLiteral("旺旺号:"),
-         QStringLiteral("手机号:"), QStringLiteral("底薪:"), QStringLiteral("备注:")},
-        widths);
-    grid_->SetHiddenColumns({IdColumn});
-    grid_->SetDisplayFormat(7, QStringLiteral("0.00"));
+    const auto text = [](const char* field, const QString& title, int width) {
+        return ListingColumn{QString::fromLatin1(field), title, width, ColumnFormat::Plain, {}};
+    };
+    const QList<ListingColumn> columns = {
+        text("EmployeeName", tr("客服名称:"), 100),
+        text("EmployeeType", tr("客服类型:"), 80),
+        text("EMail", tr("电子邮箱:"), 120),
+        text("MSN", tr("MSN号:"), 120),
+        text("QQ", tr("QQ号:"), 90),
+        text("WangWang", tr("旺旺号:"), 90),
+        text("Phone", tr("手机号:"), 100),
+        {QStringLiteral("Salary"), tr("底薪:"), 70, ColumnFormat::TwoDecimals, {}},
+        text("Rem", tr("备注:"), 150)};
+    grid_->SetColumns(columns);
     grid_->installEventFilter(this);
     connect(grid_, &QueryGrid::doubleClicked, this,
             [this] { Dialogs::Guard([this] { ChangeClicked(); }); });
     LayoutGridForm(toolbar_, grid_, this);
     int width = 40;
-    for (int column : widths)
-        width += column;
+    for (const ListingColumn& column : columns)
+        width += column.Width;
     resize(width, 480);
 }
 
@@ -95,13 +89,13 @@ void TEmployeeEditFrm::Refresh() {
 
 qint64 TEmployeeEditFrm::CurrentId() const {
     const QSqlRecord row = grid_->CurrentRecord();
-    return row.isEmpty() ? -1 : row.value(IdColumn).toLongLong();
+    return row.isEmpty() ? -1 : row.value(IdField).toLongLong();
 }
 
 void TEmployeeEditFrm::SelectId(qint64 id) {
     const QueryGridModel* model = grid_->GridModel();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->record(row).value(IdColumn).toLongLong() == id) {
+        if (model->record(row).value(IdField).toLongLong() == id) {
             grid_->selectRow(row);
             return;
         }

@@ -32,10 +32,5 @@ private:
     void SelectId(qint64 id);
 
     Toolbar* toolbar_;
-    QWidget* add_;
-    QWidget* change_;
-    QWidget* delete_;
-    QWidget* export_;
-    QWidget* close_;
     QueryGrid* grid_;
 };

@@ -1,31 +1,15 @@
 #pragma once
 
-#include <QDialog>
-
-class QComboBox;
-class QueryGrid;
-class Toolbar;
+#include "shell/ListingForm.h"
 
 // A salesperson's year ("员工业绩查询"): pieces and amount of each month and
-// the year's total; a month's row opens its detail. Only administrators
-// choose the salesperson; anyone else sees his or her own figures.
-class TEmployeeSellQryFrm : public QDialog {
+// the year's total; a month's row opens its detail ("明细" or a double
+// click). Only administrators choose the salesperson; anyone else sees his or
+// her own figures.
+class TEmployeeSellQryFrm : public ListingForm {
     Q_OBJECT
 public:
     explicit TEmployeeSellQryFrm(QWidget* parent = nullptr);
 
-    QComboBox* SalesmanList() const { return salesman_; }
-    QComboBox* YearList() const { return year_; }
-    QueryGrid* Grid() const { return grid_; }
-
-    void QueryClicked();
     void DetailClicked();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QComboBox* salesman_;
-    QComboBox* year_;
-    QueryGrid* grid_;
 };

@@ -82,14 +82,15 @@ TWorktimeSettingFrm::TWorktimeSettingFrm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(days);
 
     grid_ = new QueryGrid(this);
-    QStringList titles = {QStringLiteral("年份")};
-    QList<int> widths = {60};
-    for (int month = 1; month <= 12; ++month) {
-        titles << QStringLiteral("%1月").arg(month);
-        widths << 52;
-    }
-    grid_->SetGridTitles(titles, widths);
-    grid_->SetHiddenColumns({13});
+    QList<ListingColumn> columns = {
+        {QStringLiteral("YearText"), tr("年份"), 60, ColumnFormat::Plain, {}}};
+    for (int month = 1; month <= 12; ++month)
+        columns.append({QStringLiteral("Mon%1").arg(month),
+                        tr("%1月").arg(month),
+                        52,
+                        ColumnFormat::Plain,
+                        {}});
+    grid_->SetColumns(columns);
     layout->addWidget(grid_, 1);
 
     setTabOrder(start_, end_);

@@ -20,14 +20,8 @@ TPdtCountChartFrm::TPdtCountChartFrm(QWidget* parent) : QDialog(parent) {
     // A chart is worth a larger window.
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     toolbar_ = new Toolbar(this);
-    save_ = toolbar_->AddPicture(Toolbar::Save, QStringLiteral("保存图片"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == save_)
-            SaveImage();
-        else if (picture == close_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Save, tr("保存图片"), [this] { SaveImage(); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
 
     tree_ = new TPdtTreeFrm(this);
     tree_->setFixedWidth(200);

@@ -39,8 +39,6 @@ private:
     void ChooseFirstLeaf();
 
     Toolbar* toolbar_;
-    QWidget* save_;
-    QWidget* close_;
     TPdtTreeFrm* tree_;
     TQryFrm* qry_;
     TMyButton1* draw_;

@@ -1,93 +1,78 @@
 #include "statistics/YearChartForm.h"
 
+#include "shell/ConditionRow.h"
 #include "shell/Dialogs.h"
-#include "shell/TMyButton1.h"
 #include "shell/Toolbar.h"
-#include "shell/YearList.h"
 #include "statistics/ChartPanel.h"
 
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+namespace {
+
+QList<ListingCondition> Choices(YearChartForm::MonthChoice monthChoice) {
+    QList<ListingCondition> choices = {
+        {ConditionKind::Year, YearChartForm::tr("统计年份："), {}, {}, {}}};
+    if (monthChoice != YearChartForm::MonthChoice::None)
+        choices.append({monthChoice == YearChartForm::MonthChoice::AllOrMonth
+                            ? ConditionKind::MonthOrAll
+                            : ConditionKind::Month,
+                        YearChartForm::tr("统计月份："),
+                        {},
+                        {},
+                        {}});
+    return choices;
+}
+
+} // namespace
+
 YearChartForm::YearChartForm(const QString& caption, MonthChoice monthChoice, QWidget* parent)
-    : QDialog(parent), monthChoice_(monthChoice), today_([] { return QDate::currentDate(); }) {
+    : QDialog(parent), today_([] { return QDate::currentDate(); }) {
     setWindowTitle(caption);
     // A chart is worth a larger window.
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     toolbar_ = new Toolbar(this);
-    save_ = toolbar_->AddPicture(Toolbar::Save, QStringLiteral("保存图片"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == save_)
-            SaveImage();
-        else if (picture == close_)
-            close();
-    });
-
-    auto* choices = new QHBoxLayout;
-    choices->setContentsMargins(10, 6, 10, 6);
-    choices->addWidget(new QLabel(QStringLiteral("统计年份："), this));
-    year_ = new QComboBox(this);
-    year_->setMinimumContentsLength(6);
-    choices->addWidget(year_);
-    if (monthChoice != MonthChoice::None) {
-        choices->addSpacing(16);
-        choices->addWidget(new QLabel(QStringLiteral("统计月份："), this));
-        month_ = new QComboBox(this);
-        if (monthChoice == MonthChoice::AllOrMonth)
-            month_->addItem(QStringLiteral("所有月份"), 0);
-        for (int month = 1; month <= 12; ++month)
-            month_->addItem(QStringLiteral("%1月").arg(month), month);
-        choices->addWidget(month_);
-    }
-    choices->addSpacing(16);
-    redraw_ = new TMyButton1(0, this, QStringLiteral("重新生成"), [this] { Redraw(); });
-    redraw_->SetDefault(true);
-    choices->addWidget(redraw_);
-    choices->addStretch();
+    toolbar_->Add(ToolKind::Save, tr("保存图片"), [this] { SaveImage(); });
+    toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
+    choices_ = new ConditionRow(
+        Choices(monthChoice), [this] { Redraw(); }, this, tr("重新生成"));
+    connect(choices_, &ConditionRow::ChoiceChanged, this,
+            [this] { Dialogs::Guard([this] { Redraw(); }); });
 
     panel_ = new ChartPanel(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(toolbar_);
-    column->addLayout(choices);
+    column->addWidget(choices_);
     column->addWidget(panel_, 1);
     resize(1000, 660);
-
-    for (QComboBox* list : {year_, month_}) {
-        if (!list)
-            continue;
-        connect(list, &QComboBox::currentIndexChanged, this, [this] {
-            if (!choosing_)
-                Dialogs::Guard([this] { Redraw(); });
-        });
-    }
 }
 
-void YearChartForm::ChooseToday() {
-    QScopedValueRollback<bool> choosing(choosing_, true);
-    const QDate today = today_();
-    FillYearCombo(year_, today);
-    if (month_)
-        month_->setCurrentIndex(month_->findData(today.month()));
+QComboBox* YearChartForm::YearList() const {
+    return choices_->YearList();
+}
+
+QComboBox* YearChartForm::MonthList() const {
+    return choices_->MonthList();
+}
+
+TMyButton1* YearChartForm::RedrawButton() const {
+    return choices_->QueryButton();
 }
 
 void YearChartForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) // back from minimised: keep the user's choices
         return;
-    ChooseToday();
+    choices_->Reset(today_());
     Dialogs::Guard([this] { Redraw(); });
 }
 
 void YearChartForm::Redraw() {
-    const int month = month_ ? month_->currentData().toInt() : 0;
-    Draw(SelectedYear(year_), month);
+    ListingChoice choice;
+    choices_->Fill(choice);
+    Draw(choice.Year, choice.Month);
 }
 
 void YearChartForm::SaveImage() {

@@ -6,15 +6,16 @@
 #include <functional>
 
 class ChartPanel;
+class ConditionRow;
 class QComboBox;
 class TMyButton1;
 class Toolbar;
 
 // A chart of one year, or of a month of it: the toolbar ("保存图片",
-// "关闭"), the choices "统计年份：" and, where the chart has one, "统计月份：",
-// the button "重新生成", and the chart below taking the rest. On showing the
-// current year (and month) is chosen and the chart drawn; it is drawn again
-// whenever a choice changes and on "重新生成".
+// "关闭"), the condition row with "统计年份：" and, where the chart has one,
+// "统计月份：", ending in the button "重新生成", and the chart below taking
+// the rest. On showing the current year (and month) is chosen and the chart
+// drawn; it is drawn again whenever a choice changes and on "重新生成".
 class YearChartForm : public QDialog {
     Q_OBJECT
 public:
@@ -24,10 +25,10 @@ public:
         Month,      // a month always
     };
 
-    QComboBox* YearList() const { return year_; }
+    QComboBox* YearList() const;
     // Null for MonthChoice::None.
-    QComboBox* MonthList() const { return month_; }
-    TMyButton1* RedrawButton() const { return redraw_; }
+    QComboBox* MonthList() const;
+    TMyButton1* RedrawButton() const;
     Toolbar* Tools() const { return toolbar_; }
     ChartPanel* Panel() const { return panel_; }
 
@@ -47,16 +48,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ChooseToday();
-
-    MonthChoice monthChoice_;
     std::function<QDate()> today_;
-    bool choosing_ = false;
     Toolbar* toolbar_;
-    QWidget* save_;
-    QWidget* close_;
-    QComboBox* year_;
-    QComboBox* month_ = nullptr;
-    TMyButton1* redraw_;
+    ConditionRow* choices_;
     ChartPanel* panel_;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "trading/TradeQryForm.h"
+#include "shell/ListingForm.h"
 
 // The client returns ("客户退货查询"); the loss column needs permission 28.
-class TClientReturnQryFrm : public TradeQryForm {
+class TClientReturnQryFrm : public ListingForm {
     Q_OBJECT
 public:
     explicit TClientReturnQryFrm(QWidget* parent = nullptr);

@@ -9,7 +9,6 @@ vendalo_sources(vendalo_ui
     TPdtSellDetailFrm.cpp
     TPdtSellReturnFrm.cpp
     TSupplierReturnQryFrm.cpp
-    TradeMoney.cpp
-    TradeQryForm.cpp)
+    TradeMoney.cpp)
 # The document entry form (many lines under one number).
 vendalo_sources(vendalo_ui TTradeDocFrm.cpp)

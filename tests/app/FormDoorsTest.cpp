@@ -206,7 +206,7 @@ protected:
             {"sales performance: double-click a month", "TEmployeeSellDetailQryFrm", -1,
              [] {
                  auto& form = Shown<TEmployeeSellQryFrm>();
-                 form.QueryClicked();
+                 form.RunQuery();
                  DoubleClickFirstRow(form.findChild<QueryGrid*>());
              },
              sameRight},

@@ -6,6 +6,7 @@
 #include "app/THelpFrm.h"
 #include "app/TLoginFrm.h"
 #include "app/TSetPasswordFrm.h"
+#include "core/listing/Listing.h"
 #include "core/settings/CommonInfo.h"
 #include "finance/TFinanceHistoryFrm.h"
 #include "parties/TClientMailFrm.h"
@@ -278,6 +279,16 @@ TEST(QtTranslationsTest, StandardButtonsOfAQuestionBoxAreChinese) {
         << box.button(QMessageBox::Yes)->text().toStdString();
     EXPECT_TRUE(box.button(QMessageBox::No)->text().startsWith(QStringLiteral("否")));
     EXPECT_TRUE(box.button(QMessageBox::Cancel)->text().startsWith(QStringLiteral("取消")));
+}
+
+// Every listing names a topic of the manual as its help.
+TEST(HelpTopicsTest, EveryListingsHelpTopicIsATopicOfTheManual) {
+    QStringList titles;
+    for (const HelpTopic& topic : HelpTopics::All())
+        titles << topic.Title;
+    for (const Listing& listing : Listings::All())
+        EXPECT_TRUE(titles.contains(listing.HelpTopic))
+            << listing.Name.toStdString() << " " << listing.HelpTopic.toStdString();
 }
 
 } // namespace

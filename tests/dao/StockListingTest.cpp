@@ -89,8 +89,8 @@ TEST_F(StockListingTest, TheCurrentStockListsEveryRowOfTheChoiceWithItsTotal) {
         QStringList kept;
         for (const QString& row : rows) {
             QStringList cells = row.split(QLatin1Char('|'));
-            cells.removeAt(PdtCountQryDao::Rem);
-            cells.removeAt(PdtCountQryDao::Id - 1);
+            cells.removeAt(6); // Rem
+            cells.removeAt(7); // Id
             kept << cells.join(QLatin1Char('|'));
         }
         return kept;
@@ -104,11 +104,11 @@ TEST_F(StockListingTest, TheCurrentStockListsEveryRowOfTheChoiceWithItsTotal) {
               (QStringList{clothes[1], clothes[2], "合计|||-2|-|0|1|"}));
 
     // Sorted by a column either way; the total row stays last.
-    PdtCountQryDao::Sort sort{PdtCountQryDao::Count, true};
+    PdtCountQryDao::Sort sort{QStringLiteral("Count"), true};
     QStringList byCount =
         columns(Rows(PdtCountQryDao::GetPdtCountQrySql(Node("P01"), {}, sort), 10));
     EXPECT_EQ(byCount, (QStringList{clothes[0], clothes[3], clothes[2], clothes[1], clothes[4]}));
-    sort = {PdtCountQryDao::StyleName, false};
+    sort = {QStringLiteral("StyleName"), false};
     const QStringList byName =
         columns(Rows(PdtCountQryDao::GetPdtCountQrySql(Node("P01"), {}, sort), 10));
     EXPECT_EQ(byName, (QStringList{clothes[2], clothes[3], clothes[0], clothes[1], clothes[4]}));

@@ -13,6 +13,7 @@
 #include "finance/TProfitTblFrm.h"
 #include "shell/AppForms.h"
 #include "shell/ComboFill.h"
+#include "shell/ConditionRow.h"
 #include "shell/QueryGrid.h"
 
 #include "shell/QueryGridModel.h"
@@ -204,8 +205,9 @@ TEST_F(FinanceEntryFormsTest, StatementFormsShowTheChosenYearAndMonths) {
     TProfitTblFrm profit;
     Show(profit);
     EXPECT_EQ(profit.Grid()->GridModel()->rowCount(), 12);
-    profit.YearList()->setCurrentIndex(profit.YearList()->findData(2011));
-    profit.QueryClicked();
+    profit.Conditions()->YearList()->setCurrentIndex(
+        profit.Conditions()->YearList()->findData(2011));
+    profit.RunQuery();
     const QueryGridModel* table = profit.Grid()->GridModel();
     EXPECT_EQ(table->index(0, 0).data().toString(), QStringLiteral("1月"));
     EXPECT_DOUBLE_EQ(table->index(0, 12).data(Qt::EditRole).toDouble(), 90);
@@ -218,9 +220,9 @@ TEST_F(FinanceEntryFormsTest, StatementFormsShowTheChosenYearAndMonths) {
 
     TAssetsLiabilitiesTblFrm sheet;
     Show(sheet);
-    sheet.YearList()->setCurrentIndex(sheet.YearList()->findData(2011));
-    sheet.MonthList()->setCurrentIndex(0);
-    sheet.QueryClicked();
+    sheet.Conditions()->YearList()->setCurrentIndex(sheet.Conditions()->YearList()->findData(2011));
+    sheet.Conditions()->MonthList()->setCurrentIndex(0);
+    sheet.RunQuery();
     const QueryGridModel* rows = sheet.Grid()->GridModel();
     ASSERT_EQ(rows->rowCount(), 2);
     EXPECT_EQ(rows->index(0, 0).data().toString(), QStringLiteral("期初"));
@@ -231,8 +233,8 @@ TEST_F(FinanceEntryFormsTest, StatementFormsShowTheChosenYearAndMonths) {
 
     // The money column is the cash held: the opening cash and what came in.
     BooksDao().SetOpeningCash({1000, QDate()}, Operator);
-    sheet.MonthList()->setCurrentIndex(2);
-    sheet.QueryClicked();
+    sheet.Conditions()->MonthList()->setCurrentIndex(2);
+    sheet.RunQuery();
     EXPECT_DOUBLE_EQ(rows->index(0, 1).data(Qt::EditRole).toDouble(), 1100);
     EXPECT_DOUBLE_EQ(rows->index(1, 1).data(Qt::EditRole).toDouble(), 1100);
 }

@@ -1,9 +1,10 @@
 #include "core/navigation/Navigation.h"
 #include "core/settings/CommonInfo.h"
-#include "finance/PeriodQryFrm.h"
 #include "finance/TFinanceHistoryFrm.h"
 #include "finance/TSumIncomeExpenseQryFrm.h"
 #include "shell/AppForms.h"
+#include "shell/ConditionRow.h"
+#include "shell/ListingForm.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "shell/TQryFrm3.h"
@@ -138,7 +139,7 @@ TEST_F(FinanceFormsTest, ThePeriodFormsShowTodaysRecordsWhenOpened) {
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(AppForms::Instance().Open(QString::fromLatin1(c.form), -1));
-        auto& form = Get<PeriodQryFrm>(c.form);
+        auto& form = Get<ListingForm>(c.form);
         EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(Titles(form.Grid()).size(), 6) << c.form;
         EXPECT_EQ(Titles(form.Grid())[1], QString::fromUtf8(c.kind));
@@ -146,12 +147,12 @@ TEST_F(FinanceFormsTest, ThePeriodFormsShowTodaysRecordsWhenOpened) {
         EXPECT_TRUE(form.Grid()->IsSumRow(form.Grid()->RowCount() - 1));
     }
     // Beside the amounts as they arose: what is open with each party now.
-    EXPECT_EQ(Get<PeriodQryFrm>("TIncomeQryFrm").OpenGrid(), nullptr);
-    const QueryGrid* owed = Get<PeriodQryFrm>("TShouldIncomeQryFrm").OpenGrid();
+    EXPECT_EQ(Get<ListingForm>("TIncomeQryFrm").BesideGrid(), nullptr);
+    const QueryGrid* owed = Get<ListingForm>("TShouldIncomeQryFrm").BesideGrid();
     ASSERT_NE(owed, nullptr);
     EXPECT_EQ(Titles(owed), (QStringList{"往来单位", "未结应收"}));
     EXPECT_EQ(Cells(owed), (QList<QStringList>{{"张三", "6.00"}, {"合计", "6.00"}}));
-    const QueryGrid* owing = Get<PeriodQryFrm>("TShouldPayQryFrm").OpenGrid();
+    const QueryGrid* owing = Get<ListingForm>("TShouldPayQryFrm").BesideGrid();
     ASSERT_NE(owing, nullptr);
     EXPECT_EQ(Titles(owing), (QStringList{"往来单位", "未结应付"}));
     EXPECT_EQ(Cells(owing), (QList<QStringList>{{"华联百货", "10.00"}, {"合计", "10.00"}}));
@@ -160,7 +161,7 @@ TEST_F(FinanceFormsTest, ThePeriodFormsShowTodaysRecordsWhenOpened) {
 }
 
 TEST_F(FinanceFormsTest, PresetsSetDatesAndGroupingAndTheColumnsFollowTheGrouping) {
-    auto& form = Get<PeriodQryFrm>("TIncomeQryFrm");
+    auto& form = Get<ListingForm>("TIncomeQryFrm");
     form.show();
     form.Period()->SelectPreset(QryFrm3Preset::LastYearMonths);
     EXPECT_EQ(form.Period()->StartDate(), QDate(lastYear, 1, 1));
@@ -203,7 +204,7 @@ TEST_F(FinanceFormsTest, TheListingsShowLongDatesAndLargeTotalsWhole) {
     for (const char* name :
          {"TIncomeQryFrm", "TExpensesQryFrm", "TShouldIncomeQryFrm", "TShouldPayQryFrm"}) {
         SCOPED_TRACE(name);
-        auto& form = Get<PeriodQryFrm>(name);
+        auto& form = Get<ListingForm>(name);
         form.show();
         form.Period()->StartEdit()->setDate(late);
         form.Period()->EndEdit()->setDate(late);
@@ -262,14 +263,9 @@ TEST_F(FinanceFormsTest, EveryQueryFormExportsItsGrid) {
         const QString file = home.Path() + QStringLiteral("export%1.xlsx").arg(++n);
         dialogs.Clear();
         dialogs.QueueSaveFile(file);
-        QMetaObject::invokeMethod(form, [form] {
-            if (auto* period = qobject_cast<PeriodQryFrm*>(form))
-                period->ExportClicked();
-            else if (auto* sum = qobject_cast<TSumIncomeExpenseQryFrm*>(form))
-                sum->ExportClicked();
-            else
-                qobject_cast<TFinanceHistoryFrm*>(form)->ExportClicked();
-        });
+        auto* listing = qobject_cast<ListingForm*>(form);
+        ASSERT_NE(listing, nullptr) << name;
+        QMetaObject::invokeMethod(form, [listing] { listing->ExportClicked(); });
         EXPECT_TRUE(QFile::exists(file)) << name;
         EXPECT_EQ(dialogs.Texts(), QStringList{"导出Excel文件成功!"}) << name;
     }
@@ -279,11 +275,12 @@ TEST_F(FinanceFormsTest, TheSummaryOffersTheCurrentYearAndCarriesBalancesForward
     EXPECT_TRUE(AppForms::Instance().Open(QStringLiteral("TSumIncomeExpenseQryFrm"), -1));
     auto& form = Get<TSumIncomeExpenseQryFrm>("TSumIncomeExpenseQryFrm");
     EXPECT_EQ(form.windowTitle(), QStringLiteral("收入支出总查询"));
-    EXPECT_EQ(form.Years()->currentData().toInt(), today.year());
-    EXPECT_GE(form.Years()->findData(today.year() + 1), 0);
+    EXPECT_EQ(form.Conditions()->YearList()->currentData().toInt(), today.year());
+    EXPECT_GE(form.Conditions()->YearList()->findData(today.year() + 1), 0);
     EXPECT_EQ(form.Grid()->RowCount(), 12);
 
-    form.Years()->setCurrentIndex(form.Years()->findData(lastYear));
+    form.Conditions()->YearList()->setCurrentIndex(
+        form.Conditions()->YearList()->findData(lastYear));
     form.RunQuery();
     const QList<QStringList> rows = Cells(form.Grid());
     ASSERT_EQ(rows.size(), 12);
@@ -302,9 +299,9 @@ TEST_F(FinanceFormsTest, TheHistoryEndsOnThePartnersBalance) {
     EXPECT_TRUE(AppForms::Instance().Open(clients->FormClass, clients->Argument));
     auto& form = Get<TFinanceHistoryFrm>("TFinanceHistoryFrm");
     EXPECT_EQ(form.windowTitle(), QStringLiteral("客户信息查询"));
-    EXPECT_EQ(form.Caption()->text(), QStringLiteral("选择查询客户:"));
-    ASSERT_EQ(form.Partners()->count(), 2);
-    EXPECT_EQ(form.Partners()->currentText(), QStringLiteral("张三"));
+    EXPECT_EQ(form.Conditions()->PickCaption()->text(), QStringLiteral("选择查询客户:"));
+    ASSERT_EQ(form.Conditions()->PickList()->count(), 2);
+    EXPECT_EQ(form.Conditions()->PickList()->currentText(), QStringLiteral("张三"));
     QList<QStringList> rows = Cells(form.Grid());
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0][4], QStringLiteral("销售收入"));
@@ -318,7 +315,7 @@ TEST_F(FinanceFormsTest, TheHistoryEndsOnThePartnersBalance) {
     // Goods and settlements have totals of their own.
     EXPECT_EQ(rows[2].mid(5, 6), (QStringList{"60.00", "4.00", "54.00", "0.00", "6.00", ""}));
 
-    form.Partners()->setCurrentIndex(1);
+    form.Conditions()->PickList()->setCurrentIndex(1);
     form.RunQuery();
     EXPECT_EQ(Cells(form.Grid()).size(), 1);
 
@@ -328,8 +325,8 @@ TEST_F(FinanceFormsTest, TheHistoryEndsOnThePartnersBalance) {
     EXPECT_EQ(suppliers->Flag, 16);
     EXPECT_TRUE(AppForms::Instance().Open(suppliers->FormClass, suppliers->Argument));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("供应商信息查询"));
-    EXPECT_EQ(form.Caption()->text(), QStringLiteral("选择查询供应商:"));
-    EXPECT_EQ(form.Partners()->currentText(), QStringLiteral("华联百货"));
+    EXPECT_EQ(form.Conditions()->PickCaption()->text(), QStringLiteral("选择查询供应商:"));
+    EXPECT_EQ(form.Conditions()->PickList()->currentText(), QStringLiteral("华联百货"));
     rows = Cells(form.Grid());
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0][10],
@@ -342,7 +339,7 @@ TEST_F(FinanceFormsTest, TheHistoryWithoutPartnersShowsAnEmptyGrid) {
     BaseDao().ExecSql(QStringLiteral("delete from ClientInfo"));
     auto& form = Get<TFinanceHistoryFrm>("TFinanceHistoryFrm");
     form.ShowHistory(false);
-    EXPECT_EQ(form.Partners()->count(), 0);
+    EXPECT_EQ(form.Conditions()->PickList()->count(), 0);
     EXPECT_FALSE(form.Grid()->IsOpen());
     EXPECT_EQ(form.Grid()->RowCount(), 0);
     EXPECT_TRUE(dialogs.Texts(ScriptedDialogs::Kind::Error).isEmpty());

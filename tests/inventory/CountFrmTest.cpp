@@ -61,13 +61,13 @@ TEST_F(CountFrmTest, ShowingListsTheStockOfTheFirstProductWithItsTotal) {
               (QStringList{"P0101|衬衫|红 M|5.00|4.57|22.84|", "P0101|衬衫|蓝 L|-2.00|0.00|0.00|",
                            "合计|||3.00||22.84|"}));
     // The oversold count is red; others and the total row keep their colour.
-    auto* painter = dynamic_cast<StockCountPainter*>(
-        Form().Grid()->itemDelegateForColumn(PdtCountQryDao::Count));
+    const int count = Form().Grid()->ColumnOf("Count");
+    auto* painter = dynamic_cast<StockCountPainter*>(Form().Grid()->itemDelegateForColumn(count));
     ASSERT_NE(painter, nullptr);
     const QueryGridModel* model = Form().Grid()->GridModel();
-    EXPECT_FALSE(painter->TextColour(model->index(0, PdtCountQryDao::Count)).isValid());
-    EXPECT_EQ(painter->TextColour(model->index(1, PdtCountQryDao::Count)), QColor(Qt::red));
-    EXPECT_FALSE(painter->TextColour(model->index(2, PdtCountQryDao::Count)).isValid());
+    EXPECT_FALSE(painter->TextColour(model->index(0, count)).isValid());
+    EXPECT_EQ(painter->TextColour(model->index(1, count)), QColor(Qt::red));
+    EXPECT_FALSE(painter->TextColour(model->index(2, count)).isValid());
 
     // A node chosen in the tree waits for "查询"; the root lists every product.
     Choose(Form().Tree(), "P");
@@ -90,12 +90,13 @@ TEST_F(CountFrmTest, ClickingATitleSortsTheRowsAndKeepsTheTotalLast) {
             cells << row.section(QLatin1Char('|'), 3, 3);
         return cells;
     };
-    click(PdtCountQryDao::Count);
+    const QueryGrid* grid = Form().Grid();
+    click(grid->ColumnOf("Count"));
     EXPECT_EQ(counts(), (QStringList{"-2.00", "3.00", "5.00", "6.00"}));
-    click(PdtCountQryDao::Count);
+    click(grid->ColumnOf("Count"));
     EXPECT_EQ(counts(), (QStringList{"5.00", "3.00", "-2.00", "6.00"}));
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
-    click(PdtCountQryDao::Name);
+    click(grid->ColumnOf("PdtName"));
     EXPECT_EQ(GridRows(Form().Grid()).first().section(QLatin1Char('|'), 1, 1), "衬衫");
     EXPECT_EQ(GridRows(Form().Grid()).last().section(QLatin1Char('|'), 0, 0), "合计");
 }
@@ -226,8 +227,9 @@ TEST_F(CountFrmTest, Permission11CorrectsAndPermission29ShowsCosts) {
     Form().RunQuery();
     EXPECT_EQ(shownTitles(), (QStringList{"商品编码", "商品名称", "商品规格", "库存量", "备注"}));
     // The total row still carries the sums.
-    EXPECT_EQ(Form().Grid()->GridModel()->index(2, PdtCountQryDao::Value).data().toString(),
-              "22.84");
+    EXPECT_EQ(
+        Form().Grid()->GridModel()->index(2, Form().Grid()->ColumnOf("Value")).data().toString(),
+        "22.84");
     Form().Grid()->selectRow(0);
     Form().ChangeClicked();
     EXPECT_EQ(Shown(), QStringList{"您所在的用户组没有权限访修改库存!"});

@@ -4,6 +4,7 @@
 #include "inventory/TPdtImportQryFrm.h"
 #include "inventory/TPdtLossFrm.h"
 #include "inventory/TPdtLossQryFrm.h"
+#include "shell/ConditionRow.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "shell/TMyButton1.h"
@@ -32,8 +33,8 @@ TEST_F(StockMoveQryFrmTest, EachListingShowsItsRecordsOfTheLastMonthWithTheTotal
 
     TPdtImportQryFrm& in = Get<TPdtImportQryFrm>();
     in.show();
-    EXPECT_EQ(in.StartEdit()->date(), Today.addMonths(-1));
-    EXPECT_EQ(in.EndEdit()->date(), Today);
+    EXPECT_EQ(in.Conditions()->StartEdit()->date(), Today.addMonths(-1));
+    EXPECT_EQ(in.Conditions()->EndEdit()->date(), Today);
     EXPECT_EQ(GridRows(in.Grid()),
               (QStringList{"P0101|衬衫|红 M|10|2.50|25.00|Admin|", "P0202|袜子||2|3.00|6.00|Admin|",
                            "合计|||12||31.00||"}));
@@ -47,11 +48,11 @@ TEST_F(StockMoveQryFrmTest, EachListingShowsItsRecordsOfTheLastMonthWithTheTotal
     EXPECT_EQ(out.Grid()->GridModel()->headerData(3, Qt::Horizontal).toString(), "转出数量");
 
     // Another range, from the pickers.
-    in.StartEdit()->setDate(Today.addMonths(-3));
-    in.QueryButton()->Click();
+    in.Conditions()->StartEdit()->setDate(Today.addMonths(-3));
+    in.Conditions()->QueryButton()->Click();
     EXPECT_EQ(GridRows(in.Grid()).last(), "合计|||16||35.00||");
-    in.StartEdit()->setDate(Today.addDays(1));
-    in.QueryButton()->Click();
+    in.Conditions()->StartEdit()->setDate(Today.addDays(1));
+    in.Conditions()->QueryButton()->Click();
     EXPECT_EQ(Shown(), QStringList{"起始日期不能晚于结束日期!"});
 }
 

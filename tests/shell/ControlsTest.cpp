@@ -141,11 +141,13 @@ TEST(ToolbarTest, LiftOnHoverHomeOnPanelAndReleaseReportsThePicture) {
     auto* layout = new QHBoxLayout(&form);
     auto* toolbar = new Toolbar(&form);
     layout->addWidget(toolbar);
-    QWidget* save = toolbar->AddPicture(Toolbar::Save, QStringLiteral("保存"));
-    QWidget* query = toolbar->AddPicture(Toolbar::Query, QStringLiteral("查询"));
-    QWidget* close = toolbar->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    QList<QWidget*> reported;
-    toolbar->InitToolbar([&](QWidget* picture) { reported << picture; });
+    QStringList reported;
+    const auto report = [&](const char* caption) {
+        return [&reported, caption] { reported << QString::fromUtf8(caption); };
+    };
+    QWidget* save = toolbar->Add(ToolKind::Save, QStringLiteral("保存"), report("保存"));
+    QWidget* query = toolbar->Add(ToolKind::Query, QStringLiteral("查询"), report("查询"));
+    QWidget* close = toolbar->Add(ToolKind::Close, QStringLiteral("关闭"), report("关闭"));
     form.show();
     ASSERT_EQ(toolbar->Count(), 3);
 
@@ -170,11 +172,20 @@ TEST(ToolbarTest, LiftOnHoverHomeOnPanelAndReleaseReportsThePicture) {
     EXPECT_FALSE(toolbar->PictureAt(2)->Lifted()); // pressed: back home
     EXPECT_TRUE(reported.isEmpty());
     QTest::mouseRelease(close, Qt::LeftButton);
-    EXPECT_EQ(reported, QList<QWidget*>{close});
+    EXPECT_EQ(reported, QStringList{"关闭"});
+
+    // Found by kind; a disabled picture does nothing.
+    EXPECT_EQ(toolbar->Find(ToolKind::Query), query);
+    EXPECT_EQ(toolbar->Find(ToolKind::Export), nullptr);
+    query->setEnabled(false);
+    toolbar->Find(ToolKind::Query)->Trigger();
+    EXPECT_EQ(reported, QStringList{"关闭"});
+    toolbar->Find(ToolKind::Save)->Trigger();
+    EXPECT_EQ(reported, (QStringList{"关闭", "保存"}));
 
     for (int i = 3; i < Toolbar::MaxPictures; ++i)
-        EXPECT_NE(toolbar->AddPicture(Toolbar::Add, QStringLiteral("x")), nullptr);
-    EXPECT_EQ(toolbar->AddPicture(Toolbar::Add, QStringLiteral("十一")), nullptr);
+        EXPECT_NE(toolbar->Add(ToolKind::Add, QStringLiteral("x"), {}), nullptr);
+    EXPECT_EQ(toolbar->Add(ToolKind::Add, QStringLiteral("十一"), {}), nullptr);
 }
 
 // A form whose reset runs when it is shown.

@@ -135,7 +135,7 @@ class EntryForm : public QDialog {
 public:
     EntryForm() {
         toolbar = new Toolbar(this);
-        toolbar->AddPicture(Toolbar::Save, QStringLiteral("保存"));
+        toolbar->Add(ToolKind::Save, QStringLiteral("保存"), {});
         tree = new TPdtTreeFrm(this);
         info = new QLabel(QStringLiteral("商品基本信息"), this);
         qry = new TQryFrm(this);

@@ -119,9 +119,9 @@ QDialog* EntryDemo() {
     auto* form = new QDialog;
     form->setWindowTitle(QStringLiteral("商品日常销售"));
     auto* toolbar = new Toolbar(form);
-    toolbar->AddPicture(Toolbar::Save, QStringLiteral("保存"));
-    toolbar->AddPicture(Toolbar::SaveClose, QStringLiteral("保存并关闭"));
-    toolbar->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
+    toolbar->Add(ToolKind::Save, QStringLiteral("保存"), {});
+    toolbar->Add(ToolKind::SaveClose, QStringLiteral("保存并关闭"), {});
+    toolbar->Add(ToolKind::Close, QStringLiteral("关闭"), {});
     auto* tree = new TPdtTreeFrm(form);
     auto* info = new QLabel(QStringLiteral("商品基本信息"), form);
     info->setStyleSheet(QStringLiteral("font-weight: bold; color: #20448E;"));
@@ -141,9 +141,9 @@ QDialog* PeriodDemo() {
     auto* form = new QDialog;
     form->setWindowTitle(QStringLiteral("收入查询"));
     auto* toolbar = new Toolbar(form);
-    toolbar->AddPicture(Toolbar::Query, QStringLiteral("查询"));
-    toolbar->AddPicture(Toolbar::Export, QStringLiteral("导出"));
-    toolbar->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
+    toolbar->Add(ToolKind::Query, QStringLiteral("查询"), {});
+    toolbar->Add(ToolKind::Export, QStringLiteral("导出"), {});
+    toolbar->Add(ToolKind::Close, QStringLiteral("关闭"), {});
     auto* period = new TQryFrm3(form);
     auto* grid = new QueryGrid(form);
     LayoutPeriodForm(toolbar, period, grid, form, [grid] {

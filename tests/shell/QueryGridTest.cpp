@@ -258,4 +258,44 @@ TEST_F(QueryGridTest, TotalRowIsPaintedSkyBlueWithBlackText) {
     EXPECT_GT(DarkestGray(image, plainCell), 40); // green text, nothing black
 }
 
+// Columns named by field follow their field wherever a statement puts it; a
+// field no column names stays hidden, a withheld column keeps its title.
+TEST_F(QueryGridTest, NamedColumnsFollowTheirFieldsWhereverTheStatementPutsThem) {
+    QueryGrid grid;
+    const QList<ListingColumn> columns = {
+        {QStringLiteral("Name"), QStringLiteral("商品名称"), 140, ColumnFormat::Plain, {}},
+        {QStringLiteral("amount"), QStringLiteral("金额"), 90, ColumnFormat::TwoDecimals, {}},
+        {QStringLiteral("Qty"), QStringLiteral("数量"), 60, ColumnFormat::Plain, {}}};
+    grid.SetColumns(columns, {QStringLiteral("Qty")});
+    const auto shown = [&] {
+        QStringList titles;
+        for (int column = 0; column < grid.model()->columnCount(); ++column)
+            if (!grid.isColumnHidden(column))
+                titles << grid.model()->headerData(column, Qt::Horizontal).toString();
+        return titles;
+    };
+    grid.Open(GridTestData::LinesWithTotal()); // Id, Name, Qty, Amount, IsSum
+    EXPECT_EQ(shown(), (QStringList{"商品名称", "金额"}));
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_TRUE(grid.isColumnHidden(2));
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("数量"));
+    EXPECT_EQ(Text(grid, 0, 3), QStringLiteral("37.50"));
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(1), 140);
+
+    grid.Open(SqlStatement(
+        QStringLiteral("select Amount, Qty, Name, Id, 0 as IsSum from GridLines order by Id")));
+    EXPECT_EQ(shown(), (QStringList{"金额", "商品名称"}));
+    EXPECT_EQ(grid.ColumnOf(QStringLiteral("name")), 2);
+    EXPECT_EQ(grid.FieldOf(0), QStringLiteral("Amount"));
+    EXPECT_EQ(Text(grid, 0, 0), QStringLiteral("37.50"));
+    EXPECT_EQ(Text(grid, 0, 2), QStringLiteral("衬衫"));
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(2), 140);
+    // No format stays behind at a position: the key now there is plain.
+    EXPECT_EQ(grid.GridModel()->DisplayFormat(3), QString());
+
+    grid.SetColumns(columns);
+    EXPECT_EQ(shown(), (QStringList{"金额", "数量", "商品名称"}));
+    EXPECT_EQ(Text(grid, 0, 1), QStringLiteral("3"));
+}
+
 } // namespace

@@ -12,17 +12,9 @@
 TQueryHostFrm::TQueryHostFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("销售记录查询"));
     toolbar_ = new Toolbar(this);
-    query_ = toolbar_->AddPicture(Toolbar::Query, QStringLiteral("查询"));
-    export_ = toolbar_->AddPicture(Toolbar::Export, QStringLiteral("导出"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, QStringLiteral("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == query_)
-            RunQuery();
-        else if (picture == export_)
-            ExportGrid(this, grid_);
-        else if (picture == close_)
-            close();
-    });
+    toolbar_->Add(ToolKind::Query, QStringLiteral("查询"), [this] { RunQuery(); });
+    toolbar_->Add(ToolKind::Export, QStringLiteral("导出"), [this] { ExportGrid(this, grid_); });
+    toolbar_->Add(ToolKind::Close, QStringLiteral("关闭"), [this] { close(); });
     tree_ = new TPdtTreeFrm(this);
     qry_ = new TQryFrm(this);
     grid_ = new QueryGrid(this);
@@ -31,6 +23,10 @@ TQueryHostFrm::TQueryHostFrm(QWidget* parent) : QDialog(parent) {
     grid_->SetDisplayFormat(5, QStringLiteral("0.00"));
     grid_->SetDisplayFormat(6, QStringLiteral("#,##0.00"));
     LayoutQueryForm(toolbar_, tree_, qry_, grid_, this, [this] { RunQuery(); });
+}
+
+QWidget* TQueryHostFrm::ExportPicture() const {
+    return toolbar_->Find(ToolKind::Export);
 }
 
 void TQueryHostFrm::RunQuery() {

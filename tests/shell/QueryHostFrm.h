@@ -24,7 +24,7 @@ public:
     TPdtTreeFrm* Tree() const { return tree_; }
     TQryFrm* Qry() const { return qry_; }
     QueryGrid* Grid() const { return grid_; }
-    QWidget* ExportPicture() const { return export_; }
+    QWidget* ExportPicture() const;
 
     // What a dao would hand the form.
     static SqlStatement SalesStatement(const PdtDefineInfo& record, const QStringList& chosenIds,
@@ -32,9 +32,6 @@ public:
 
 private:
     Toolbar* toolbar_;
-    QWidget* query_;
-    QWidget* export_;
-    QWidget* close_;
     TPdtTreeFrm* tree_;
     TQryFrm* qry_;
     QueryGrid* grid_;

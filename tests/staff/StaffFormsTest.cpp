@@ -5,6 +5,7 @@
 #include "dao/ServerClock.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
+#include "shell/ConditionRow.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "shell/TMyButton1.h"
@@ -286,30 +287,31 @@ TEST_F(StaffFormsTest, AttendanceQueryLetsOnlyAdministratorsChoose) {
 
     TWorkTimeQryFrm form;
     Show(form);
-    EXPECT_TRUE(form.EmployeeList()->isEnabled());
-    EXPECT_EQ(Items(form.EmployeeList()), (QStringList{"小王", "小李"}));
-    EXPECT_EQ(form.YearList()->itemText(0), QStringLiteral("1990"));
-    EXPECT_EQ(form.YearList()->itemText(form.YearList()->count() - 1),
+    EXPECT_TRUE(form.Conditions()->PickList()->isEnabled());
+    EXPECT_EQ(Items(form.Conditions()->PickList()), (QStringList{"小王", "小李"}));
+    EXPECT_EQ(form.Conditions()->YearList()->itemText(0), QStringLiteral("1990"));
+    EXPECT_EQ(form.Conditions()->YearList()->itemText(form.Conditions()->YearList()->count() - 1),
               QString::number(today.year() + 1));
-    EXPECT_EQ(form.YearList()->currentText(), QString::number(today.year()));
-    EXPECT_EQ(form.MonthList()->currentText(), QStringLiteral("%1月").arg(today.month()));
+    EXPECT_EQ(form.Conditions()->YearList()->currentText(), QString::number(today.year()));
+    EXPECT_EQ(form.Conditions()->MonthList()->currentText(),
+              QStringLiteral("%1月").arg(today.month()));
     EXPECT_EQ(form.Grid()->RowCount(), 1);
-    EXPECT_EQ(form.CountsLabel()->text(),
+    EXPECT_EQ(form.SummaryLabel()->text(),
               QStringLiteral("本月出勤：1 天    迟到：0 次    早退：0 次"));
 
     LogInLi();
     Show(form);
-    EXPECT_FALSE(form.EmployeeList()->isEnabled());
-    EXPECT_EQ(Items(form.EmployeeList()), QStringList{"小李"});
+    EXPECT_FALSE(form.Conditions()->PickList()->isEnabled());
+    EXPECT_EQ(Items(form.Conditions()->PickList()), QStringList{"小李"});
     EXPECT_EQ(Column(form.Grid(), 3), (QStringList{"迟到未下班", "事假"}));
-    EXPECT_EQ(form.CountsLabel()->text(),
+    EXPECT_EQ(form.SummaryLabel()->text(),
               QStringLiteral("本月出勤：1 天    迟到：0 次    早退：1 次"));
 
     // A login whose employee is gone sees nothing and is told so.
     EmployeeDao().DeleteEmployee(li);
     Show(form);
     dialogs.Clear();
-    form.QueryClicked();
+    form.RunQuery();
     EXPECT_EQ(dialogs.Texts(), QStringList{"请先选择查询员工"});
 }
 
@@ -404,13 +406,15 @@ TEST_F(StaffFormsTest, PerformanceLetsOnlyAdministratorsChooseAndOpensTheMonth) 
     Sale(liUser, QDate(2024, 3, 5), 9, 100);
     TEmployeeSellQryFrm form;
     Show(form);
-    EXPECT_TRUE(form.SalesmanList()->isEnabled());
-    EXPECT_EQ(Items(form.SalesmanList()), (QStringList{"Admin", "wang", "li"}));
-    EXPECT_EQ(form.YearList()->currentText(), QString::number(QDate::currentDate().year()));
+    EXPECT_TRUE(form.Conditions()->PickList()->isEnabled());
+    EXPECT_EQ(Items(form.Conditions()->PickList()), (QStringList{"Admin", "wang", "li"}));
+    EXPECT_EQ(form.Conditions()->YearList()->currentText(),
+              QString::number(QDate::currentDate().year()));
 
-    form.SalesmanList()->setCurrentIndex(1);
-    form.YearList()->setCurrentIndex(form.YearList()->findText(QStringLiteral("2024")));
-    form.QueryClicked();
+    form.Conditions()->PickList()->setCurrentIndex(1);
+    form.Conditions()->YearList()->setCurrentIndex(
+        form.Conditions()->YearList()->findText(QStringLiteral("2024")));
+    form.RunQuery();
     ASSERT_EQ(form.Grid()->RowCount(), 13);
     EXPECT_TRUE(form.Grid()->IsSumRow(12));
     EXPECT_EQ(form.Grid()->GridModel()->index(2, 2).data().toString(), QStringLiteral("33.50"));
@@ -424,24 +428,24 @@ TEST_F(StaffFormsTest, PerformanceLetsOnlyAdministratorsChooseAndOpensTheMonth) 
     QStringList dayRows;
     dialogs.QueueModal([&](QDialog&) {
         dayRows = Column(detail->Grid(), 1);
-        detail->BySaleButton()->setChecked(true);
-        detail->QueryClicked();
+        detail->Conditions()->OptionButton(1)->setChecked(true);
+        detail->RunQuery();
     });
     form.Grid()->selectRow(2);
     form.DetailClicked();
     EXPECT_EQ(dialogs.ModalForms(), QStringList{"TEmployeeSellDetailQryFrm"});
     EXPECT_EQ(dayRows, (QStringList{"5", "9", ""}));
-    EXPECT_EQ(detail->SalesmanList()->currentText(), QStringLiteral("wang"));
-    EXPECT_EQ(detail->MonthList()->currentText(), QStringLiteral("3月"));
+    EXPECT_EQ(detail->Conditions()->PickList()->currentText(), QStringLiteral("wang"));
+    EXPECT_EQ(detail->Conditions()->MonthList()->currentText(), QStringLiteral("3月"));
     EXPECT_EQ(Column(detail->Grid(), 3), (QStringList{"3", "1", "4"}));
 
     LogInLi();
     Show(form);
-    EXPECT_FALSE(form.SalesmanList()->isEnabled());
-    EXPECT_EQ(Items(form.SalesmanList()), QStringList{"li"});
+    EXPECT_FALSE(form.Conditions()->PickList()->isEnabled());
+    EXPECT_EQ(Items(form.Conditions()->PickList()), QStringList{"li"});
     Show(*detail);
-    EXPECT_FALSE(detail->SalesmanList()->isEnabled());
-    EXPECT_EQ(Items(detail->SalesmanList()), QStringList{"li"});
+    EXPECT_FALSE(detail->Conditions()->PickList()->isEnabled());
+    EXPECT_EQ(Items(detail->Conditions()->PickList()), QStringList{"li"});
 }
 
 } // namespace

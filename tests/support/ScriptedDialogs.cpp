@@ -58,9 +58,9 @@ QString ScriptedDialogs::OpenFile(const QString& title, const QString&, const QS
     return path;
 }
 
-QString ScriptedDialogs::SaveFile(const QString& title, const QString&, const QString&) {
+QString ScriptedDialogs::SaveFile(const QString& title, const QString& offered, const QString&) {
     const QString path = saveFiles_.isEmpty() ? QString() : saveFiles_.dequeue();
-    shown_.append({Kind::SaveFile, title, path, {}});
+    shown_.append({Kind::SaveFile, title, path, offered});
     return path;
 }
 

@@ -47,8 +47,8 @@ public:
     struct Entry {
         Kind kind;
         QString title;
-        QString text;
-        QString details;
+        QString text;    // a file dialog: the path answered
+        QString details; // a save dialog: the path offered
     };
     using Script = std::function<void(QDialog&)>;
 

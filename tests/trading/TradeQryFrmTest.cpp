@@ -5,6 +5,7 @@
 #include "core/catalogue/ProductTree.h"
 #include "core/navigation/Navigation.h"
 #include "shell/AppForms.h"
+#include "shell/ListingForm.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 #include "shell/TMyButton1.h"
@@ -86,7 +87,7 @@ protected:
         return form;
     }
 
-    static QStringList VisibleTitles(const TradeQryForm& form) {
+    static QStringList VisibleTitles(const ListingForm& form) {
         QStringList titles;
         const QueryGrid* grid = form.Grid();
         for (int column = 0; column < grid->model()->columnCount(); ++column)
@@ -94,12 +95,12 @@ protected:
                 titles << grid->model()->headerData(column, Qt::Horizontal).toString();
         return titles;
     }
-    static QString Cell(const TradeQryForm& form, int row, int column) {
+    static QString Cell(const ListingForm& form, int row, int column) {
         const QAbstractItemModel* model = form.Grid()->model();
         return model->data(model->index(row, column)).toString();
     }
     // Chooses the node in the form's tree as a click does.
-    static void ChooseNode(TradeQryForm& form, const QString& code) {
+    static void ChooseNode(ListingForm& form, const QString& code) {
         const PdtNode* node = form.Tree()->Tree().FindCode(code);
         ASSERT_NE(node, nullptr) << code.toStdString();
         form.Tree()->SelectNode(node);
@@ -115,7 +116,7 @@ const QStringList Heads = {"日期", "商品编码", "商品名称", "商品规�
 
 TEST_F(TradeQryFrmTest, EachFormListsTodaysRecordsWithATotalRow) {
     struct Case {
-        TradeQryForm* form;
+        ListingForm* form;
         const char* caption;
         QStringList titles; // after the four head columns
         QStringList detail; // count to the open amount, as shown
@@ -179,7 +180,7 @@ TEST_F(TradeQryFrmTest, ProfitColumnsNeedPermission28AndPurchaseCostsPermission2
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         Grant(QString::fromLatin1(c.flags));
-        const auto hidden = [](const TradeQryForm& form, int all) {
+        const auto hidden = [](const ListingForm& form, int all) {
             QStringList titles;
             const QStringList visible = VisibleTitles(form);
             for (int column = 0; column < all; ++column) {

@@ -1,0 +1,64 @@
+#include "core/listing/Listing.h"
+
+#include "core/listing/ListingCatalog.h"
+
+#include <QHash>
+
+#include <stdexcept>
+
+QList<ListingColumn> Listing::ColumnsFor(const ListingChoice& choice) const {
+    return ColumnsOf ? ColumnsOf(choice) : Columns;
+}
+
+bool Listing::Has(ConditionKind kind) const {
+    return Condition(kind) != nullptr;
+}
+
+const ListingCondition* Listing::Condition(ConditionKind kind) const {
+    for (const ListingCondition& condition : Conditions)
+        if (condition.Kind == kind)
+            return &condition;
+    return nullptr;
+}
+
+std::optional<ListingColumn> Listing::Column(const QString& field,
+                                             const ListingChoice& choice) const {
+    for (const ListingColumn& column : ColumnsFor(choice))
+        if (column.Field.compare(field, Qt::CaseInsensitive) == 0)
+            return column;
+    return std::nullopt;
+}
+
+namespace Listings {
+
+const QList<Listing>& All() {
+    static const QList<Listing> all = [] {
+        QList<Listing> listings;
+        listings += TradeListings();
+        listings += StockListings();
+        listings += MoneyListings();
+        listings += StatementListings();
+        listings += StaffListings();
+        return listings;
+    }();
+    return all;
+}
+
+const Listing* Find(const QString& name) {
+    static const QHash<QString, const Listing*> byName = [] {
+        QHash<QString, const Listing*> names;
+        for (const Listing& listing : All())
+            names.insert(listing.Name, &listing);
+        return names;
+    }();
+    return byName.value(name);
+}
+
+const Listing& Get(const QString& name) {
+    const Listing* listing = Find(name);
+    if (!listing)
+        throw std::out_of_range("no listing named " + name.toStdString());
+    return *listing;
+}
+
+} // namespace Listings
