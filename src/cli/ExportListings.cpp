@@ -59,7 +59,7 @@ QList<ExportListing> Build() {
     stock.Help = Text::tr("现库存：每个商品规格的库存量、平均成本和总成本（当前，不用日期）");
     stock.Columns =
         Titles({"商品编码", "商品名称", "商品规格", "库存量", "平均成本", "总成本", "备注"});
-    stock.MoneyColumns = {PdtCountQryDao::Price, PdtCountQryDao::Value};
+    stock.MoneyColumns = {4, 5}; // Price, Value
     stock.Parts = [](const QDate&, const QDate&) {
         return QList<ExportPart>{
             {{}, PdtCountQryDao::GetPdtCountQrySql(PdtDefineInfo::Root(), {})}};

@@ -15,14 +15,8 @@
 TLowStockFrm::TLowStockFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("库存预警"));
     toolbar_ = new Toolbar(this);
-    refresh_ = toolbar_->AddPicture(Toolbar::Refresh, tr("刷新"));
-    close_ = toolbar_->AddPicture(Toolbar::Close, tr("关闭"));
-    toolbar_->InitToolbar([this](QWidget* picture) {
-        if (picture == refresh_)
-            Refresh();
-        else if (picture == close_)
-            close();
-    });
+    refresh_ = toolbar_->Add(ToolKind::Refresh, tr("刷新"), [this] { Refresh(); });
+    close_ = toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     caption_ = new QLabel(this);
     table_ = new QTableWidget(0, ColumnCount, this);
     table_->setHorizontalHeaderLabels({tr("商品编码"), tr("商品名称"), tr("商品规格"),

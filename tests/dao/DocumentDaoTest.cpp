@@ -63,32 +63,16 @@ protected:
     // purchase brought in keeps an empty row), open balances, and every month's
     // profit table row and balance sheet of 2026 (money to the cent).
     static QStringList Books() {
-        QStringList rows =
-            Texts(SqlStatement(QStringLiteral("select PdtCode, PdtStyleString, round(PdtCount, 6), "
-                                              "round(PdtPrice, 6) from PdtCount where PdtCount <> "
-                                              "0 or PdtPrice <> 0 order by 1, 2")));
-        rows << Texts(SqlStatement(QStringLiteral(
+        QStringList rows = RowTexts(
+            SqlStatement(QStringLiteral("select PdtCode, PdtStyleString, round(PdtCount, 6), "
+                                        "round(PdtPrice, 6) from PdtCount where PdtCount <> "
+                                        "0 or PdtPrice <> 0 order by 1, 2")));
+        rows << RowTexts(SqlStatement(QStringLiteral(
             "select ClientId, SupplierId, round(ShouldIncomeAmount, 2) from ShouldIncomeAmount "
             "where abs(ShouldIncomeAmount) >= 0.005 order by 1, 2")));
-        rows << Texts(StatisticsDao::GetProfitTblSql(2026));
+        rows << RowTexts(StatisticsDao::GetProfitTblSql(2026));
         for (int month = 1; month <= 12; ++month)
-            rows << Texts(StatisticsDao::GetAssetsLiabilitiesSql(2026, 1, 2026, month));
-        return rows;
-    }
-
-    static QStringList Texts(const SqlStatement& statement) {
-        QStringList rows;
-        BaseDao dao;
-        QSqlQuery& query = dao.OpenSql(statement);
-        while (query.next()) {
-            QStringList cells;
-            for (int i = 0; i < query.record().count(); ++i) {
-                const QVariant value = query.value(i);
-                cells << (value.typeId() == QMetaType::QString ? value.toString()
-                                                               : MoneyText(value.toDouble()));
-            }
-            rows << cells.join(QLatin1Char('|'));
-        }
+            rows << RowTexts(StatisticsDao::GetAssetsLiabilitiesSql(2026, 1, 2026, month));
         return rows;
     }
 };
@@ -351,15 +335,15 @@ TEST_F(DocumentDaoTest, VoidedInALaterMonthTheReversalShowsInThatMonth) {
     DocumentDao documents;
     const qint64 id = documents.Post(d).Id;
     const QStringList stock =
-        Texts(SqlStatement(QStringLiteral("select PdtCount, PdtPrice from PdtCount")));
+        RowTexts(SqlStatement(QStringLiteral("select PdtCount, PdtPrice from PdtCount")));
 
     documents.Void(id, QStringLiteral("客户取消"), QDate(2026, 4, 1), Operator);
 
     // Profit 3 x (10 - 4) - 1 = 17 stays in February and -17 is booked in April.
-    const QStringList profit = Texts(StatisticsDao::GetProfitTblSql(2026));
+    const QStringList profit = RowTexts(StatisticsDao::GetProfitTblSql(2026));
     EXPECT_TRUE(profit.at(1).endsWith(QStringLiteral("|17.00"))) << profit.at(1).toStdString();
     EXPECT_TRUE(profit.at(3).endsWith(QStringLiteral("|-17.00"))) << profit.at(3).toStdString();
-    EXPECT_EQ(Texts(SqlStatement(QStringLiteral("select PdtCount, PdtPrice from PdtCount"))),
+    EXPECT_EQ(RowTexts(SqlStatement(QStringLiteral("select PdtCount, PdtPrice from PdtCount"))),
               QStringList{QStringLiteral("10.00|4.00")});
     EXPECT_NE(stock, QStringList{QStringLiteral("10.00|4.00")});
     EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());

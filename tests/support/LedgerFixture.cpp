@@ -3,6 +3,7 @@
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
+#include "dao/Money.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -77,6 +78,23 @@ QStringList LedgerFixture::DumpTables() {
                 values << query.value(i).toString();
             rows << table + QLatin1Char('|') + values.join(QLatin1Char('|'));
         }
+    }
+    return rows;
+}
+
+QStringList LedgerFixture::RowTexts(const SqlStatement& statement) {
+    QStringList rows;
+    BaseDao dao;
+    QSqlQuery& query = dao.OpenSql(statement);
+    while (query.next()) {
+        QStringList cells;
+        for (int i = 0; i < query.record().count(); ++i) {
+            const QVariant value = query.value(i);
+            cells << (value.isNull() || value.typeId() == QMetaType::QString
+                          ? value.toString()
+                          : MoneyText(value.toDouble()));
+        }
+        rows << cells.join(QLatin1Char('|'));
     }
     return rows;
 }

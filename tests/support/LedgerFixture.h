@@ -33,6 +33,8 @@ protected:
 
     // Every row of every table (sequence counters included), for before/after comparison.
     static QStringList DumpTables();
+    // Every row of a statement, "a|b|c", numbers in cents.
+    static QStringList RowTexts(const SqlStatement& statement);
 
     QList<qint64> Clients;
     QList<qint64> Suppliers;
