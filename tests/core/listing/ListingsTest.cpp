@@ -43,13 +43,16 @@ TEST(ListingsTest, EveryListingHasAStableNameAndWhatItsFormAndItsExportNeed) {
         EXPECT_FALSE(listing.HelpTopic.isEmpty());
         EXPECT_TRUE(static_cast<bool>(listing.Statement));
         EXPECT_FALSE(listing.Columns.isEmpty());
-        if (!listing.Beside.isEmpty())
+        if (!listing.Beside.isEmpty()) {
             EXPECT_NE(Listings::Find(listing.Beside), nullptr);
+        }
         for (const ListingCondition& condition : listing.Conditions) {
-            if (condition.Kind == ConditionKind::Pick)
+            if (condition.Kind == ConditionKind::Pick) {
                 EXPECT_TRUE(static_cast<bool>(condition.Choices));
-            if (condition.Kind == ConditionKind::Options)
+            }
+            if (condition.Kind == ConditionKind::Options) {
                 EXPECT_GE(condition.Options.size(), 2);
+            }
         }
     }
     for (const char* name :
