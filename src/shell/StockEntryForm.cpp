@@ -22,7 +22,7 @@ StockEntryForm::StockEntryForm(const QString& caption, const QList<Hint>& hints,
     cost_ = stockPanel_->AddReadOnly(QStringLiteral("当前成本："));
 }
 
-void StockEntryForm::LayOut(QWidget* main, const QList<QWidget*>& side) {
+void StockEntryForm::LayOut(QWidget* main, const QList<QWidget*>& side, QWidget* below) {
     auto* lower = new QWidget(this);
     auto* column = new QVBoxLayout(lower);
     column->setContentsMargins(0, 0, 0, 0);
@@ -42,6 +42,9 @@ void StockEntryForm::LayOut(QWidget* main, const QList<QWidget*>& side) {
     right->addStretch(1);
     row->addLayout(right);
     column->addLayout(row);
+    // What needs the whole width (a document's lines) under both columns.
+    if (below)
+        column->addWidget(below, 1);
     column->addWidget(MakeConfirmButton(lower), 0, Qt::AlignHCenter);
 
     auto* header = new QLabel(QStringLiteral("商品基本信息"), this);

@@ -38,7 +38,7 @@ protected:
 
     // Lays the form out (LayoutEntryForm): `main` beside the column of
     // `side` panels, under the stock panel; "确定" below them.
-    void LayOut(QWidget* main, const QList<QWidget*>& side);
+    void LayOut(QWidget* main, const QList<QWidget*>& side, QWidget* below = nullptr);
 
     // The form's hooks, run after the new choice's stock is shown.
     virtual void ProductChosen() {}

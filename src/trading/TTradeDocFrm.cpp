@@ -102,19 +102,17 @@ TTradeDocFrm::TTradeDocFrm(DocKind kind, QWidget* parent)
                      parent),
       kind_(kind) {
     const KindWords words = WordsOf(kind);
-    auto* main = new QWidget(this);
-    auto* column = new QVBoxLayout(main);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(BuildLinePanel());
+    // The lines across the form's width, under the totals and the party.
+    QWidget* lines = BuildLinePanel();
 
     auto* money = new EntryPanel(tr("合计"), this, 2);
     total_ = money->AddReadOnly(words.Total + tr(":"));
     paid_ = money->AddAmount(words.Settled + tr(":"));
     open_ = money->AddReadOnly(words.Open + tr(":"));
     remark_ = money->AddMemo(tr("备注："));
-    column->addWidget(money);
 
-    LayOut(main, {BuildPartyPanel(), MakeOperatorPanel(words.OperatorLabel, words.DateLabel)});
+    LayOut(money, {BuildPartyPanel(), MakeOperatorPanel(words.OperatorLabel, words.DateLabel)},
+           lines);
 
     connect(paid_, &QLineEdit::textChanged, this, [this] { PaidChanged(); });
     for (QWidget* field : {static_cast<QWidget*>(code_), static_cast<QWidget*>(count_),
