@@ -28,20 +28,7 @@ QDate D(int month, int day) {
 
 // Every row of a statement, "a|b|c", numbers in cents.
 QStringList Rows(const SqlStatement& statement) {
-    QStringList rows;
-    BaseDao dao;
-    QSqlQuery& query = dao.OpenSql(statement);
-    while (query.next()) {
-        QStringList cells;
-        for (int i = 0; i < query.record().count(); ++i) {
-            const QVariant value = query.value(i);
-            cells << (value.isNull() || value.typeId() == QMetaType::QString
-                          ? value.toString()
-                          : MoneyText(value.toDouble()));
-        }
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
+    return RowTexts(statement);
 }
 
 QStringList Rows(const char* sql) {

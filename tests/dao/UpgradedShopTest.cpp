@@ -11,6 +11,7 @@
 #include "dao/Money.h"
 #include "dao/PdtStockDao.h"
 #include "dao/StatisticsDao.h"
+#include "support/LedgerFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TestHome.h"
 #include "support/UpgradeFixture.h"
@@ -24,20 +25,7 @@ namespace {
 
 // Every row of a statement, "a|b|c" with numbers in cents and nulls empty.
 QStringList Rows(const SqlStatement& statement) {
-    QStringList rows;
-    BaseDao dao;
-    QSqlQuery& query = dao.OpenSql(statement);
-    while (query.next()) {
-        QStringList cells;
-        for (int i = 0; i < query.record().count(); ++i) {
-            const QVariant value = query.value(i);
-            cells << (value.isNull() || value.typeId() == QMetaType::QString
-                          ? value.toString()
-                          : MoneyText(value.toDouble()));
-        }
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
+    return RowTexts(statement);
 }
 
 QStringList Quiet(int from, int to) {

@@ -82,7 +82,7 @@ QStringList LedgerFixture::DumpTables() {
     return rows;
 }
 
-QStringList LedgerFixture::RowTexts(const SqlStatement& statement) {
+QStringList RowTexts(const SqlStatement& statement) {
     QStringList rows;
     BaseDao dao;
     QSqlQuery& query = dao.OpenSql(statement);

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+// Every row of a statement, "a|b|c", numbers in cents and nulls empty.
+QStringList RowTexts(const SqlStatement& statement);
+
 // A database with a small shop for ledger tests: products, clients, suppliers
 // and helpers that post through PdtStockDao.
 class LedgerFixture : public DbTest {
@@ -33,8 +36,6 @@ protected:
 
     // Every row of every table (sequence counters included), for before/after comparison.
     static QStringList DumpTables();
-    // Every row of a statement, "a|b|c", numbers in cents.
-    static QStringList RowTexts(const SqlStatement& statement);
 
     QList<qint64> Clients;
     QList<qint64> Suppliers;
