@@ -1,5 +1,7 @@
 #include "app/HelpTopics.h"
 
+#include "core/settings/UiLanguage.h"
+
 #include <QFile>
 
 namespace {
@@ -56,7 +58,12 @@ const QList<HelpTopic>& All() {
 }
 
 QString Text(int index) {
-    QFile file(QStringLiteral(":/help/%1.txt").arg(index, 2, 10, QLatin1Char('0')));
+    const QString name = QStringLiteral("%1.txt").arg(index, 2, 10, QLatin1Char('0'));
+    // The English manual when the interface is English, else (or when a topic
+    // has no English text yet) the Chinese one.
+    QFile file(QStringLiteral(":/help/en/") + name);
+    if (UiLanguages::Current() != UiLanguage::English || !file.exists())
+        file.setFileName(QStringLiteral(":/help/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).trimmed();

@@ -2,6 +2,7 @@
 #include "app/StartupFlow.h"
 #include "core/settings/CommonInfo.h"
 #include "core/settings/Startup.h"
+#include "core/settings/UiLanguage.h"
 #include "dao/DBMgr.h"
 #include "shell/AppForms.h"
 #include "shell/AppStyle.h"
@@ -9,17 +10,14 @@
 #include "shell/ScreenFit.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vendalo"));
     QApplication::setApplicationName(QStringLiteral("Vendalo"));
     ApplyAppStyle(app);
-    // Dates and numbers in the shop's own form, whatever the desktop's language.
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    // Qt's own dialogs and buttons in Chinese too (file dialog, Yes/No).
-    InstallQtTranslations(app);
+    // The chosen interface language, with its locale and Qt's own texts.
+    UiLanguages::Install(app, UiLanguages::Read());
     ScreenFit::Install();
     HelpKey::Install();
     // The run ends when the login window (or the database-locating form) says so.

@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 void ApplyAppStyle(QApplication& app) {
     QFont font = app.font();
@@ -12,14 +9,4 @@ void ApplyAppStyle(QApplication& app) {
                       QStringLiteral("WenQuanYi Micro Hei"), font.family()});
     font.setPointSize(10);
     app.setFont(font);
-}
-
-bool InstallQtTranslations(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QApplication::installTranslator(translator);
 }

@@ -16,6 +16,7 @@
 #include "core/catalogue/ProductTree.h"
 #include "core/settings/CommonInfo.h"
 #include "core/settings/SettingsFile.h"
+#include "core/settings/UiLanguage.h"
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
@@ -86,8 +87,9 @@ public:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ApplyAppStyle(app);
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    InstallQtTranslations(app);
+    // VENDALO_LANGUAGE=en takes the shots in English.
+    UiLanguages::Install(app, qgetenv("VENDALO_LANGUAGE") == "en" ? UiLanguage::English
+                                                                 : UiLanguage::Chinese);
     ScreenFit::Install();
     QStringList args = app.arguments();
     const QString folder = args.value(1, QStringLiteral("/tmp/shots"));

@@ -8,6 +8,7 @@
 #include "app/TSetPasswordFrm.h"
 #include "core/listing/Listing.h"
 #include "core/settings/CommonInfo.h"
+#include "core/settings/UiLanguage.h"
 #include "finance/TFinanceHistoryFrm.h"
 #include "parties/TClientMailFrm.h"
 #include "shell/AppForms.h"
@@ -271,8 +272,7 @@ TEST_F(HelpFormTest, AboutClosesOnEnterAndEsc) {
 }
 
 TEST(QtTranslationsTest, StandardButtonsOfAQuestionBoxAreChinese) {
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    ASSERT_TRUE(InstallQtTranslations(*qApp));
+    UiLanguages::Install(*qApp, UiLanguage::Chinese);
     QMessageBox box(QMessageBox::Question, QStringLiteral("确认"), QStringLiteral("继续吗？"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_TRUE(box.button(QMessageBox::Yes)->text().startsWith(QStringLiteral("是")))

@@ -2,4 +2,5 @@ vendalo_sources(vendalo_core
     CommonInfo.cpp
     CommonInfoCatalogue.cpp
     SettingsFile.cpp
+    UiLanguage.cpp
     Startup.cpp)

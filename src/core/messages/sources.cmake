@@ -1,0 +1,2 @@
+vendalo_sources(vendalo_core
+    Messages.cpp)

@@ -1,0 +1,411 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>BackupCommand</name>
+    <message>
+        <source>用法：vendalo-cli backup [--to 文件夹] [--keep 份数]
+
+在线备份数据库：桌面程序运行时也可以备份。备份文件为
+“Vendalo-YYYYMMDD-HHMMSS.data”，与程序登录时的备份相同；然后像程序一样
+删除最旧的备份，只保留最新的若干份（设置文件 Vendalo.ini 的 Backup/Keep，
+默认 10 份）。只删除本程序写的备份文件。
+
+选项：
+  --to 文件夹     备份到这个文件夹（默认：设置文件中的备份文件夹；
+                  用 --db 指定其他数据库时必须给出）
+  --keep 份数     保留的备份份数（默认：设置文件中的份数）
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--db 指定了其他数据库，请用 --to 指定它的备份文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库文件就在备份文件夹中，旧备份的删除可能会误删它；请另选备份文件夹：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库一直忙，无法备份，请稍后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已备份到 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已删除旧备份 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>用法：vendalo-cli check [--json]
+
+检查数据库，只读，桌面程序运行时也可以检查：
+  schema     打开时的检查：数据库结构版本、数据表、列、触发器、快速检查
+  integrity  完整性检查：每一页、每个索引
+  ledger     帐目核对：库存金额、往来余额、月度余额、每月收付款
+  books      帐簿恒等式：每月所有者权益的变动 = 利润 + 调入 − 调出
+帐目在同一时刻读取，不受桌面程序同时写入的影响。
+退出码 0 表示没有发现问题，1 表示发现问题（数据库无法打开也算问题，
+文件不存在除外），3 表示数据库文件不存在，4 表示检查无法进行。
+
+选项：
+  --json          以 JSON 输出：database、ok、problems（问题数）、checks（每项的
+                  name、title、status：ok/problems/skipped、problems：每个问题的
+                  text，帐目问题另有 kind、expected、found 等）
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库结构（版本、数据表、列、触发器）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完整性检查（每一页、每个索引）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帐目核对（库存金额、往来余额、月度余额、收付款）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帐簿恒等式（所有者权益变动 = 利润 + 调入 − 调出）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查无法完成：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发现 %1 个问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>……另有 %1 个问题（--json 列出全部）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查通过，没有发现问题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发现 %1 个问题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>未知的选项：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用法见 vendalo-cli %1 --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缺少%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 的日期无效：%2（应为 YYYY-MM-DD）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 应为不小于 %2 的整数：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --db 文件       使用这个数据库文件，而不是设置文件（Vendalo.ini）中的数据库
+  -h, --help      显示帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>用法：vendalo-cli export 报表 [--from 日期] [--to 日期] [--format csv|xlsx] [-o 文件]
+
+按稳定的名称导出报表，与对应窗体显示的列相同（包括合计行）。逐行读取、逐行写出，
+大报表也不占多少内存。只读，桌面程序运行时也可以导出。
+
+报表：
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+选项：
+  --from 日期      开始日期 YYYY-MM-DD（默认：--to 所在月的第一天）
+  --to 日期        结束日期 YYYY-MM-DD（默认：今天）
+  --format 格式    csv 或 xlsx（默认：-o 文件以 .xlsx 结尾时为 xlsx，否则为 csv）
+  -o, --output 文件  写到这个文件（已有的文件被替换）；不给或为“-”时 CSV 写到
+                   标准输出。CSV 为 UTF-8，文件带字节顺序标记，Excel 可直接打开。
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报表名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的报表：%1（可用：%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始日期 %1 晚于结束日期 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的格式：%1（可用：csv、xlsx）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xlsx 格式需要用 -o 指定文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已导出%1 %2 行到 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportListings</name>
+    <message>
+        <source>销售明细：日期范围内每一笔销售，最后是合计行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>采购明细：日期范围内每一笔采购，最后是合计行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>现库存：每个商品规格的库存量、平均成本和总成本（当前，不用日期）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>财务利润表：从 --from 到 --to 的每个年度，每年 12 个月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>资产负债表：期初为 --from 前一个月的月末，期末为 --to 所在月的月末</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>用法：vendalo-cli import 类型 文件 [--dry-run] [--update] [--json]
+
+导入 CSV（UTF-8 或 GB18030）或 Excel（.xlsx）文件，与“数据导入”相同：按列标题
+（中文或英文）对应各列，检查每一行，然后在一个事务中写入所有有效的行；
+操作日志中记为一次导入。--dry-run 只检查，不写入（桌面程序运行时也可以）；
+写入时，桌面程序正在使用数据库则拒绝。
+
+类型和列（*：必需）：
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+选项：
+  --dry-run          只检查，报告每一行将会怎样，不写入
+  --update           已存在的（同名或同编码）更新；默认跳过
+  --json             以 JSON 输出报告：kind、file、dryRun、update、written、
+                     error、counts（add/update/skip/refused）、rows（每行的
+                     line、status、key、reason）
+  --encoding 编码    CSV 的编码：auto（默认）、utf-8、gb18030
+  --sheet 序号       Excel 文件的第几个工作表（默认 1）
+  --date 日期        期初库存没有日期时用的日期（默认今天，YYYY-MM-DD）
+  --operator 名称    记为操作员的管理员（默认第一个管理员）
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+退出码：0 全部行有效（已写入，或 --dry-run 检查通过）；1 有被拒绝的行
+（其余有效的行已写入）；2 用法错误；3 数据库无法使用或正被桌面程序使用；
+4 导入失败（文件无法读取、缺少必需的列、写入失败），没有写入任何数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型和文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的类型：%1（可用：%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的编码：%1（可用：auto、utf-8、gb18030）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有名为 %1 的管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库中没有管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1行 %2：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListingWriter</name>
+    <message>
+        <source>无法写入文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入标准输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件：%1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行数超过 Excel 工作表的上限，请缩小日期范围或导出为 CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>用法：vendalo-cli [--db 文件] 命令 [参数]
+
+Vendalo 的命令行工具，不需要图形界面。使用与桌面程序相同的设置文件和数据库：
+$VENDALO_HOME（未设置时为用户的应用数据文件夹）中的 Vendalo.ini，或 --db 指定的
+数据库文件。写入数据库的命令（restore、import）在桌面程序使用数据库时拒绝执行；
+只读的命令（backup、check、export、import --dry-run）随时可以执行。
+
+命令：
+  backup [--to 文件夹]            在线备份数据库，并像程序一样删除多余的旧备份
+  restore 备份文件                用备份文件恢复数据库（先检查备份）
+  check [--json]                  检查完整性、列、帐目和帐簿恒等式
+  import 类型 文件 [--dry-run] [--update] [--json]
+                                  导入商品目录、客户、供应商、客服或期初库存
+  export 报表 [--from 日期] [--to 日期] [--format csv|xlsx] [-o 文件]
+                                  导出 sales、purchases、stock、profit、balance
+
+“vendalo-cli 命令 --help”显示该命令的用法。
+
+选项：
+  --db 文件       使用这个数据库文件，而不是设置文件中的数据库
+  -h, --help      显示帮助
+  --version       显示版本
+
+退出码：
+  0  成功
+  1  check 发现问题；import 有被拒绝的行
+  2  用法错误：未知的命令、选项、类型或报表，错误的日期或数值
+  3  数据库被拒绝：文件不存在或无法使用，或桌面程序正在使用它（写入时）
+  4  失败：备份、恢复、导入或导出没有完成（数据库保持原样）
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vendalo-cli：未知的命令：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可用的命令：backup、restore、check、import、export；用法见 vendalo-cli --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vendalo-cli：数据库错误：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vendalo-cli：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreCommand</name>
+    <message>
+        <source>用法：vendalo-cli restore 备份文件 [--backups 文件夹]
+
+用备份文件恢复数据库，与“数据库设置”中的“从备份恢复”相同：备份先复制到
+数据库旁的临时文件并检查（打开时的检查、完整性检查、帐目核对），当前的数据库
+先备份到备份文件夹，然后检查过的副本才替换数据库。任何一步失败，数据库保持
+原样。桌面程序正在使用数据库时拒绝恢复。
+
+选项：
+  --backups 文件夹  当前数据库的备份写到这里（默认：设置文件中的备份文件夹；
+                    用 --db 指定其他数据库时必须给出）
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--db 指定了其他数据库，请用 --backups 指定它的备份文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份文件不存在：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已用备份 %1 恢复数据库 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复前的数据库已备份为 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复失败，数据库没有改变：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
