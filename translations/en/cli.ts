@@ -396,6 +396,32 @@ failed), nothing written.</translation>
     </message>
 </context>
 <context>
+    <name>InitCommand</name>
+    <message>
+        <source>用法：vendalo-cli init [--db 文件]
+
+新建一个空的数据库，与程序第一次启动时新建的相同（管理员帐户 Admin，
+第一次登录时设置密码）。默认建在设置文件指定的位置（没有设置时为默认位置）。
+文件已经存在时拒绝执行，不会覆盖任何数据。
+</source>
+        <translation>Usage: vendalo-cli init [--db file]
+
+Makes a new, empty database, the same as the program makes on its first start (administrator
+account Admin, whose password is set at the first login). By default it is made where the
+settings file says (the default place when unset). Refused when the file already exists:
+no data is ever overwritten.
+</translation>
+    </message>
+    <message>
+        <source>数据库文件已经存在，没有改动：%1</source>
+        <translation>The database file already exists and was left unchanged: %1</translation>
+    </message>
+    <message>
+        <source>已新建数据库：%1</source>
+        <translation>New database made: %1</translation>
+    </message>
+</context>
+<context>
     <name>ListingWriter</name>
     <message>
         <source>无法写入文件：%1</source>
@@ -413,6 +439,18 @@ failed), nothing written.</translation>
 <context>
     <name>Program</name>
     <message>
+        <source>vendalo-cli：未知的命令：%1</source>
+        <translation>vendalo-cli: unknown command: %1</translation>
+    </message>
+    <message>
+        <source>vendalo-cli：数据库错误：%1</source>
+        <translation>vendalo-cli: database error: %1</translation>
+    </message>
+    <message>
+        <source>vendalo-cli：%1</source>
+        <translation>vendalo-cli: %1</translation>
+    </message>
+    <message>
         <source>用法：vendalo-cli [--db 文件] 命令 [参数]
 
 Vendalo 的命令行工具，不需要图形界面。使用与桌面程序相同的设置文件和数据库：
@@ -421,6 +459,7 @@ $VENDALO_HOME（未设置时为用户的应用数据文件夹）中的 Vendalo.i
 只读的命令（backup、check、export、import --dry-run）随时可以执行。
 
 命令：
+  init                            新建一个空的数据库（文件已存在时拒绝）
   backup [--to 文件夹]            在线备份数据库，并像程序一样删除多余的旧备份
   restore 备份文件                用备份文件恢复数据库（先检查备份）
   check [--json]                  检查完整性、列、帐目和帐簿恒等式
@@ -452,6 +491,7 @@ write to the database (restore, import) are refused while the desktop program us
 read-only commands (backup, check, export, import --dry-run) can run at any time.
 
 Commands:
+  init                            make a new, empty database (refused if the file exists)
   backup [--to folder]            back up the database online and delete surplus old
                                   backups as the program does
   restore backup-file             restore the database from a backup (checked first)
@@ -477,20 +517,8 @@ Exit codes:
 </translation>
     </message>
     <message>
-        <source>vendalo-cli：未知的命令：%1</source>
-        <translation>vendalo-cli: unknown command: %1</translation>
-    </message>
-    <message>
-        <source>可用的命令：backup、restore、check、import、export；用法见 vendalo-cli --help</source>
-        <translation>Commands: backup, restore, check, import, export; see vendalo-cli --help for usage.</translation>
-    </message>
-    <message>
-        <source>vendalo-cli：数据库错误：%1</source>
-        <translation>vendalo-cli: database error: %1</translation>
-    </message>
-    <message>
-        <source>vendalo-cli：%1</source>
-        <translation>vendalo-cli: %1</translation>
+        <source>可用的命令：init、backup、restore、check、import、export；用法见 vendalo-cli --help</source>
+        <translation>Commands: init, backup, restore, check, import, export; see vendalo-cli --help for usage.</translation>
     </message>
 </context>
 <context>
