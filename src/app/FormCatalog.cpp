@@ -305,7 +305,7 @@ void RegisterForms(FormRegistry& r) {
 
     // Made when needed: the windows before login, and dialogs a form owns.
     r.Add<TLoginFrm>().NotCreatedUpFront().Help(0);
-    r.Add<TVoidDocumentDlg>().NotCreatedUpFront().Help(11);
+    r.Add<TVoidDocumentDlg>(FormRights{P::DocumentVoid}).NotCreatedUpFront().Help(11);
     r.Add<TShopInfoDlg>(FormRights{P::Administration}).NotCreatedUpFront().Help(11);
     r.Add<TSetPasswordFrm>().NotCreatedUpFront().Help(0);
     r.Add<TFindDatabaseFrm>().NotCreatedUpFront().Help(50);
