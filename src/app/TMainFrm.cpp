@@ -43,8 +43,6 @@ protected:
 constexpr int PanelWidths[TMainFrm::StatusPanelCount] = {100, 140, 130, 150, 150, 140, 200, 50};
 // "系统设置": the menu that also holds the log-out.
 constexpr int SystemMenuGroup = 9;
-// The module with the longest name, for the width of its status panel.
-constexpr int SuppliersModule = 6;
 
 } // namespace
 
@@ -85,12 +83,15 @@ TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
     // more: the bar must fit a 1024-pixel screen), so the window never grows
     // and no text is cut; the work panel (7) and the unused ones (4, 8) share
     // what is left.
+    QStringList modules;
+    for (int module = 0; module < Navigation::ModuleCount; ++module)
+        modules << ModuleText(module);
     const QStringList longest[StatusPanelCount] = {
         {tr("当前用户: %1").arg(QStringLiteral("系统管理员王"))},
         {tr("所在用户组: %1").arg(QStringLiteral("系统管理员组"))},
         {DateText(QDate(2026, 12, 31))},
         {},
-        {ModuleText(SuppliersModule)},
+        modules,
         // The captions longest in Chinese and in English.
         {FunctionText(QCoreApplication::translate(Navigation::TextContext, "库存量分布统计图")),
          FunctionText(QCoreApplication::translate(Navigation::TextContext, "采购退货查询"))},
