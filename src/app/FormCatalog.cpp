@@ -10,6 +10,7 @@
 #include "app/TDatabaseSettingFrm.h"
 #include "app/TFindDatabaseFrm.h"
 #include "app/THelpFrm.h"
+#include "app/TLanguageFrm.h"
 #include "app/TLoginFrm.h"
 #include "app/TMainFrm.h"
 #include "app/TRestoreBackupFrm.h"
@@ -293,6 +294,7 @@ void RegisterForms(FormRegistry& r) {
     r.Add<TLowStockFrm>({P::StockQuery})
         .At(3, 7, P::StockQuery, QT_TRANSLATE_NOOP("Navigation", "库存预警"))
         .Help(54);
+    r.Add<TLanguageFrm>().At(10, 2, NoFlag, QT_TRANSLATE_NOOP("Navigation", "界面语言")).Help(0);
     // A posted document, opened from the document forms and the record
     // queries with its id.
     r.Add<TDocumentViewFrm>({P::Selling, P::Purchasing, P::SalesQuery, P::PurchaseQuery,
