@@ -4,7 +4,9 @@
 #include "cli/ExitCode.h"
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/InitCommand.h"
 #include "cli/RestoreCommand.h"
+#include "core/settings/UiLanguage.h"
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
 
@@ -35,6 +37,7 @@ const std::map<QString, Command>& Commands() {
         {QStringLiteral("check"), {&CheckCommand::Run, &CheckCommand::Help}},
         {QStringLiteral("import"), {&ImportCommand::Run, &ImportCommand::Help}},
         {QStringLiteral("export"), {&ExportCommand::Run, &ExportCommand::Help}},
+        {QStringLiteral("init"), {&InitCommand::Run, &InitCommand::Help}},
     };
     return commands;
 }
@@ -122,6 +125,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Vendalo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VENDALO_VERSION));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    // The desktop program's interface language; a JSON document for scripts
+    // keeps its words whatever the language.
+    if (!QCoreApplication::arguments().contains(QStringLiteral("--json")))
+        UiLanguages::Install(app, UiLanguages::Read());
 
     int status = ExitFailed;
     try {
