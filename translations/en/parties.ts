@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>客户姓名包含：</source>
-        <translation>Name has:</translation>
+        <translation>Name contains:</translation>
     </message>
     <message>
         <source>确认删除此VIP客户信息吗？</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>此客户有账务往来信息,不能被删除;</source>
-        <translation>This client has account records and cannot be deleted;</translation>
+        <translation>This client has account records and cannot be deleted.</translation>
     </message>
     <message>
         <source>此客户尚有未结清的帐款,不能被删除!</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>供应商姓名包含：</source>
-        <translation>Name has:</translation>
+        <translation>Name contains:</translation>
     </message>
     <message>
         <source>确认删除此供应商信息吗？</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>此供应商有账务往来信息,不能被删除;</source>
-        <translation>This supplier has account records and cannot be deleted;</translation>
+        <translation>This supplier has account records and cannot be deleted.</translation>
     </message>
     <message>
         <source>此供应商尚有未结清的帐款,不能被删除!</source>
