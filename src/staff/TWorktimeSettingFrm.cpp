@@ -17,6 +17,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // "9:00", "09:00" or "09:00:00"; invalid when none of them.
@@ -85,10 +87,13 @@ TWorktimeSettingFrm::TWorktimeSettingFrm(QWidget* parent) : QDialog(parent) {
     grid_ = new QueryGrid(this);
     QList<ListingColumn> columns = {
         {QStringLiteral("YearText"), tr("年份"), 60, ColumnFormat::Plain, {}}};
+    // 52 px holds the Chinese month titles; a longer translation widens them all.
+    const int monthWidth =
+        std::max(52, grid_->fontMetrics().horizontalAdvance(tr("%1月").arg(12)) + 16);
     for (int month = 1; month <= 12; ++month)
         columns.append({QStringLiteral("Mon%1").arg(month),
                         tr("%1月").arg(month),
-                        52,
+                        monthWidth,
                         ColumnFormat::Plain,
                         {}});
     grid_->SetColumns(columns);
