@@ -307,11 +307,11 @@ void RegisterForms(FormRegistry& r) {
 
     // Made when needed: the windows before login, and dialogs a form owns.
     r.Add<TLoginFrm>().NotCreatedUpFront().Help(0);
-    r.Add<TVoidDocumentDlg>(FormRights{P::DocumentVoid}).NotCreatedUpFront().Help(11);
-    r.Add<TShopInfoDlg>(FormRights{P::Administration}).NotCreatedUpFront().Help(11);
     r.Add<TSetPasswordFrm>().NotCreatedUpFront().Help(0);
     r.Add<TFindDatabaseFrm>().NotCreatedUpFront().Help(50);
     r.Add<TRestoreBackupFrm>(FormRights{P::Administration}.AdministratorsOnly())
         .NotCreatedUpFront()
         .Help(50);
+    r.Add<TVoidDocumentDlg>(FormRights{P::DocumentVoid}).NotCreatedUpFront().Help(11);
+    r.Add<TShopInfoDlg>(FormRights{P::Administration}).NotCreatedUpFront().Help(11);
 }

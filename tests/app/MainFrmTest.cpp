@@ -195,6 +195,7 @@ TEST(FormCatalog, FormsAreCreatedInTheOrderOfTheRows) {
         "TVariantSettingFrm",
         "TLowStockFrm",
         "TLanguageFrm",
+        "TDocumentViewFrm",
     };
     const FormRegistry& registry = FormRegistry::Program();
     EXPECT_EQ(registry.CreationOrder(), order);
@@ -204,7 +205,7 @@ TEST(FormCatalog, FormsAreCreatedInTheOrderOfTheRows) {
         if (!order.contains(name))
             later << name;
     EXPECT_EQ(later, (QStringList{"TLoginFrm", "TSetPasswordFrm", "TFindDatabaseFrm",
-                                  "TRestoreBackupFrm"}));
+                                  "TRestoreBackupFrm", "TVoidDocumentDlg", "TShopInfoDlg"}));
 }
 
 TEST(ModuleColumnTest, RowsUnderThePointer) {
