@@ -83,12 +83,12 @@ TWorktimeSettingFrm::TWorktimeSettingFrm(QWidget* parent) : QDialog(parent) {
 
     grid_ = new QueryGrid(this);
     QList<ListingColumn> columns = {
-        {QStringLiteral("YearText"), tr("年份"), 60, ColumnFormat::Plain, {}}};
+        {QStringLiteral("YearText"), tr("年份"), 60, ColumnFormat::Year, {}}};
     for (int month = 1; month <= 12; ++month)
         columns.append({QStringLiteral("Mon%1").arg(month),
                         tr("%1月").arg(month),
                         52,
-                        ColumnFormat::Plain,
+                        ColumnFormat::Days,
                         {}});
     grid_->SetColumns(columns);
     layout->addWidget(grid_, 1);
