@@ -86,7 +86,7 @@ TWorktimeSettingFrm::TWorktimeSettingFrm(QWidget* parent) : QDialog(parent) {
 
     grid_ = new QueryGrid(this);
     QList<ListingColumn> columns = {
-        {QStringLiteral("YearText"), tr("年份"), 60, ColumnFormat::Plain, {}}};
+        {QStringLiteral("YearText"), tr("年份"), 60, ColumnFormat::Year, {}}};
     // 52 px holds the Chinese month titles; a longer translation widens them all.
     const int monthWidth =
         std::max(52, grid_->fontMetrics().horizontalAdvance(tr("%1月").arg(12)) + 16);
@@ -94,7 +94,7 @@ TWorktimeSettingFrm::TWorktimeSettingFrm(QWidget* parent) : QDialog(parent) {
         columns.append({QStringLiteral("Mon%1").arg(month),
                         tr("%1月").arg(month),
                         monthWidth,
-                        ColumnFormat::Plain,
+                        ColumnFormat::Days,
                         {}});
     grid_->SetColumns(columns);
     layout->addWidget(grid_, 1);

@@ -650,6 +650,38 @@
         <source>供应商退货查询</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1年</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Not Set</translation>
+    </message>
+    <message>
+        <source>%1天</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>HH时mm分ss秒</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>合计</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -32,6 +32,12 @@ inline ListingColumn DecimalColumn(const char* field, const QString& title, int 
     return {QString::fromLatin1(field), title, width, ColumnFormat::TwoDecimals, needs};
 }
 
+// A whole number shown with its unit ("3月").
+inline ListingColumn UnitColumn(const char* field, const QString& title, int width,
+                                ColumnFormat unit) {
+    return {QString::fromLatin1(field), title, width, unit, std::nullopt};
+}
+
 // A column shown only with the permission, formatted or not.
 inline ListingColumn GuardedColumn(ListingColumn column, Permission needs) {
     column.Needs = needs;

@@ -23,17 +23,18 @@ struct PeriodTitles {
 // Each record, or the sums by day, month or year: the columns follow the grouping.
 QList<ListingColumn> PeriodColumns(const PeriodTitles& t, int grouping) {
     if (grouping == GroupingKind::EachRecord)
-        return {DateColumn("fDate", ListingText::tr("日期"), 100),
+        return {UnitColumn("fDate", ListingText::tr("日期"), 100, ColumnFormat::LongDate),
                 TextColumn("Kind", t.Kind, t.KindWidth),
                 TextColumn("Partner", t.Source, 80),
                 DecimalColumn("SUMA", t.Amount, 80),
                 TextColumn("Handler", ListingText::tr("经手人"), 80),
                 TextColumn("Rem", ListingText::tr("备注"), 240)};
-    QList<ListingColumn> columns = {TextColumn("P1", ListingText::tr("年份"), 50)};
+    QList<ListingColumn> columns = {
+        UnitColumn("P1", ListingText::tr("年份"), 50, ColumnFormat::Year)};
     if (grouping != GroupingKind::ByYear)
-        columns << TextColumn("P2", ListingText::tr("月份"), 50);
+        columns << UnitColumn("P2", ListingText::tr("月份"), 50, ColumnFormat::Month);
     if (grouping == GroupingKind::ByDay)
-        columns << TextColumn("P3", ListingText::tr("日"), 50);
+        columns << UnitColumn("P3", ListingText::tr("日"), 50, ColumnFormat::Day);
     return columns + QList<ListingColumn>{TextColumn("Kind", t.Kind, t.KindWidth),
                                           TextColumn("Partner", t.Partner, 80),
                                           DecimalColumn("SUMA", t.Amount, 80)};
@@ -83,7 +84,7 @@ Listing Summary() {
     listing.Statement = [](const ListingChoice& c) {
         return FinanceDao::GetSumIncomeExpenseSql(c.Year);
     };
-    listing.Columns = {TextColumn("MonthName", ListingText::tr("月份"), 50),
+    listing.Columns = {UnitColumn("MonthName", ListingText::tr("月份"), 50, ColumnFormat::Month),
                        DecimalColumn("Pay", ListingText::tr("总支出"), 100),
                        DecimalColumn("Income", ListingText::tr("总收入"), 100),
                        DecimalColumn("ShouldPay", ListingText::tr("总应付"), 100),

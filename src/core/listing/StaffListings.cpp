@@ -33,7 +33,7 @@ Listing SalesYear() {
     listing.Statement = [](const ListingChoice& c) {
         return EmployeeDao::GetEmployeeYearSellSql(c.Picked, c.Year);
     };
-    listing.Columns = {TextColumn("MonthName", ListingText::tr("月份"), 80),
+    listing.Columns = {UnitColumn("MonthName", ListingText::tr("月份"), 80, ColumnFormat::Month),
                        TextColumn("PdtCount", ListingText::tr("销售总件数"), 110),
                        DecimalColumn("SellAmount", ListingText::tr("销售总金额"), 120)};
     listing.ExportName = listing.Caption;
@@ -94,10 +94,11 @@ Listing Attendance() {
     listing.Statement = [](const ListingChoice& c) {
         return EmployeeDao::GetWorkTimeQrySql(c.Picked, c.Year, c.Month);
     };
-    listing.Columns = {TextColumn("WorkDate", ListingText::tr("日期"), 90),
-                       TextColumn("WorkTime", ListingText::tr("上班时间"), 110),
-                       TextColumn("OffWorkTime", ListingText::tr("下班时间"), 110),
-                       TextColumn("WorkState", ListingText::tr("考勤状态"), 150)};
+    listing.Columns = {
+        TextColumn("WorkDate", ListingText::tr("日期"), 90),
+        UnitColumn("WorkTime", ListingText::tr("上班时间"), 110, ColumnFormat::ClockTime),
+        UnitColumn("OffWorkTime", ListingText::tr("下班时间"), 110, ColumnFormat::ClockTime),
+        TextColumn("WorkState", ListingText::tr("考勤状态"), 150)};
     // The month's worked, late and early counts under the grid.
     listing.Summary = [](const ListingChoice& c) {
         const EmployeeDao::WorkCount count =

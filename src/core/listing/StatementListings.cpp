@@ -15,7 +15,7 @@ Listing Profit() {
     listing.Statement = [](const ListingChoice& c) {
         return StatisticsDao::GetProfitTblSql(c.Year);
     };
-    listing.Columns = {TextColumn("Mon", ListingText::tr("月份"), 50),
+    listing.Columns = {UnitColumn("Mon", ListingText::tr("月份"), 50, ColumnFormat::Month),
                        DecimalColumn("c1", ListingText::tr("销售额(+)"), 80),
                        DecimalColumn("c2", ListingText::tr("销售成本(-)"), 80),
                        DecimalColumn("c3", ListingText::tr("顾客退货金额(-)"), 100),
