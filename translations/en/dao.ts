@@ -701,6 +701,21 @@
     </message>
 </context>
 <context>
+    <name>ServerDatabase</name>
+    <message>
+        <source>本机没有安装PostgreSQL数据库驱动（libqt6sql6-psql），无法连接数据库服务器。</source>
+        <translation>The PostgreSQL database driver (libqt6sql6-psql) is not installed on this computer; cannot connect to the database server.</translation>
+    </message>
+    <message>
+        <source>无法连接数据库服务器 %1（端口 %2）：%3</source>
+        <translation>Cannot connect to the database server %1 (port %2): %3</translation>
+    </message>
+    <message>
+        <source>数据库服务器上的这个数据库已经有数据表，没有改动。请选择一个空的数据库。</source>
+        <translation>This database on the server already holds tables and was left unchanged. Choose an empty database.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsDao</name>
     <message>
         <source>期初</source>
