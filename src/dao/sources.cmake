@@ -49,3 +49,11 @@ vendalo_sources(vendalo_core
     EmployeeDao.cpp
     ServerClock.cpp
     WorkState.cpp)
+
+# The server engine.
+vendalo_sources(vendalo_core
+    PostgresSchema.cpp
+    ServerDatabase.cpp)
+
+vendalo_sources(vendalo_core
+    ShopDao.cpp)
