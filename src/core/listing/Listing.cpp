@@ -2,6 +2,7 @@
 
 #include "core/listing/ListingCatalog.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QTime>
@@ -96,6 +97,27 @@ const Listing& Get(const QString& name) {
     if (!listing)
         throw std::out_of_range("no listing named " + name.toStdString());
     return *listing;
+}
+
+QString Text(const QString& source) {
+    return source.isEmpty() ? source
+                            : QCoreApplication::translate("Listings", source.toUtf8().constData());
+}
+
+QList<ListingColumn> Translated(QList<ListingColumn> columns) {
+    for (ListingColumn& column : columns)
+        column.Title = Text(column.Title);
+    return columns;
+}
+
+QList<ListingCondition> Translated(QList<ListingCondition> conditions) {
+    for (ListingCondition& condition : conditions) {
+        condition.Caption = Text(condition.Caption);
+        condition.Missing = Text(condition.Missing);
+        for (QString& option : condition.Options)
+            option = Text(option);
+    }
+    return conditions;
 }
 
 } // namespace Listings

@@ -19,6 +19,9 @@
 // field name, the conditions that feed the statement, the name it is exported
 // under and its help topic. The one listing form of the shell builds itself
 // from it; a command-line export can run the same statement by the same name.
+// Its texts (caption, titles, condition captions and messages, export name)
+// are source texts, marked with QT_TRANSLATE_NOOP("Listings", ...) and
+// translated where they are shown (Listings::Text, Listings::Translated).
 
 // How a column's numbers are shown.
 enum class ColumnFormat {
@@ -142,5 +145,11 @@ const QList<Listing>& All();
 // The listing of a name; throws std::out_of_range for a name not known.
 const Listing& Get(const QString& name);
 const Listing* Find(const QString& name);
+
+// A listing's source text in the interface's language.
+QString Text(const QString& source);
+// The same columns and conditions with their texts translated.
+QList<ListingColumn> Translated(QList<ListingColumn> columns);
+QList<ListingCondition> Translated(QList<ListingCondition> conditions);
 
 } // namespace Listings

@@ -13,7 +13,9 @@ QList<Listing> MoneyListings();
 QList<Listing> StatementListings();
 QList<Listing> StaffListings();
 
-// The translation context of the listings' texts.
+// The translation context of the listings' texts: descriptions hold source
+// texts (QT_TRANSLATE_NOOP("Listings", ...)); texts made at run time (a
+// summary line) use ListingText::tr.
 class ListingText {
     Q_DECLARE_TR_FUNCTIONS(Listings)
 };

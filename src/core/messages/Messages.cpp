@@ -80,4 +80,8 @@ QString ChooseDatabaseFile() {
     return Tr(QT_TRANSLATE_NOOP("Messages", "选择数据库文件"));
 }
 
+QString CannotWriteSettings(const QString& path) {
+    return Tr(QT_TRANSLATE_NOOP("Messages", "无法写入设置文件 %1")).arg(path);
+}
+
 } // namespace Messages

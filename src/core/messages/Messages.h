@@ -28,5 +28,6 @@ QString ReceivedRequired();
 QString CannotReadPicture();
 QString DatabaseFileMissing(const QString& path);
 QString ChooseDatabaseFile();
+QString CannotWriteSettings(const QString& path);
 
 } // namespace Messages
