@@ -49,3 +49,8 @@ vendalo_sources(vendalo_core
     EmployeeDao.cpp
     ServerClock.cpp
     WorkState.cpp)
+
+# The server engine.
+vendalo_sources(vendalo_core
+    PostgresSchema.cpp
+    ServerDatabase.cpp)
