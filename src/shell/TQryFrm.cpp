@@ -234,7 +234,9 @@ void TQryFrm::SetQryProduct(const PdtDefineInfo* record, bool offerAny,
     offerAny_ = offerAny;
     if (record) {
         product_ = *record;
-        name_->setText(record->Pdt_Name);
+        // The fixed root is the program's, its name said in the interface's language.
+        name_->setText(record->PdtCode == PdtDefineInfo::Root().PdtCode ? tr("所有类别")
+                                                                        : record->Pdt_Name);
         code_->setText(record->PdtCode);
         name_->setCursorPosition(0);
         const int given = n < 0 ? 0 : std::min<int>(n, std::min(groupIds.size(), valueIds.size()));
