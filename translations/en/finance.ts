@@ -249,7 +249,7 @@ Absence deduction = base x days worked / working days of the month.</translation
     </message>
     <message>
         <source>结账</source>
-        <translation>Close</translation>
+        <translation>Close Books</translation>
     </message>
     <message>
         <source>%1月</source>
@@ -269,7 +269,7 @@ Absence deduction = base x days worked / working days of the month.</translation
     </message>
     <message>
         <source>结账：所选月份及以前各月的销售、采购、退货、库存损耗、调入调出、库存修改和收支都不能再录入或更改。反结账：重新开放所选月份及以后各月。结账和反结账都记入操作日志。</source>
-        <translation>Close: sales, purchases, returns, losses, transfers, stock changes and income/expenses of the chosen month and before can no longer be entered or changed. Reopen: opens the chosen month and the months after it again. Both are written to the operation log.</translation>
+        <translation>Close Books: sales, purchases, returns, losses, transfers, stock changes and income/expenses of the chosen month and before can no longer be entered or changed. Reopen: opens the chosen month and the months after it again. Both are written to the operation log.</translation>
     </message>
     <message>
         <source>关闭</source>
