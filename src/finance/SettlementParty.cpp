@@ -36,11 +36,11 @@ void SettlementParty::ShowFor(int kind) {
     clients_->setVisible(kind == clientKind_);
     suppliers_->setVisible(kind == supplierKind_);
     if (kind == clientKind_)
-        caption_->setText(QStringLiteral("客户名称"));
+        caption_->setText(tr("客户名称"));
     else if (kind == supplierKind_)
-        caption_->setText(QStringLiteral("供应商名称"));
+        caption_->setText(tr("供应商名称"));
     else
-        caption_->setText(QStringLiteral("支付对象 无"));
+        caption_->setText(tr("支付对象 无"));
 }
 
 qint64 SettlementParty::ClientIdFor(int kind) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 class QComboBox;
@@ -9,6 +10,8 @@ class QLabel;
 // list and a supplier list at the same place. A settlement kind shows the
 // list of its party; any other kind hides both.
 class SettlementParty : public QGroupBox {
+    Q_DECLARE_TR_FUNCTIONS(SettlementParty)
+
 public:
     SettlementParty(const QString& title, int clientKind, int supplierKind,
                     QWidget* parent = nullptr);

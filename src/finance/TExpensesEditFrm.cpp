@@ -1,6 +1,7 @@
 #include "finance/TExpensesEditFrm.h"
 
 #include "core/entry/EntryValues.h"
+#include "core/messages/Messages.h"
 #include "core/settings/CommonInfo.h"
 #include "dao/Commission.h"
 #include "dao/Money.h"
@@ -42,12 +43,12 @@ void SetEnabledLook(QLineEdit* box, bool enabled) {
 } // namespace
 
 TExpensesEditFrm::TExpensesEditFrm(QWidget* parent)
-    : EntryForm(QStringLiteral("其他非营业支出数据录入"), {}, parent) {
+    : EntryForm(tr("其他非营业支出数据录入"), {}, parent) {
     auto* area = new QWidget(this);
     auto* column = new QVBoxLayout(area);
     pages_ = new QTabWidget(area);
-    pages_->addTab(MakeWagePage(), QStringLiteral("工资支付"));
-    pages_->addTab(MakeOtherPage(), QStringLiteral("其他非营业支出"));
+    pages_->addTab(MakeWagePage(), tr("工资支付"));
+    pages_->addTab(MakeOtherPage(), tr("其他非营业支出"));
     column->addWidget(pages_, 1);
     column->addWidget(MakeConfirmButton(area), 0, Qt::AlignHCenter);
     connect(pages_, &QTabWidget::currentChanged, this, [this] { ClearSaved(); });
@@ -62,16 +63,16 @@ TExpensesEditFrm::TExpensesEditFrm(QWidget* parent)
 QWidget* TExpensesEditFrm::MakeWagePage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
-    auto* hint = new QLabel(QStringLiteral("工资总支出 = 底薪 + 提成 + 奖金 - 缺勤扣除 - "
-                                           "迟到早退扣除 - 税金。\n缺勤扣除 = 底薪 x "
-                                           "本月上班天数 /  本月工作天数 。"),
+    auto* hint = new QLabel(tr("工资总支出 = 底薪 + 提成 + 奖金 - 缺勤扣除 - "
+                               "迟到早退扣除 - 税金。\n缺勤扣除 = 底薪 x "
+                               "本月上班天数 /  本月工作天数 。"),
                             page);
     hint->setStyleSheet(QStringLiteral("QLabel { color: #20448E; }"));
     column->addWidget(hint);
 
     // Wide panels of few rows: the page fits a 768-pixel-high screen.
-    auto* panel = new EntryPanel(QStringLiteral("工资支付"), page, 4);
-    wageDate_ = panel->AddDate(QStringLiteral("支出时间："));
+    auto* panel = new EntryPanel(tr("工资支付"), page, 4);
+    wageDate_ = panel->AddDate(tr("支出时间："));
     auto* period = new QWidget(panel);
     auto* periodRow = new QHBoxLayout(period);
     periodRow->setContentsMargins(0, 0, 0, 0);
@@ -82,34 +83,34 @@ QWidget* TExpensesEditFrm::MakeWagePage() {
     month_->setMinimumContentsLength(3);
     periodRow->addWidget(year_);
     periodRow->addWidget(month_);
-    panel->AddField(QStringLiteral("薪酬月度："), period);
-    employee_ = panel->AddList(QStringLiteral("客服名称："));
-    salary_ = panel->AddReadOnly(QStringLiteral("底薪:"));
-    sellCount_ = panel->AddReadOnly(QStringLiteral("本月销售件数:"));
-    sellAmount_ = panel->AddReadOnly(QStringLiteral("本月销售金额:"));
-    plannedDays_ = panel->AddReadOnly(QStringLiteral("本月工作天数："));
-    workedDays_ = panel->AddReadOnly(QStringLiteral("员工上班天数："));
-    late_ = panel->AddReadOnly(QStringLiteral("本月迟到次数："));
-    early_ = panel->AddReadOnly(QStringLiteral("本月早退次数:"));
+    panel->AddField(tr("薪酬月度："), period);
+    employee_ = panel->AddList(tr("客服名称："));
+    salary_ = panel->AddReadOnly(tr("底薪:"));
+    sellCount_ = panel->AddReadOnly(tr("本月销售件数:"));
+    sellAmount_ = panel->AddReadOnly(tr("本月销售金额:"));
+    plannedDays_ = panel->AddReadOnly(tr("本月工作天数："));
+    workedDays_ = panel->AddReadOnly(tr("员工上班天数："));
+    late_ = panel->AddReadOnly(tr("本月迟到次数："));
+    early_ = panel->AddReadOnly(tr("本月早退次数:"));
     column->addWidget(panel);
 
-    auto* method = new EntryPanel(QStringLiteral("工资提成方式："), page, 3);
-    method_ = method->AddList(QStringLiteral("提成方式："));
-    perPiece_ = method->AddAmount(QStringLiteral("按件提成金额(元)："));
-    rate_ = method->AddAmount(QStringLiteral("按销售额提成比率(%)："));
+    auto* method = new EntryPanel(tr("工资提成方式："), page, 3);
+    method_ = method->AddList(tr("提成方式："));
+    perPiece_ = method->AddAmount(tr("按件提成金额(元)："));
+    rate_ = method->AddAmount(tr("按销售额提成比率(%)："));
     column->addWidget(method);
 
-    auto* pay = new EntryPanel(QStringLiteral("工资"), page, 4);
-    commission_ = pay->AddAmount(QStringLiteral("提成金额:"));
-    absence_ = pay->AddAmount(QStringLiteral("缺勤扣除："));
-    bonus_ = pay->AddAmount(QStringLiteral("本月奖金:"));
-    lateEarly_ = pay->AddAmount(QStringLiteral("迟到早退扣除:"));
-    tax_ = pay->AddAmount(QStringLiteral("税金保险:"));
-    total_ = pay->AddReadOnly(QStringLiteral("工资总支出:"));
+    auto* pay = new EntryPanel(tr("工资"), page, 4);
+    commission_ = pay->AddAmount(tr("提成金额:"));
+    absence_ = pay->AddAmount(tr("缺勤扣除："));
+    bonus_ = pay->AddAmount(tr("本月奖金:"));
+    lateEarly_ = pay->AddAmount(tr("迟到早退扣除:"));
+    tax_ = pay->AddAmount(tr("税金保险:"));
+    total_ = pay->AddReadOnly(tr("工资总支出:"));
     total_->setStyleSheet(QStringLiteral("QLineEdit { color: red; font-weight: bold; }"));
-    wageHandler_ = pay->AddList(QStringLiteral("经手人："));
-    wageRemark_ = pay->AddMemo(QStringLiteral("备注："));
-    workDays_ = new QPushButton(QStringLiteral("工作天数未设置，点此设置"), pay);
+    wageHandler_ = pay->AddList(tr("经手人："));
+    wageRemark_ = pay->AddMemo(tr("备注："));
+    workDays_ = new QPushButton(tr("工作天数未设置，点此设置"), pay);
     pay->AddRow(workDays_, Qt::AlignLeft);
     column->addWidget(pay);
     column->addStretch(1);
@@ -137,14 +138,14 @@ QWidget* TExpensesEditFrm::MakeWagePage() {
 QWidget* TExpensesEditFrm::MakeOtherPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
-    auto* panel = new EntryPanel(QStringLiteral("其他非营业支出"), page, 1);
-    payDate_ = panel->AddDate(QStringLiteral("支出时间："));
-    kind_ = panel->AddList(QStringLiteral("支出类型："));
-    party_ = new SettlementParty(QStringLiteral("支出对象："), ToClient, ToSupplier, panel);
+    auto* panel = new EntryPanel(tr("其他非营业支出"), page, 1);
+    payDate_ = panel->AddDate(tr("支出时间："));
+    kind_ = panel->AddList(tr("支出类型："));
+    party_ = new SettlementParty(tr("支出对象："), ToClient, ToSupplier, panel);
     panel->AddRow(party_);
-    payHandler_ = panel->AddList(QStringLiteral("经手人："));
-    payAmount_ = panel->AddAmount(QStringLiteral("支出费用："));
-    payRemark_ = panel->AddMemo(QStringLiteral("备注："));
+    payHandler_ = panel->AddList(tr("经手人："));
+    payAmount_ = panel->AddAmount(tr("支出费用："));
+    payRemark_ = panel->AddMemo(tr("备注："));
     column->addWidget(panel);
     column->addStretch(1);
     connect(kind_, &QComboBox::currentIndexChanged, this,
@@ -208,8 +209,7 @@ void TExpensesEditFrm::ShowEmployeeFigures() {
 
 void TExpensesEditFrm::ShowAttendance() {
     plannedDayCount_ = sys_.GetWorkDays(SelectedYear(year_), SelectedMonth(month_));
-    plannedDays_->setText(plannedDayCount_ > 0 ? QString::number(plannedDayCount_)
-                                               : QStringLiteral("未设置"));
+    plannedDays_->setText(plannedDayCount_ > 0 ? QString::number(plannedDayCount_) : tr("未设置"));
     EmployeeDao::WorkCount count;
     if (employeeId_ != -1)
         count = employees_.GetEmployeeWorkCount(employeeId_, SelectedYear(year_),
@@ -245,7 +245,7 @@ void TExpensesEditFrm::ComputeTotal() {
 
 void TExpensesEditFrm::WorkDaysClicked() {
     auto* settings = AppForms::Instance().Reach<TWorktimeSettingFrm>(
-        -1, {QStringLiteral("您所在的用户组没有权限使用此功能模块!")});
+        -1, {tr("您所在的用户组没有权限使用此功能模块!")});
     if (!settings)
         return;
     Dialogs::Current().ShowModal(settings);
@@ -262,14 +262,14 @@ void TExpensesEditFrm::Save() {
 }
 
 void TExpensesEditFrm::SaveWage() {
-    if (!Filled(total_, QStringLiteral("工资支付金额为空！")) ||
-        !Check(employeeId_ != -1, QStringLiteral("请选择薪酬支付对象！")))
+    if (!Filled(total_, tr("工资支付金额为空！")) ||
+        !Check(employeeId_ != -1, tr("请选择薪酬支付对象！")))
         return;
-    const std::optional<double> total = Number(total_, QStringLiteral("工资总支出"));
+    const std::optional<double> total = Number(total_, tr("工资总支出"));
     if (!total)
         return;
     // A wage of 0 or less would be booked as income.
-    if (!Check(*total > 0, QStringLiteral("工资总支出必须大于0，不能保存！")))
+    if (!Check(*total > 0, tr("工资总支出必须大于0，不能保存！")))
         return;
     PdtStockDao::OtherIncomeItem item;
     item.IncomeDate = wageDate_->date();
@@ -278,15 +278,14 @@ void TExpensesEditFrm::SaveWage() {
     item.EmployeeId = employeeId_;
     item.OperatorId = ComboId(wageHandler_);
     item.Rem = wageRemark_->toPlainText();
-    Post([&] { stock_.AddOtherIncome(item); }, QStringLiteral("保存成功!"));
+    Post([&] { stock_.AddOtherIncome(item); }, Messages::Saved());
 }
 
 void TExpensesEditFrm::SaveOther() {
     const int kind = static_cast<int>(ComboId(kind_));
-    if (!Check(kind != -1, QStringLiteral("请选择支出类型")) ||
-        !Filled(payAmount_, QStringLiteral("您还未输入支出金额")))
+    if (!Check(kind != -1, tr("请选择支出类型")) || !Filled(payAmount_, tr("您还未输入支出金额")))
         return;
-    const std::optional<double> amount = PositiveNumber(payAmount_, QStringLiteral("支出费用"));
+    const std::optional<double> amount = PositiveNumber(payAmount_, tr("支出费用"));
     if (!amount)
         return;
     PdtStockDao::OtherIncomeItem item;
@@ -297,8 +296,8 @@ void TExpensesEditFrm::SaveOther() {
     item.SupplierId = party_->SupplierIdFor(kind);
     item.OperatorId = ComboId(payHandler_);
     item.Rem = payRemark_->toPlainText();
-    if (!Check(kind != ToClient || item.ClientId != -1, QStringLiteral("请选择客户")) ||
-        !Check(kind != ToSupplier || item.SupplierId != -1, QStringLiteral("请选择供应商")))
+    if (!Check(kind != ToClient || item.ClientId != -1, tr("请选择客户")) ||
+        !Check(kind != ToSupplier || item.SupplierId != -1, tr("请选择供应商")))
         return;
-    Post([&] { stock_.AddOtherIncome(item); }, QStringLiteral("保存成功!"));
+    Post([&] { stock_.AddOtherIncome(item); }, Messages::Saved());
 }

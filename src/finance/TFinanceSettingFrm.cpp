@@ -40,13 +40,13 @@ qint64 LoggedInUser() {
 } // namespace
 
 TFinanceSettingFrm::TFinanceSettingFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("财务设置"));
+    setWindowTitle(tr("财务设置"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
     layout->setSpacing(12);
-    layout->addWidget(FormLook::Header(QStringLiteral("财务设置"), this));
+    layout->addWidget(FormLook::Header(tr("财务设置"), this));
 
-    auto* cashBox = new QGroupBox(QStringLiteral("期初现金"), this);
+    auto* cashBox = new QGroupBox(tr("期初现金"), this);
     auto* cashGrid = new QGridLayout(cashBox);
     cashGrid->setHorizontalSpacing(8);
     cashGrid->setVerticalSpacing(8);
@@ -56,28 +56,27 @@ TFinanceSettingFrm::TFinanceSettingFrm(QWidget* parent) : QDialog(parent) {
     cashDate_->setCalendarPopup(true);
     cashDate_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     cashDate_->setMinimumDate(NoDate);
-    cashDate_->setSpecialValueText(QStringLiteral("账簿开始"));
-    auto* saveCash =
-        new TMyButton1(0, cashBox, QStringLiteral("保存期初现金"), [this] { SaveCashClicked(); });
-    auto* cashLabel = new QLabel(QStringLiteral("期初现金："), cashBox);
+    cashDate_->setSpecialValueText(tr("账簿开始"));
+    auto* saveCash = new TMyButton1(0, cashBox, tr("保存期初现金"), [this] { SaveCashClicked(); });
+    auto* cashLabel = new QLabel(tr("期初现金："), cashBox);
     cashLabel->setBuddy(cash_);
-    auto* dateLabel = new QLabel(QStringLiteral("期初日期："), cashBox);
+    auto* dateLabel = new QLabel(tr("期初日期："), cashBox);
     dateLabel->setBuddy(cashDate_);
     cashGrid->addWidget(cashLabel, 0, 0);
     cashGrid->addWidget(cash_, 0, 1);
-    cashGrid->addWidget(new QLabel(QStringLiteral("元"), cashBox), 0, 2);
+    cashGrid->addWidget(new QLabel(tr("元"), cashBox), 0, 2);
     cashGrid->addWidget(dateLabel, 1, 0);
     cashGrid->addWidget(cashDate_, 1, 1);
     cashGrid->addWidget(saveCash, 1, 3);
-    cashGrid->addWidget(Note(QStringLiteral("资产负债表的“总净收入”是月末的现金余额：期初现金加上"
-                                            "到该月末为止的全部收款减付款。期初日期为期初现金"
-                                            "所在的那一天；选“账簿开始”表示第一笔记录之前。"),
+    cashGrid->addWidget(Note(tr("资产负债表的“总净收入”是月末的现金余额：期初现金加上"
+                                "到该月末为止的全部收款减付款。期初日期为期初现金"
+                                "所在的那一天；选“账簿开始”表示第一笔记录之前。"),
                              cashBox),
                         2, 0, 1, 4);
     cashGrid->setColumnStretch(1, 1);
     layout->addWidget(cashBox);
 
-    auto* closeBox = new QGroupBox(QStringLiteral("结账"), this);
+    auto* closeBox = new QGroupBox(tr("结账"), this);
     auto* closeGrid = new QGridLayout(closeBox);
     closeGrid->setHorizontalSpacing(8);
     closeGrid->setVerticalSpacing(8);
@@ -85,13 +84,12 @@ TFinanceSettingFrm::TFinanceSettingFrm(QWidget* parent) : QDialog(parent) {
     year_ = new QComboBox(closeBox);
     month_ = new QComboBox(closeBox);
     for (int month = 1; month <= 12; ++month)
-        month_->addItem(QStringLiteral("%1月").arg(month), month);
-    auto* close = new TMyButton1(0, closeBox, QStringLiteral("结账"), [this] { CloseClicked(); });
-    auto* reopen =
-        new TMyButton1(0, closeBox, QStringLiteral("反结账"), [this] { ReopenClicked(); });
-    auto* monthLabel = new QLabel(QStringLiteral("月份："), closeBox);
+        month_->addItem(tr("%1月").arg(month), month);
+    auto* close = new TMyButton1(0, closeBox, tr("结账"), [this] { CloseClicked(); });
+    auto* reopen = new TMyButton1(0, closeBox, tr("反结账"), [this] { ReopenClicked(); });
+    auto* monthLabel = new QLabel(tr("月份："), closeBox);
     monthLabel->setBuddy(year_);
-    closeGrid->addWidget(new QLabel(QStringLiteral("已结账至："), closeBox), 0, 0);
+    closeGrid->addWidget(new QLabel(tr("已结账至："), closeBox), 0, 0);
     closeGrid->addWidget(closed_, 0, 1, 1, 2);
     closeGrid->addWidget(monthLabel, 1, 0);
     closeGrid->addWidget(year_, 1, 1);
@@ -100,12 +98,11 @@ TFinanceSettingFrm::TFinanceSettingFrm(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(close);
     buttons->addWidget(reopen);
     closeGrid->addLayout(buttons, 1, 3);
-    closeGrid->addWidget(
-        Note(QStringLiteral("结账：所选月份及以前各月的销售、采购、退货、库存损耗、调入调出、"
-                            "库存修改和收支都不能再录入或更改。反结账：重新开放所选月份及以后"
-                            "各月。结账和反结账都记入操作日志。"),
-             closeBox),
-        2, 0, 1, 4);
+    closeGrid->addWidget(Note(tr("结账：所选月份及以前各月的销售、采购、退货、库存损耗、调入调出、"
+                                 "库存修改和收支都不能再录入或更改。反结账：重新开放所选月份及以后"
+                                 "各月。结账和反结账都记入操作日志。"),
+                              closeBox),
+                         2, 0, 1, 4);
     closeGrid->setColumnStretch(1, 1);
     layout->addWidget(closeBox);
 
@@ -125,7 +122,7 @@ TFinanceSettingFrm::TFinanceSettingFrm(QWidget* parent) : QDialog(parent) {
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    auto* done = new TMyButton1(0, this, QStringLiteral("关闭"), [this] { accept(); });
+    auto* done = new TMyButton1(0, this, tr("关闭"), [this] { accept(); });
     bottom->addWidget(done);
     bottom->addStretch(1);
     layout->addLayout(bottom);
@@ -143,6 +140,11 @@ TFinanceSettingFrm::TFinanceSettingFrm(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// The log keeps the books' own text; the screen says "not closed" in its language.
+QString TFinanceSettingFrm::ClosedShown(const QDate& closedThrough) {
+    return closedThrough.isValid() ? BooksDao::ClosedText(closedThrough) : tr("未结账");
+}
+
 void TFinanceSettingFrm::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         Dialogs::Guard([this] { ShowSettings(); });
@@ -155,7 +157,7 @@ void TFinanceSettingFrm::ShowSettings() {
     cash_->setText(MoneyText(opening.Amount));
     cashDate_->setDate(opening.Date.isValid() ? opening.Date : NoDate);
     const QDate closed = books.ClosedThrough();
-    closed_->setText(BooksDao::ClosedText(closed));
+    closed_->setText(ClosedShown(closed));
     // The month to close next: the one after the closed ones, at most last month.
     const QDate lastMonth = QDate::currentDate().addMonths(-1);
     QDate next = closed.isValid() ? closed.addDays(1) : lastMonth;
@@ -176,7 +178,7 @@ void TFinanceSettingFrm::SaveCashClicked() {
     const QString text = cash_->text().trimmed();
     const std::optional<double> amount = text.isEmpty() ? 0.0 : ParseAmount(text);
     if (!amount) {
-        Dialogs::Warn(QStringLiteral("期初现金不是有效的数字!"));
+        Dialogs::Warn(tr("期初现金不是有效的数字!"));
         return;
     }
     OpeningCashInfo info;
@@ -184,7 +186,7 @@ void TFinanceSettingFrm::SaveCashClicked() {
     info.Date = cashDate_->date() == NoDate ? QDate() : cashDate_->date();
     if (!Dialogs::Guard([&] { BooksDao().SetOpeningCash(info, LoggedInUser()); }))
         return;
-    Dialogs::Info(QStringLiteral("期初现金已保存!"));
+    Dialogs::Info(tr("期初现金已保存!"));
     ShowSettings();
 }
 
@@ -192,27 +194,24 @@ void TFinanceSettingFrm::CloseClicked() {
     const QDate month = ChosenMonth();
     const QDate end(month.year(), month.month(), month.daysInMonth());
     if (!Dialogs::Current().Question(
-            QStringLiteral("确认结账"),
-            QStringLiteral("结账至 %1 后，该日及以前的数据都不能再录入或更改。确定结账吗？")
-                .arg(end.toString(Qt::ISODate))))
+            tr("确认结账"), tr("结账至 %1 后，该日及以前的数据都不能再录入或更改。确定结账吗？")
+                                .arg(end.toString(Qt::ISODate))))
         return;
     if (!Dialogs::Guard([&] { BooksDao().CloseThrough(month, LoggedInUser()); }))
         return;
-    Dialogs::Info(QStringLiteral("已结账至 %1!").arg(end.toString(Qt::ISODate)));
+    Dialogs::Info(tr("已结账至 %1!").arg(end.toString(Qt::ISODate)));
     ShowSettings();
 }
 
 void TFinanceSettingFrm::ReopenClicked() {
     const QDate month = ChosenMonth();
-    if (!Dialogs::Current().Question(QStringLiteral("确认反结账"),
-                                     QStringLiteral("重新开放 %1年%2月及以后各月的账目吗？")
-                                         .arg(month.year())
-                                         .arg(month.month())))
+    if (!Dialogs::Current().Question(
+            tr("确认反结账"),
+            tr("重新开放 %1年%2月及以后各月的账目吗？").arg(month.year()).arg(month.month())))
         return;
     if (!Dialogs::Guard([&] { BooksDao().ReopenFrom(month, LoggedInUser()); }))
         return;
-    Dialogs::Info(QStringLiteral("已反结账，账目结账至：%1")
-                      .arg(BooksDao::ClosedText(BooksDao().ClosedThrough())));
+    Dialogs::Info(tr("已反结账，账目结账至：%1").arg(ClosedShown(BooksDao().ClosedThrough())));
     ShowSettings();
 }
 

@@ -39,6 +39,7 @@ private:
     void ShowSettings();
     // The first day of the chosen month.
     QDate ChosenMonth() const;
+    static QString ClosedShown(const QDate& closedThrough);
 
     QLineEdit* cash_;
     QDateEdit* cashDate_;

@@ -1,5 +1,6 @@
 #include "finance/TOtherIncomeEditFrm.h"
 
+#include "core/messages/Messages.h"
 #include "finance/SettlementParty.h"
 #include "shell/ComboFill.h"
 #include "shell/EntryPanel.h"
@@ -20,17 +21,17 @@ constexpr int FromSupplier = 43;
 } // namespace
 
 TOtherIncomeEditFrm::TOtherIncomeEditFrm(QWidget* parent)
-    : EntryForm(QStringLiteral("其他非营业收入数据录入"), {}, parent) {
+    : EntryForm(tr("其他非营业收入数据录入"), {}, parent) {
     auto* area = new QWidget(this);
     auto* column = new QVBoxLayout(area);
-    auto* info = new EntryPanel(QStringLiteral("收入信息"), area, 1);
-    date_ = info->AddDate(QStringLiteral("收入日期："));
-    kind_ = info->AddList(QStringLiteral("收入类型："));
-    party_ = new SettlementParty(QStringLiteral("收入对象："), FromClient, FromSupplier, area);
+    auto* info = new EntryPanel(tr("收入信息"), area, 1);
+    date_ = info->AddDate(tr("收入日期："));
+    kind_ = info->AddList(tr("收入类型："));
+    party_ = new SettlementParty(tr("收入对象："), FromClient, FromSupplier, area);
     info->AddRow(party_);
-    handler_ = info->AddList(QStringLiteral("经手人："));
-    amount_ = info->AddAmount(QStringLiteral("收入金额："));
-    remark_ = info->AddMemo(QStringLiteral("备注："));
+    handler_ = info->AddList(tr("经手人："));
+    amount_ = info->AddAmount(tr("收入金额："));
+    remark_ = info->AddMemo(tr("备注："));
     column->addWidget(info);
     column->addWidget(MakeConfirmButton(area), 0, Qt::AlignHCenter);
 
@@ -57,10 +58,9 @@ void TOtherIncomeEditFrm::ResetEntry() {
 
 void TOtherIncomeEditFrm::Save() {
     const int kind = static_cast<int>(ComboId(kind_));
-    if (!Check(kind != -1, QStringLiteral("请选择收入类型")) ||
-        !Filled(amount_, QStringLiteral("您还未输入收入金额")))
+    if (!Check(kind != -1, tr("请选择收入类型")) || !Filled(amount_, tr("您还未输入收入金额")))
         return;
-    const std::optional<double> amount = PositiveNumber(amount_, QStringLiteral("收入金额"));
+    const std::optional<double> amount = PositiveNumber(amount_, tr("收入金额"));
     if (!amount)
         return;
     PdtStockDao::OtherIncomeItem item;
@@ -71,8 +71,8 @@ void TOtherIncomeEditFrm::Save() {
     item.SupplierId = party_->SupplierIdFor(kind);
     item.OperatorId = ComboId(handler_);
     item.Rem = remark_->toPlainText();
-    if (!Check(kind != FromClient || item.ClientId != -1, QStringLiteral("请选择客户")) ||
-        !Check(kind != FromSupplier || item.SupplierId != -1, QStringLiteral("请选择供应商")))
+    if (!Check(kind != FromClient || item.ClientId != -1, tr("请选择客户")) ||
+        !Check(kind != FromSupplier || item.SupplierId != -1, tr("请选择供应商")))
         return;
-    Post([&] { dao_.AddOtherIncome(item); }, QStringLiteral("保存成功!"));
+    Post([&] { dao_.AddOtherIncome(item); }, Messages::Saved());
 }

@@ -1,5 +1,6 @@
 #include "shell/AppForms.h"
 
+#include "core/messages/Messages.h"
 #include "core/settings/CommonInfo.h"
 #include "shell/Dialogs.h"
 
@@ -34,9 +35,8 @@ QDialog* AppForms::Find(const QString& className) const {
     return nullptr;
 }
 
-const QString& AppForms::NoRightText() {
-    static const QString text = QStringLiteral("您所在的用户组没有权限访问该模块!");
-    return text;
+QString AppForms::NoRightText() {
+    return Messages::NoModuleRight();
 }
 
 bool AppForms::Admit(const QString& className, int argument, int doorFlag, const Refusal& refusal) {

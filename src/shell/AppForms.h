@@ -36,7 +36,7 @@ struct FormRefusal {
 class AppForms {
 public:
     using Refusal = FormRefusal;
-    static const QString& NoRightText();
+    static QString NoRightText(); // Messages::NoModuleRight()
 
     // Whether the logged-in user may open `className` with `argument`: the
     // form's rights, and the door's own flag when it has one (a navigation

@@ -4,6 +4,7 @@
 #include "dao/SysDao.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListView>
 #include <QStandardItemModel>
 
@@ -19,7 +20,7 @@ void FillUserCombo(QComboBox* combo) {
 void FillCodeCombo(QComboBox* combo, const QString& code, bool offerAny) {
     combo->clear();
     if (offerAny)
-        combo->addItem(QStringLiteral("不限"));
+        combo->addItem(QCoreApplication::translate("ComboFill", "不限"));
     for (const CodeInfo& row : SysDao().GetCodes(code)) {
         combo->addItem(row.FullName, row.Id);
         combo->setItemData(combo->count() - 1, row.ShortName, ComboFill::ShortNameRole);

@@ -14,9 +14,9 @@ class QWidget;
 // instance (tests/support/ScriptedDialogs.h) so no test ever blocks.
 //
 // Usage in a form:
-//     Dialogs::Info(QStringLiteral("保存成功！"));                 // title = program title
-//     if (!Dialogs::Current().Question(QStringLiteral("确认删除"),
-//     QStringLiteral("确认删除此管理员吗？")))
+//     Dialogs::Info(Messages::Saved());                             // title = program title
+//     if (!Dialogs::Current().Question(Messages::ConfirmDeleteTitle(),
+//                                      tr("确认删除此管理员吗？")))
 //         return;
 //     Dialogs::Current().ShowModal(editForm);                        // QDialog::DialogCode
 //     catch (const DbError& e) { Dialogs::Current().ErrorDetails(title, fixedText, e.Text()); }

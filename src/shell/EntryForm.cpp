@@ -1,6 +1,7 @@
 #include "shell/EntryForm.h"
 
 #include "core/entry/EntryValues.h"
+#include "core/messages/Messages.h"
 #include "dao/DbError.h"
 #include "shell/ComboFill.h"
 #include "shell/Dialogs.h"
@@ -51,16 +52,13 @@ QWidget* EntryForm::ClosePicture() const {
     return toolbar_->Find(ToolKind::Close);
 }
 
-const QString& EntryForm::WriteDeniedText() {
-    static const QString text =
-        QStringLiteral("您没有对数据库进行写的权限,所以不能保存修改信息!如果希望获得该权限,"
-                       "请联系管理员!");
-    return text;
+QString EntryForm::WriteDeniedText() {
+    return Messages::WriteDenied();
 }
 
 void EntryForm::SaveClicked() {
     if (saved_) {
-        Dialogs::Info(QStringLiteral("信息已保存!"));
+        Dialogs::Info(tr("信息已保存!"));
         return;
     }
     Save();
@@ -68,7 +66,7 @@ void EntryForm::SaveClicked() {
 
 EntryPanel* EntryForm::MakeOperatorPanel(const QString& userLabel, const QString& dateLabel) {
     // One field to a row: it sits beside the form's main panel.
-    auto* panel = new EntryPanel(QStringLiteral("操作员"), this, 1);
+    auto* panel = new EntryPanel(tr("操作员"), this, 1);
     operator_ = panel->AddList(userLabel);
     FillUserCombo(operator_);
     date_ = panel->AddDate(dateLabel);
@@ -76,7 +74,7 @@ EntryPanel* EntryForm::MakeOperatorPanel(const QString& userLabel, const QString
 }
 
 TMyButton1* EntryForm::MakeConfirmButton(QWidget* area) {
-    confirm_ = new TMyButton1(0, area, QStringLiteral("确定"), [this] { SaveClicked(); });
+    confirm_ = new TMyButton1(0, area, tr("确定"), [this] { SaveClicked(); });
     confirmArea_ = area;
     area->installEventFilter(this);
     return confirm_;
@@ -106,7 +104,7 @@ bool EntryForm::Check(bool ok, const QString& message) {
 std::optional<double> EntryForm::Number(const QLineEdit* box, const QString& name) {
     const std::optional<double> value = ParseAmount(box->text());
     if (!value)
-        Dialogs::Current().Error(Dialogs::DefaultTitle(), name + QStringLiteral("不是有效的数字!"));
+        Dialogs::Current().Error(Dialogs::DefaultTitle(), tr("%1不是有效的数字!").arg(name));
     return value;
 }
 
@@ -118,11 +116,11 @@ std::optional<double> EntryForm::PositiveNumber(const QLineEdit* box, const QStr
 }
 
 bool EntryForm::PositiveCount(double count, const QString& name) {
-    return Check(count > 0, name + QStringLiteral("必须大于0!"));
+    return Check(count > 0, tr("%1必须大于0!").arg(name));
 }
 
 bool EntryForm::NonNegativePrice(double price, const QString& name) {
-    return Check(price >= 0, name + QStringLiteral("不能小于0!"));
+    return Check(price >= 0, tr("%1不能小于0!").arg(name));
 }
 
 bool EntryForm::Post(const std::function<void()>& booking, const QString& success) {

@@ -29,12 +29,12 @@ class Toolbar;
 // ResetEntry() (run when shown) and Save() (its checks and the booking):
 //
 //     void TMyFrm::Save() {
-//         if (!Filled(count_, QStringLiteral("损耗数量不能为空!")))
+//         if (!Filled(count_, tr("损耗数量不能为空!")))
 //             return;
-//         const std::optional<double> count = Number(count_, QStringLiteral("损耗数量"));
+//         const std::optional<double> count = Number(count_, tr("损耗数量"));
 //         if (!count)
 //             return;
-//         Post([&] { dao_.AddPdtLoss(loss); }, QStringLiteral("保存成功!"));
+//         Post([&] { dao_.AddPdtLoss(loss); }, Messages::Saved());
 //     }
 class EntryForm : public QDialog {
     Q_OBJECT
@@ -57,7 +57,7 @@ public:
     QDateEdit* DateEdit() const { return date_; }
 
     // The message of a failed booking; the database's own text goes to the details.
-    static const QString& WriteDeniedText();
+    static QString WriteDeniedText(); // Messages::WriteDenied()
     // The hints beside a toolbar's pictures, one line each (query forms too).
     static QWidget* HintBox(const QList<Hint>& hints);
 

@@ -13,10 +13,10 @@ class QPlainTextEdit;
 // A titled panel of an entry form: labelled fields in reading order (which
 // is also their tab order), `columns` label-field pairs to a row.
 //
-//     auto* sale = new EntryPanel(QStringLiteral("销售信息"), this);
-//     count_ = sale->AddAmount(QStringLiteral("销售数量："));    // NumberKeyFilter
-//     income_ = sale->AddReadOnly(QStringLiteral("销售收入:"));  // no edit, Tab passes it by
-//     remark_ = sale->AddMemo(QStringLiteral("备注："));         // a row of its own
+//     auto* sale = new EntryPanel(tr("销售信息"), this);
+//     count_ = sale->AddAmount(tr("销售数量："));    // NumberKeyFilter
+//     income_ = sale->AddReadOnly(tr("销售收入:"));  // no edit, Tab passes it by
+//     remark_ = sale->AddMemo(tr("备注："));         // a row of its own
 //     sale->SetFieldShown(profit_, login.Has(28));               // the field with its label
 class EntryPanel : public QGroupBox {
 public:

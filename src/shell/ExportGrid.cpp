@@ -1,5 +1,6 @@
 #include "shell/ExportGrid.h"
 
+#include "core/messages/Messages.h"
 #include "shell/Dialogs.h"
 #include "shell/QueryGrid.h"
 
@@ -17,7 +18,7 @@ QString SuggestedPath(const QWidget* form, QString name) {
     if (name.trimmed().isEmpty())
         name = form ? form->windowTitle().trimmed() : QString();
     if (name.isEmpty())
-        name = QStringLiteral("导出");
+        name = QCoreApplication::translate("ExportGrid", "导出");
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(folder).filePath(name + QStringLiteral(".xlsx"));
 }
@@ -29,14 +30,15 @@ GridExportResult ExportGrid(QWidget* form, QTableView* grid, const QString& name
         return {};
     if (!grid->model() || grid->model()->columnCount() == 0)
         return {};
-    const QString file =
-        Dialogs::Current().SaveFile(QStringLiteral("导出Excel文件"), SuggestedPath(form, name),
-                                    QStringLiteral("Excel文件 (*.xlsx)"));
+    const QString file = Dialogs::Current().SaveFile(
+        QCoreApplication::translate("ExportGrid", "导出Excel文件"), SuggestedPath(form, name),
+        QCoreApplication::translate("ExportGrid", "Excel文件 (*.xlsx)"));
     if (file.isEmpty())
         return {GridExportResult::Outcome::Cancelled, {}, 0};
 
     // Modal to the whole program: nothing may reopen the grid while it is read.
-    QProgressDialog progress(QStringLiteral("正在导出表格……"), QStringLiteral("取消"), 0, 0, form);
+    QProgressDialog progress(QCoreApplication::translate("ExportGrid", "正在导出表格……"),
+                             QCoreApplication::translate("ExportGrid", "取消"), 0, 0, form);
     progress.setWindowTitle(BoxTitle);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(400);
@@ -47,13 +49,14 @@ GridExportResult ExportGrid(QWidget* form, QTableView* grid, const QString& name
         if (total >= 0 && done >= total && !packing) {
             // The rows are written; packing the file cannot be stopped.
             packing = true;
-            progress.setLabelText(QStringLiteral("正在保存文件……"));
+            progress.setLabelText(QCoreApplication::translate("ExportGrid", "正在保存文件……"));
             progress.setCancelButton(nullptr);
             progress.setRange(0, 0);
         }
         if (!packing && total < 0) {
             // Streamed rows: their number is known at the end only.
-            progress.setLabelText(QStringLiteral("正在导出表格……已导出 %1 行").arg(done));
+            progress.setLabelText(
+                QCoreApplication::translate("ExportGrid", "正在导出表格……已导出 %1 行").arg(done));
         } else if (!packing) {
             progress.setMaximum(total);
             progress.setValue(done);
@@ -67,9 +70,10 @@ GridExportResult ExportGrid(QWidget* form, QTableView* grid, const QString& name
     case GridExportResult::Outcome::Written:
         Dialogs::Current().Information(
             BoxTitle, result.CutCells == 0
-                          ? QStringLiteral("导出Excel文件成功!")
-                          : QStringLiteral("导出Excel文件成功!其中%1个单元格的文字超过32767个字符，"
-                                           "已截断。")
+                          ? Messages::ExcelExported()
+                          : QCoreApplication::translate(
+                                "ExportGrid",
+                                "导出Excel文件成功!其中%1个单元格的文字超过32767个字符，已截断。")
                                 .arg(result.CutCells));
         break;
     case GridExportResult::Outcome::Failed:

@@ -3,6 +3,7 @@
 #include "dao/DbError.h"
 #include "shell/QueryGridModel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -22,7 +23,7 @@ constexpr double RowHeight = 16;
 constexpr lxw_color_t HeaderFill = 0xC0C0C0; // colour index 15, 25% grey
 
 QString CannotWrite(const QString& fileName) {
-    return QStringLiteral("无法写入文件: ") + fileName;
+    return QCoreApplication::translate("GridExport", "无法写入文件: %1").arg(fileName);
 }
 
 // Finds out before the slow part whether the file can be written at all,
@@ -115,7 +116,8 @@ GridExportResult Failed(const QString& error) {
 }
 
 QString ErrorText(lxw_error error) {
-    return QStringLiteral("导出Excel文件出错: ") + QString::fromUtf8(lxw_strerror(error));
+    return QCoreApplication::translate("GridExport", "导出Excel文件出错: %1")
+        .arg(QString::fromUtf8(lxw_strerror(error)));
 }
 
 } // namespace

@@ -17,16 +17,15 @@ LoginBackup::~LoginBackup() = default;
 
 // Short: the status bar has to fit a 1024-pixel screen.
 QString LoginBackup::RunningText(int percent) {
-    return percent < 0 ? QStringLiteral("正在备份数据库...")
-                       : QStringLiteral("已备份 %1%").arg(percent);
+    return percent < 0 ? tr("正在备份数据库...") : tr("已备份 %1%").arg(percent);
 }
 
 QString LoginBackup::DoneText() {
-    return QStringLiteral("数据库备份完成");
+    return tr("数据库备份完成");
 }
 
 QString LoginBackup::FailedText() {
-    return QStringLiteral("数据库备份失败!");
+    return tr("数据库备份失败!");
 }
 
 bool LoginBackup::Start(const QDate& today) {

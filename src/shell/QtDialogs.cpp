@@ -1,6 +1,7 @@
 #include "shell/QtDialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -11,7 +12,7 @@ namespace {
 int Box(QMessageBox::Icon icon, const QString& title, const QString& text,
         const QString& details = {}) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("QtDialogs", "确定"));
     if (!details.isEmpty())
         box.setDetailedText(details);
     return box.exec();
@@ -38,8 +39,8 @@ void QtDialogs::ErrorDetails(const QString& title, const QString& text, const QS
 bool QtDialogs::Question(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("否"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtDialogs", "是"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("QtDialogs", "否"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/PdtNode.h"
 #include "core/entry/EntryValues.h"
+#include "core/messages/Messages.h"
 #include "core/settings/CommonInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/EntryPanel.h"
@@ -17,9 +18,9 @@
 
 StockEntryForm::StockEntryForm(const QString& caption, const QList<Hint>& hints, QWidget* parent)
     : EntryForm(caption, hints, parent), tree_(new TPdtTreeFrm(this)), qry_(new TQryFrm(this)) {
-    stockPanel_ = new EntryPanel(QStringLiteral("库存信息"), this);
-    count_ = stockPanel_->AddReadOnly(QStringLiteral("当前库存："));
-    cost_ = stockPanel_->AddReadOnly(QStringLiteral("当前成本："));
+    stockPanel_ = new EntryPanel(tr("库存信息"), this);
+    count_ = stockPanel_->AddReadOnly(tr("当前库存："));
+    cost_ = stockPanel_->AddReadOnly(tr("当前成本："));
 }
 
 void StockEntryForm::LayOut(QWidget* main, const QList<QWidget*>& side, QWidget* below) {
@@ -47,7 +48,7 @@ void StockEntryForm::LayOut(QWidget* main, const QList<QWidget*>& side, QWidget*
         column->addWidget(below, 1);
     column->addWidget(MakeConfirmButton(lower), 0, Qt::AlignHCenter);
 
-    auto* header = new QLabel(QStringLiteral("商品基本信息"), this);
+    auto* header = new QLabel(tr("商品基本信息"), this);
     header->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: #20448E; }"));
     LayoutEntryForm(Bar(), tree_, qry_, header, lower, this, [this](QComboBox*) {
         ShowStock();
@@ -92,8 +93,8 @@ double StockEntryForm::ShownCost() const {
 }
 
 bool StockEntryForm::CheckProduct() const {
-    return Check(!Product().SortFlg, QStringLiteral("不能对商品类别进行操作!")) &&
-           Check(qry_->AllStylesChosen(), QStringLiteral("请为商品的每个规格选择一项!"));
+    return Check(!Product().SortFlg, Messages::NotOnACategory()) &&
+           Check(qry_->AllStylesChosen(), Messages::ChooseEveryStyle());
 }
 
 // The record the query frame shows: the one chosen in the tree, whose lists

@@ -18,11 +18,11 @@ class TQryFrm;
 // variant's stock and clears the mark before the form's hook runs.
 //
 //     TPdtLossFrm::TPdtLossFrm(QWidget* parent) : StockEntryForm(caption, hints, parent) {
-//         auto* loss = new EntryPanel(QStringLiteral("库存损耗信息"), this);
-//         count_ = loss->AddAmount(QStringLiteral("损耗数量："));
+//         auto* loss = new EntryPanel(tr("库存损耗信息"), this);
+//         count_ = loss->AddAmount(tr("损耗数量："));
 //         ...
-//         LayOut(loss, {MakeOperatorPanel(QStringLiteral("操作员:"),
-//         QStringLiteral("损耗日期:"))}); Watch({count_, remark_});
+//         LayOut(loss, {MakeOperatorPanel(tr("操作员:"),
+//         tr("损耗日期:"))}); Watch({count_, remark_});
 //     }
 //     void TPdtLossFrm::Save() { ... if (!CheckProduct()) return; loss.PdtCode = PdtCode(); ... }
 class StockEntryForm : public EntryForm {

@@ -11,12 +11,12 @@ class QPushButton;
 // layout, with their caption and clicked connections) and replace each with a
 // TMyButton1 when they are built:
 //
-//     auto* save = new QPushButton(QStringLiteral("保存"), this);
+//     auto* save = new QPushButton(tr("保存"), this);
 //     layout->addWidget(save);
 //     connect(save, &QPushButton::clicked, this, &TMyFrm::saveClicked);
 //     new TMyButton1(0, save);   // takes its place, caption, font size and handler
 //
-// or build one directly: new TMyButton1(0, parent, QStringLiteral("确定"), [this] { ... });
+// or build one directly: new TMyButton1(0, parent, tr("确定"), [this] { ... });
 //
 // Looks come from Artwork's slots: style s shows slot s, and slot s + 3 while
 // the pointer is over it. A press moves the picture and caption down one

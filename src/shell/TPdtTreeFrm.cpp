@@ -54,7 +54,8 @@ private:
 
 class TitleStrip : public QLabel {
 public:
-    explicit TitleStrip(QWidget* parent) : QLabel(QStringLiteral("  商品类别"), parent) {
+    explicit TitleStrip(QWidget* parent)
+        : QLabel(QStringLiteral("  ") + TPdtTreeFrm::tr("商品类别"), parent) {
         setFixedHeight(26);
         setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     }
@@ -75,7 +76,7 @@ TPdtTreeFrm::TPdtTreeFrm(QWidget* parent)
       model_(new ProductTreeModel(tree_, this)), proxy_(new ProductTreeFilter(this)),
       filter_(new QLineEdit(this)), view_(new QTreeView(this)) {
     proxy_->setSourceModel(model_);
-    filter_->setPlaceholderText(QStringLiteral("输入名称或编码筛选"));
+    filter_->setPlaceholderText(tr("输入名称或编码筛选"));
     filter_->setClearButtonEnabled(true);
     view_->setModel(proxy_);
     view_->setHeaderHidden(true);

@@ -84,8 +84,8 @@ QWidget* TQryFrm::BuildProductRow() {
     productGrid_->setContentsMargins(0, 0, 0, 0);
     productGrid_->setHorizontalSpacing(5);
     productGrid_->setVerticalSpacing(2);
-    nameLabel_ = new QLabel(QStringLiteral("商品名称："), row);
-    codeLabel_ = new QLabel(QStringLiteral("商品编码："), row);
+    nameLabel_ = new QLabel(tr("商品名称："), row);
+    codeLabel_ = new QLabel(tr("商品编码："), row);
     name_ = ReadOnlyBox(row);
     code_ = ReadOnlyBox(row);
     return row;
@@ -122,7 +122,7 @@ QWidget* TQryFrm::BuildStyleRow() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(5);
-    auto* header = new QLabel(QStringLiteral("规格列表："), row);
+    auto* header = new QLabel(tr("规格列表："), row);
     // Level with the first row's labels.
     header->setFixedHeight(QComboBox().sizeHint().height());
     layout->addWidget(header, 0, Qt::AlignTop);
@@ -138,8 +138,8 @@ QWidget* TQryFrm::BuildDateRow() {
     auto* flow = new FlowLayout(row, 12, 2);
     start_ = DatePicker(row);
     end_ = DatePicker(row);
-    flow->addWidget(Pair(QStringLiteral("时间段起始："), start_));
-    flow->addWidget(Pair(QStringLiteral("时间段结束："), end_));
+    flow->addWidget(Pair(tr("时间段起始："), start_));
+    flow->addWidget(Pair(tr("时间段结束："), end_));
 
     auto* choices = new QWidget(row);
     auto* line = new QHBoxLayout(choices);
@@ -166,7 +166,7 @@ QWidget* TQryFrm::BuildScopeRow() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto* caption = new QLabel(QStringLiteral("查询范围："), row);
+    auto* caption = new QLabel(tr("查询范围："), row);
     caption->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     scope_ = ReadOnlyBox(row);
     layout->addWidget(caption);
@@ -194,7 +194,7 @@ void TQryFrm::SetupQryFrm(QueryHandler onQuery, StyleChangeHandler onStyleChange
     showScope_ = showScope;
 
     delete button_;
-    button_ = new TMyButton1(0, scopeRow_, QStringLiteral("查询"), [this] {
+    button_ = new TMyButton1(0, scopeRow_, tr("查询"), [this] {
         if (onQuery_)
             onQuery_();
     });
@@ -234,7 +234,9 @@ void TQryFrm::SetQryProduct(const PdtDefineInfo* record, bool offerAny,
     offerAny_ = offerAny;
     if (record) {
         product_ = *record;
-        name_->setText(record->Pdt_Name);
+        // The fixed root is the program's, its name said in the interface's language.
+        name_->setText(record->PdtCode == PdtDefineInfo::Root().PdtCode ? tr("所有类别")
+                                                                        : record->Pdt_Name);
         code_->setText(record->PdtCode);
         name_->setCursorPosition(0);
         const int given = n < 0 ? 0 : std::min<int>(n, std::min(groupIds.size(), valueIds.size()));
@@ -288,7 +290,7 @@ void TQryFrm::AddStyleList(const StyleInfo& group, bool offerAny) {
     list->setMinimumWidth(ListWidth);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (offerAny)
-        list->addItem(QStringLiteral("不限"), qint64(-1));
+        list->addItem(tr("不限"), qint64(-1));
     pair->addWidget(label);
     pair->addWidget(list);
     styleFlow_->addWidget(item);

@@ -61,8 +61,8 @@ QWidget* TQryFrm3::BuildRangeRow() {
     auto* flow = new FlowLayout(nullptr, 16, 2);
     start_ = DatePicker(panel);
     end_ = DatePicker(panel);
-    flow->addWidget(Block(QStringLiteral("时间起始段："), {start_}));
-    flow->addWidget(Block(QStringLiteral("时间结束段："), {end_}));
+    flow->addWidget(Block(tr("时间起始段："), {start_}));
+    flow->addWidget(Block(tr("时间结束段："), {end_}));
     groupings_ = new QButtonGroup(this);
     QList<QWidget*> buttons;
     int kind = 0;
@@ -71,7 +71,7 @@ QWidget* TQryFrm3::BuildRangeRow() {
         groupings_->addButton(button, kind++);
         buttons << button;
     }
-    flow->addWidget(Block(QStringLiteral("统计方式："), buttons, 8));
+    flow->addWidget(Block(tr("统计方式："), buttons, 8));
     line->addLayout(flow, 1);
     buttonSlot_ = new QHBoxLayout;
     line->addLayout(buttonSlot_);
@@ -83,9 +83,9 @@ QWidget* TQryFrm3::BuildPresetRow() {
     QGroupBox* panel = RowBox(this);
     auto* line = new QHBoxLayout(panel);
     line->setContentsMargins(8, 4, 8, 4);
-    auto* caption = new QLabel(QStringLiteral("时间范围："), panel);
+    auto* caption = new QLabel(tr("时间范围："), panel);
     // Level with the first row of choices.
-    caption->setFixedHeight(QRadioButton(QStringLiteral("今天")).sizeHint().height());
+    caption->setFixedHeight(QRadioButton(tr("今天")).sizeHint().height());
     line->addWidget(caption, 0, Qt::AlignTop);
     auto* choices = new QWidget(panel);
     auto* flow = new FlowLayout(choices, 10, 2);
@@ -115,7 +115,7 @@ void TQryFrm3::SetupQryFrm3(std::function<void()> onQuery) {
     end_->setDate(Today());
     onQuery_ = std::move(onQuery);
     FreeQryFrm3();
-    button_ = new TMyButton1(0, this, QStringLiteral("查询"), [this] {
+    button_ = new TMyButton1(0, this, tr("查询"), [this] {
         if (onQuery_)
             onQuery_();
     });
