@@ -989,6 +989,38 @@
         <source>转出总成本</source>
         <translation>Total Cost</translation>
     </message>
+    <message>
+        <source>%1年</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Not Set</translation>
+    </message>
+    <message>
+        <source>%1天</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>HH时mm分ss秒</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>合计</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>LoginRules</name>
@@ -1065,38 +1097,6 @@
     <message>
         <source>发送端口必须在1到65535之间!</source>
         <translation>The port must be between 1 and 65535.</translation>
-    </message>
-    <message>
-        <source>%1年</source>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>%1月</source>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>%1日</source>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>未设置</source>
-        <translation>Not Set</translation>
-    </message>
-    <message>
-        <source>%1天</source>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>yyyy年M月d日</source>
-        <translation>yyyy-MM-dd</translation>
-    </message>
-    <message>
-        <source>HH时mm分ss秒</source>
-        <translation>HH:mm:ss</translation>
-    </message>
-    <message>
-        <source>合计</source>
-        <translation>Total</translation>
     </message>
 </context>
 <context>
