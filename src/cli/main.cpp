@@ -4,6 +4,7 @@
 #include "cli/ExitCode.h"
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/InitCommand.h"
 #include "cli/RestoreCommand.h"
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
@@ -35,6 +36,7 @@ const std::map<QString, Command>& Commands() {
         {QStringLiteral("check"), {&CheckCommand::Run, &CheckCommand::Help}},
         {QStringLiteral("import"), {&ImportCommand::Run, &ImportCommand::Help}},
         {QStringLiteral("export"), {&ExportCommand::Run, &ExportCommand::Help}},
+        {QStringLiteral("init"), {&InitCommand::Run, &InitCommand::Help}},
     };
     return commands;
 }

@@ -9,6 +9,7 @@ vendalo_sources(vendalo-cli
     ExportCommand.cpp
     ExportListings.cpp
     ImportCommand.cpp
+    InitCommand.cpp
     ListingWriter.cpp
     RestoreCommand.cpp
     main.cpp)

@@ -49,3 +49,7 @@ vendalo_sources(vendalo_core
     EmployeeDao.cpp
     ServerClock.cpp
     WorkState.cpp)
+
+# The server engine.
+vendalo_sources(vendalo_core
+    PostgresSchema.cpp)

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     ApplyAppStyle(app);
     // VENDALO_LANGUAGE=en takes the shots in English.
     UiLanguages::Install(app, qgetenv("VENDALO_LANGUAGE") == "en" ? UiLanguage::English
-                                                                 : UiLanguage::Chinese);
+                                                                  : UiLanguage::Chinese);
     ScreenFit::Install();
     QStringList args = app.arguments();
     const QString folder = args.value(1, QStringLiteral("/tmp/shots"));

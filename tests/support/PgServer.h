@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A throwaway PostgreSQL server for the tests of the server engine: a new
+// cluster in a temporary folder, reached through a Unix socket in that
+// folder only (no TCP port is opened), stopped and deleted with the object.
+// Run as root, the server runs as the system's "postgres" user, which
+// PostgreSQL requires.
+class PgServer {
+public:
+    PgServer();
+    ~PgServer();
+    PgServer(const PgServer&) = delete;
+    PgServer& operator=(const PgServer&) = delete;
+
+    // Empty when the server runs, else what went wrong.
+    const QString& Problem() const { return problem_; }
+    QString SocketFolder() const { return dir_.path(); }
+    int Port() const { return port_; }
+    QString User() const { return QStringLiteral("vendalo"); }
+
+    // A new, empty database on the server; its name.
+    QString NewDatabase();
+    // Adds a QPSQL connection named `connection` to database `name`.
+    void Connect(const QString& connection, const QString& name) const;
+
+    // One server for the whole test program, started at first use.
+    static PgServer& Shared();
+
+private:
+    bool Run(const QString& program, const QStringList& arguments);
+
+    QTemporaryDir dir_;
+    QString data_;
+    int port_ = 0;
+    int databases_ = 0;
+    QString problem_;
+};
