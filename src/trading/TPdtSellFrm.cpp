@@ -147,8 +147,7 @@ void TPdtSellFrm::Save() {
     if (!Filled(price_, tr("销售价格不能为空!")) || !Filled(count_, tr("销售数量不能为空!")) ||
         !Filled(received_, Messages::ReceivedRequired()))
         return;
-    if (!Check(!vip_->isChecked() || client_->currentIndex() >= 0,
-               tr("VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!")))
+    if (!Check(!vip_->isChecked() || client_->currentIndex() >= 0, Messages::VipClientRequired()))
         return;
     const QString open = receivable_->text().trimmed();
     if (!Check(!ordinary_->isChecked() || open.isEmpty() || open == QStringLiteral("0"),

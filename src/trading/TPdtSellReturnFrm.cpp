@@ -106,8 +106,7 @@ std::optional<PdtStockDao::ClientReturn> TPdtSellReturnFrm::Collect() {
         !Filled(count_, Messages::ReturnCountRequired()) ||
         !Filled(paid_, Messages::PaidRequired()))
         return std::nullopt;
-    if (!Check(!vip_->isChecked() || client_->currentIndex() >= 0,
-               tr("VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!")))
+    if (!Check(!vip_->isChecked() || client_->currentIndex() >= 0, Messages::VipClientRequired()))
         return std::nullopt;
     const QString open = payable_->text().trimmed();
     if (!Check(!ordinary_->isChecked() || open.isEmpty() || open == QStringLiteral("0"),

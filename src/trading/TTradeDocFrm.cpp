@@ -348,8 +348,7 @@ void TTradeDocFrm::ClearLineFields() {
 bool TTradeDocFrm::CheckHeader(double paid) {
     if (!IsClientKind())
         return Check(party_->currentIndex() >= 0, Messages::SupplierRequired());
-    if (!Check(!vip_->isChecked() || party_->currentIndex() >= 0,
-               tr("VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!")))
+    if (!Check(!vip_->isChecked() || party_->currentIndex() >= 0, Messages::VipClientRequired()))
         return false;
     const double open = DocumentDraft::Open(DocumentDraft::Total(kind_, lines_), paid);
     if (!Check(!ordinary_->isChecked() || open == 0,

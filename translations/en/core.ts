@@ -741,6 +741,10 @@
         <source>选择数据库文件</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!</source>
+        <translation>Choose a Vip client (add one first if needed). Without an account, choose Ordinary.</translation>
+    </message>
 </context>
 <context>
     <name>UiLanguage</name>

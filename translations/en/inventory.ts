@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>有 %1 种商品库存不高于最低库存。是否现在查看“库存预警”？</source>
-        <translation>%1 product(s) at or below minimum stock. Open "Low Stock" now?</translation>
+        <translation>%1 product(s) at or below minimum stock. Open &quot;Low Stock&quot; now?</translation>
     </message>
 </context>
 <context>

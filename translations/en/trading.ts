@@ -330,10 +330,6 @@
         <translation>Quantity is required.</translation>
     </message>
     <message>
-        <source>VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!</source>
-        <translation>Choose a Vip client (add one first if needed). Without an account, choose Ordinary.</translation>
-    </message>
-    <message>
         <source>应收金额不为0,此客户有账务往来,请把客户类型更改为vip用户,若用户不在列表中，请先添加用户!</source>
         <translation>The receivable is not 0, so the client needs an account: choose Vip and the client (add one first if not listed).</translation>
     </message>
@@ -439,10 +435,6 @@
     <message>
         <source>顾客来源:</source>
         <translation>Source:</translation>
-    </message>
-    <message>
-        <source>VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!</source>
-        <translation>Choose a Vip client (add one first if needed). Without an account, choose Ordinary.</translation>
     </message>
     <message>
         <source>应付金额不为0,此客户有账务往来,请把客户类型更改为vip用户,若用户不在列表中，请先添加用户!</source>
@@ -674,10 +666,6 @@
     <message>
         <source>额外费用不能小于0!</source>
         <translation>Extra cost cannot be negative.</translation>
-    </message>
-    <message>
-        <source>VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!</source>
-        <translation>Choose a Vip client (add one first if needed). Without an account, choose Ordinary.</translation>
     </message>
     <message>
         <source>%1金额不为0,此客户有账务往来,请把客户类型更改为vip用户,若用户不在列表中，请先添加用户!</source>

@@ -28,5 +28,7 @@ QString ReceivedRequired();
 QString CannotReadPicture();
 QString DatabaseFileMissing(const QString& path);
 QString ChooseDatabaseFile();
+// A sale or client return marked Vip without a client chosen.
+QString VipClientRequired();
 
 } // namespace Messages
