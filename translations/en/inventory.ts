@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>建议订货量</source>
-        <translation>Suggested Order</translation>
+        <translation>To Order</translation>
     </message>
     <message>
         <source>没有库存不高于最低库存的商品。</source>
