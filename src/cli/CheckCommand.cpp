@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
+#include "core/messages/Messages.h"
 #include "dao/DbError.h"
 #include "dao/IntegrityCheck.h"
 #include "dao/LedgerCheck.h"
@@ -128,7 +129,7 @@ int CheckCommand::Run(const QStringList& arguments) {
 
     CliDatabase database(line.Db());
     if (!QFileInfo::exists(database.Path())) {
-        Console::Err(tr("数据库文件不存在：%1").arg(database.Path()));
+        Console::Err(Messages::DatabaseFileMissing(database.Path()));
         return ExitRefused;
     }
     QList<Step> steps = {
@@ -178,7 +179,7 @@ int CheckCommand::Run(const QStringList& arguments) {
                                    : step.Problems.isEmpty()
                                        ? tr("正常")
                                        : tr("发现 %1 个问题").arg(step.Problems.size());
-            Console::Out(QStringLiteral("%1：%2").arg(step.Title, status));
+            Console::Out(tr("%1：%2").arg(step.Title, status));
             const int shown = std::min(int(step.Problems.size()), ShownPerCheck);
             for (int i = 0; i < shown; ++i)
                 Console::Out(

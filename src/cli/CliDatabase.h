@@ -23,7 +23,7 @@ public:
     QString SettingsBackupFolder() const;
 
     // Opens the file with the checks the program runs (an older file is
-    // upgraded as at the program's start). The reason in Chinese when it is
+    // upgraded as at the program's start). The reason, to be shown, when it is
     // refused, else empty. `inUse` tells a refusal because the desktop
     // program (or another command) holds the file.
     QString OpenToRead();

@@ -28,7 +28,7 @@ bool CommandLine::Parse(const QStringList& arguments) {
 }
 
 int CommandLine::UsageError(const QString& text) const {
-    Console::Err(QStringLiteral("vendalo-cli %1：%2").arg(command_, text));
+    Console::Err(tr("vendalo-cli %1：%2").arg(command_, text));
     Console::Err(tr("用法见 vendalo-cli %1 --help").arg(command_));
     return ExitUsage;
 }
@@ -71,4 +71,8 @@ std::optional<int> CommandLine::NumberValue(const QString& name, int fallback, i
 QString CommandLine::CommonOptionsHelp() {
     return tr("  --db 文件       使用这个数据库文件，而不是设置文件（Vendalo.ini）中的数据库\n"
               "  -h, --help      显示帮助");
+}
+
+QString CommandLine::ListSeparator() {
+    return tr("、");
 }

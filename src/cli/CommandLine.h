@@ -42,6 +42,8 @@ public:
 
     // The options every command takes, for the help texts.
     static QString CommonOptionsHelp();
+    // What goes between the names of a list in a message ("a、b、c").
+    static QString ListSeparator();
 
 private:
     QString command_;

@@ -19,7 +19,8 @@ namespace {
 QString ListingsHelp() {
     QStringList lines;
     for (const ExportListing& listing : ExportListings::All())
-        lines << QStringLiteral("  %1  %2").arg(listing.Name.leftJustified(10), listing.Help);
+        lines << QStringLiteral("  %1  %2")
+                     .arg(listing.Name.leftJustified(10), ExportListings::Shown(listing.Help));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -96,7 +97,7 @@ int ExportCommand::Run(const QStringList& arguments) {
     const ExportListing* listing = ExportListings::Find(name);
     if (!listing)
         return line.UsageError(
-            tr("未知的报表：%1（可用：%2）").arg(name, Names().join(QStringLiteral("、"))));
+            tr("未知的报表：%1（可用：%2）").arg(name, Names().join(CommandLine::ListSeparator())));
     const std::optional<QDate> to = line.DateValue(QStringLiteral("to"), QDate::currentDate());
     if (!to)
         return ExitUsage;
@@ -138,8 +139,10 @@ int ExportCommand::Run(const QStringList& arguments) {
         Stream(*listing, listing->Parts(*from, *to), *writer);
         writer->Finish();
         if (toFile)
-            Console::Out(
-                tr("已导出%1 %2 行到 %3").arg(listing->Title).arg(writer->Rows()).arg(output));
+            Console::Out(tr("已导出%1 %2 行到 %3")
+                             .arg(ExportListings::Shown(listing->Title))
+                             .arg(writer->Rows())
+                             .arg(output));
     } catch (const ListingWriter::Error& e) {
         Console::Err(tr("导出失败：%1").arg(e.Text()));
         return ExitFailed;

@@ -10,10 +10,6 @@
 
 namespace {
 
-class Text {
-    Q_DECLARE_TR_FUNCTIONS(ExportListings)
-};
-
 // Titles as the forms show them.
 QStringList Titles(std::initializer_list<const char*> titles) {
     QStringList list;
@@ -27,8 +23,9 @@ QList<ExportListing> Build() {
 
     ExportListing sales;
     sales.Name = QStringLiteral("sales");
-    sales.Title = QStringLiteral("销售明细");
-    sales.Help = Text::tr("销售明细：日期范围内每一笔销售，最后是合计行");
+    sales.Title = QT_TRANSLATE_NOOP("ExportListings", "销售明细");
+    sales.Help =
+        QT_TRANSLATE_NOOP("ExportListings", "销售明细：日期范围内每一笔销售，最后是合计行");
     sales.Columns = Titles({"日期", "商品编码", "商品名称", "商品规格", "销售数量", "销售价格",
                             "销售总价", "额外成本", "利润", "实际收款", "应收款", "客户名称",
                             "客户来源", "操作员", "备注"});
@@ -41,8 +38,9 @@ QList<ExportListing> Build() {
 
     ExportListing purchases;
     purchases.Name = QStringLiteral("purchases");
-    purchases.Title = QStringLiteral("采购明细");
-    purchases.Help = Text::tr("采购明细：日期范围内每一笔采购，最后是合计行");
+    purchases.Title = QT_TRANSLATE_NOOP("ExportListings", "采购明细");
+    purchases.Help =
+        QT_TRANSLATE_NOOP("ExportListings", "采购明细：日期范围内每一笔采购，最后是合计行");
     purchases.Columns =
         Titles({"日期", "商品编码", "商品名称", "商品规格", "购进数量", "购进价格", "额外成本",
                 "总成本", "实际支付", "应付款", "供应商", "操作员", "备注"});
@@ -55,8 +53,9 @@ QList<ExportListing> Build() {
 
     ExportListing stock;
     stock.Name = QStringLiteral("stock");
-    stock.Title = QStringLiteral("现库存");
-    stock.Help = Text::tr("现库存：每个商品规格的库存量、平均成本和总成本（当前，不用日期）");
+    stock.Title = QT_TRANSLATE_NOOP("ExportListings", "现库存");
+    stock.Help = QT_TRANSLATE_NOOP(
+        "ExportListings", "现库存：每个商品规格的库存量、平均成本和总成本（当前，不用日期）");
     stock.Columns =
         Titles({"商品编码", "商品名称", "商品规格", "库存量", "平均成本", "总成本", "备注"});
     stock.MoneyColumns = {4, 5}; // Price, Value
@@ -68,8 +67,9 @@ QList<ExportListing> Build() {
 
     ExportListing profit;
     profit.Name = QStringLiteral("profit");
-    profit.Title = QStringLiteral("财务利润表");
-    profit.Help = Text::tr("财务利润表：从 --from 到 --to 的每个年度，每年 12 个月");
+    profit.Title = QT_TRANSLATE_NOOP("ExportListings", "财务利润表");
+    profit.Help = QT_TRANSLATE_NOOP("ExportListings",
+                                    "财务利润表：从 --from 到 --to 的每个年度，每年 12 个月");
     profit.LabelTitle = QStringLiteral("年度");
     profit.Columns = Titles({"月份", "销售额(+)", "销售成本(-)", "顾客退货金额(-)",
                              "退货回收成本(+)", "采购退货金额(+)", "库存成本(-)", "其他收入(+)",
@@ -85,8 +85,9 @@ QList<ExportListing> Build() {
 
     ExportListing balance;
     balance.Name = QStringLiteral("balance");
-    balance.Title = QStringLiteral("资产负债表");
-    balance.Help = Text::tr("资产负债表：期初为 --from 前一个月的月末，期末为 --to 所在月的月末");
+    balance.Title = QT_TRANSLATE_NOOP("ExportListings", "资产负债表");
+    balance.Help = QT_TRANSLATE_NOOP(
+        "ExportListings", "资产负债表：期初为 --from 前一个月的月末，期末为 --to 所在月的月末");
     balance.Columns = Titles({" ", "总净收入", "总应收", "总库存成本", "资产总额", "总应付(负债)",
                               "所有者权益", "负债及所有者权益合计"});
     balance.MoneyColumns = {1, 2, 3, 4, 5, 6, 7};
@@ -117,6 +118,10 @@ const ExportListing* Find(const QString& name) {
             return &listing;
     }
     return nullptr;
+}
+
+QString Shown(const QString& text) {
+    return QCoreApplication::translate("ExportListings", text.toUtf8().constData());
 }
 
 } // namespace ExportListings

@@ -19,6 +19,8 @@ struct ExportPart {
 // A listing `export` writes by a stable name: the statements the forms open
 // and the titles they show. Result columns after the titles (the total-row
 // mark, hidden keys) are left out.
+// Title and Help hold the untranslated texts (the sheet keeps its name in
+// every language); ExportListings::Shown gives them in the reader's language.
 struct ExportListing {
     QString Name;
     QString Title;
@@ -37,5 +39,7 @@ namespace ExportListings {
 const QList<ExportListing>& All();
 // nullptr for an unknown name.
 const ExportListing* Find(const QString& name);
+// `text` (a Title or Help) in the interface language.
+QString Shown(const QString& text);
 
 } // namespace ExportListings

@@ -19,9 +19,9 @@ QString KindsHelp() {
         QStringList columns;
         for (const ImportField& field : ImportKinds::Fields(kind))
             columns << field.Title + (field.Required ? QStringLiteral("*") : QString());
-        lines << QStringLiteral("  %1  %2：%3")
+        lines << ImportCommand::tr("  %1  %2：%3")
                      .arg(ImportKinds::Name(kind).leftJustified(9), ImportKinds::Title(kind),
-                          columns.join(QStringLiteral("、")));
+                          columns.join(CommandLine::ListSeparator()));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -96,8 +96,8 @@ int ImportCommand::Run(const QStringList& arguments) {
         QStringList names;
         for (ImportKind k : ImportKinds::All())
             names << ImportKinds::Name(k);
-        return line.UsageError(
-            tr("未知的类型：%1（可用：%2）").arg(kindName, names.join(QStringLiteral("、"))));
+        return line.UsageError(tr("未知的类型：%1（可用：%2）")
+                                   .arg(kindName, names.join(CommandLine::ListSeparator())));
     }
     request.Kind = *kind;
     request.File = line.Positional().at(1);

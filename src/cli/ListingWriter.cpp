@@ -1,5 +1,7 @@
 #include "cli/ListingWriter.h"
 
+#include "core/messages/Messages.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +66,7 @@ public:
         }
         file_.setFileName(PartName(path_));
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Error(Text::tr("无法写入文件：%1（%2）").arg(path_, file_.errorString()));
+            throw Error(Messages::CannotWriteFile(path_, file_.errorString()));
         Write("\xEF\xBB\xBF");
     }
     ~CsvWriter() override {
@@ -95,7 +97,7 @@ public:
 
     void Finish() override {
         if (!file_.flush())
-            throw Error(Text::tr("无法写入文件：%1（%2）").arg(Shown(), file_.errorString()));
+            throw Error(Messages::CannotWriteFile(Shown(), file_.errorString()));
         if (path_.isEmpty())
             return;
         file_.close();
@@ -123,7 +125,7 @@ private:
 
     void Write(const QByteArray& bytes) {
         if (file_.write(bytes) != bytes.size())
-            throw Error(Text::tr("无法写入文件：%1（%2）").arg(Shown(), file_.errorString()));
+            throw Error(Messages::CannotWriteFile(Shown(), file_.errorString()));
     }
 
     QString Shown() const { return path_.isEmpty() ? QStringLiteral("-") : path_; }
@@ -187,8 +189,7 @@ public:
         lxw_workbook* book = std::exchange(book_, nullptr);
         const lxw_error closed = workbook_close(book);
         if (closed != LXW_NO_ERROR)
-            throw Error(Text::tr("无法写入文件：%1（%2）")
-                            .arg(path_, QString::fromUtf8(lxw_strerror(closed))));
+            throw Error(Messages::CannotWriteFile(path_, QString::fromUtf8(lxw_strerror(closed))));
         PutInPlace(PartName(path_), path_);
         done_ = true;
     }
@@ -196,8 +197,7 @@ public:
 private:
     void Check(lxw_error error) {
         if (error != LXW_NO_ERROR)
-            throw Error(Text::tr("无法写入文件：%1（%2）")
-                            .arg(path_, QString::fromUtf8(lxw_strerror(error))));
+            throw Error(Messages::CannotWriteFile(path_, QString::fromUtf8(lxw_strerror(error))));
     }
 
     // A cell holds at most 32 767 characters: a longer text is cut, never

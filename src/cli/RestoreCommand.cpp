@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
+#include "core/messages/Messages.h"
 #include "dao/DatabaseRestore.h"
 #include "dao/DbError.h"
 
@@ -45,7 +46,7 @@ int RestoreCommand::Run(const QStringList& arguments) {
     if (!QFileInfo(backup).isFile())
         return line.UsageError(tr("备份文件不存在：%1").arg(backup));
     if (!QFileInfo(database.Path()).isFile()) {
-        Console::Err(tr("数据库文件不存在：%1").arg(database.Path()));
+        Console::Err(Messages::DatabaseFileMissing(database.Path()));
         return ExitRefused;
     }
     try {

@@ -6,6 +6,7 @@
 #include "cli/ImportCommand.h"
 #include "cli/InitCommand.h"
 #include "cli/RestoreCommand.h"
+#include "core/settings/UiLanguage.h"
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
 
@@ -50,6 +51,7 @@ QString Program::Help() {
               "只读的命令（backup、check、export、import --dry-run）随时可以执行。\n"
               "\n"
               "命令：\n"
+              "  init                            新建一个空的数据库（文件已存在时拒绝）\n"
               "  backup [--to 文件夹]            在线备份数据库，并像程序一样删除多余的旧备份\n"
               "  restore 备份文件                用备份文件恢复数据库（先检查备份）\n"
               "  check [--json]                  检查完整性、列、帐目和帐簿恒等式\n"
@@ -108,7 +110,7 @@ int Run(QStringList arguments) {
     const auto command = Commands().find(name);
     if (command == Commands().end()) {
         Console::Err(Program::tr("vendalo-cli：未知的命令：%1").arg(name));
-        Console::Err(Program::tr("可用的命令：backup、restore、check、import、export；"
+        Console::Err(Program::tr("可用的命令：init、backup、restore、check、import、export；"
                                  "用法见 vendalo-cli --help"));
         return ExitUsage;
     }
@@ -124,6 +126,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Vendalo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VENDALO_VERSION));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    // The desktop program's interface language; a JSON document for scripts
+    // keeps its words whatever the language.
+    if (!QCoreApplication::arguments().contains(QStringLiteral("--json")))
+        UiLanguages::Install(app, UiLanguages::Read());
 
     int status = ExitFailed;
     try {

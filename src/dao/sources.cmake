@@ -52,4 +52,5 @@ vendalo_sources(vendalo_core
 
 # The server engine.
 vendalo_sources(vendalo_core
-    PostgresSchema.cpp)
+    PostgresSchema.cpp
+    ServerDatabase.cpp)

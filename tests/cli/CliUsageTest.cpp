@@ -1,8 +1,11 @@
 #include "CliFixture.h"
 
+#include "core/settings/UiLanguage.h"
 #include "dao/AppPaths.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QRegularExpression>
 
 namespace {
 
@@ -113,5 +116,60 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"HelpBeforeTheCommand", {"--help", "check"}, {T("用法：vendalo-cli check")}},
         HelpCase{"Version", {"--version"}, {T("vendalo-cli 1.")}}),
     [](const auto& testInfo) { return testInfo.param.name; });
+
+struct EnglishCase {
+    std::string name;
+    QStringList arguments;
+    int code;
+    QString said; // on standard output for code 0, else on standard error
+};
+
+void PrintTo(const EnglishCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool HasChinese(const QString& text) {
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{3400}-\\x{9fff}\\x{3000}-\\x{303f}\\x{ff01}-\\x{ff5e}]"));
+    return text.contains(chinese);
+}
+
+class CliEnglish : public ::testing::TestWithParam<EnglishCase> {
+protected:
+    void SetUp() override { UiLanguages::Write(UiLanguage::English); }
+    TestHome home;
+};
+
+// With the desktop program set to English, the command line speaks English
+// too: help, usage errors and the listings' descriptions.
+TEST_P(CliEnglish, SpeaksTheInterfaceLanguage) {
+    const CliRun run = RunCli(GetParam().arguments);
+    EXPECT_EQ(run.Code, GetParam().code) << run.Err.toStdString();
+    const QString& told = GetParam().code == 0 ? run.Out : run.Err;
+    EXPECT_TRUE(told.contains(GetParam().said)) << told.toStdString();
+    EXPECT_FALSE(HasChinese(run.Out + run.Err)) << (run.Out + run.Err).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliEnglish,
+    ::testing::Values(
+        EnglishCase{"Help", {"--help"}, 0, T("Usage: vendalo-cli [--db file] command")},
+        EnglishCase{"ExportHelp", {"export", "--help"}, 0, T("every sale in the date range")},
+        EnglishCase{"UnknownCommand", {"frobnicate"}, 2, T("unknown command: frobnicate")},
+        EnglishCase{"UnknownListing", {"export", "turnover"}, 2, T("unknown listing: turnover")}),
+    [](const auto& testInfo) { return testInfo.param.name; });
+
+class CliEnglishJson : public CliFixture {};
+
+// A JSON document is for scripts: its words stay as they are in any language.
+TEST_F(CliEnglishJson, KeepsItsWords) {
+    UiLanguages::Write(UiLanguage::English);
+    const CliRun run = RunCli({"check", "--json"});
+    EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QJsonArray checks = run.Json().value("checks").toArray();
+    ASSERT_FALSE(checks.isEmpty()) << run.Out.toStdString();
+    EXPECT_EQ(checks.first().toObject().value("title").toString(),
+              T("数据库结构（版本、数据表、列、触发器）"));
+}
 
 } // namespace

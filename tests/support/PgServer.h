@@ -5,7 +5,7 @@
 
 // A throwaway PostgreSQL server for the tests of the server engine: a new
 // cluster in a temporary folder, reached through a Unix socket in that
-// folder only (no TCP port is opened), stopped and deleted with the object.
+// folder and a port on 127.0.0.1 only, stopped and deleted with the object.
 // Run as root, the server runs as the system's "postgres" user, which
 // PostgreSQL requires.
 class PgServer {

@@ -16,31 +16,43 @@
                   用 --db 指定其他数据库时必须给出）
   --keep 份数     保留的备份份数（默认：设置文件中的份数）
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: vendalo-cli backup [--to folder] [--keep count]
+
+Backs up the database online: this works while the desktop program runs too. The
+backup file is &quot;Vendalo-YYYYMMDD-HHMMSS.data&quot;, as the program makes at login; then,
+as the program does, the oldest backups are deleted and only the newest ones kept
+(Backup/Keep in the settings file Vendalo.ini, 10 by default). Only backup files
+written by this program are deleted.
+
+Options:
+  --to folder     back up into this folder (default: the settings file&apos;s backup
+                  folder; required when --db names another database)
+  --keep count    the number of backups kept (default: the settings file&apos;s)
+</translation>
     </message>
     <message>
         <source>--db 指定了其他数据库，请用 --to 指定它的备份文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>--db names another database; give its backup folder with --to</translation>
     </message>
     <message>
         <source>数据库文件就在备份文件夹中，旧备份的删除可能会误删它；请另选备份文件夹：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>the database file is in the backup folder, where deleting old backups could delete it; choose another backup folder: %1</translation>
     </message>
     <message>
         <source>数据库一直忙，无法备份，请稍后再试</source>
-        <translation type="unfinished"></translation>
+        <translation>The database stayed busy and could not be backed up; try again later.</translation>
     </message>
     <message>
         <source>已备份到 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backed up to %1</translation>
     </message>
     <message>
         <source>已删除旧备份 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleted old backup %1</translation>
     </message>
     <message>
         <source>备份失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup failed: %1</translation>
     </message>
 </context>
 <context>
@@ -62,91 +74,116 @@
                   name、title、status：ok/problems/skipped、problems：每个问题的
                   text，帐目问题另有 kind、expected、found 等）
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数据库文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: vendalo-cli check [--json]
+
+Checks the database, read-only; this works while the desktop program runs too:
+  schema     the checks at opening: schema version, tables, columns, triggers, quick check
+  integrity  integrity check: every page, every index
+  ledger     ledger check: stock values, party balances, monthly balances, monthly cash
+  books      books identity: each month&apos;s change in owner&apos;s equity = profit + in - out
+The accounts are read at one moment, unaffected by the desktop program writing meanwhile.
+Exit code 0 means no problem found, 1 problems found (a database that cannot be
+opened counts as a problem, a missing file excepted), 3 the database file does not
+exist, 4 the check could not run.
+
+Options:
+  --json          output as JSON: database, ok, problems (their number), checks (each
+                  with name, title, status: ok/problems/skipped, problems: each
+                  problem&apos;s text; ledger problems also kind, expected, found, ...)
+</translation>
     </message>
     <message>
         <source>数据库结构（版本、数据表、列、触发器）</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema (version, tables, columns, triggers)</translation>
     </message>
     <message>
         <source>完整性检查（每一页、每个索引）</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrity (every page, every index)</translation>
     </message>
     <message>
         <source>帐目核对（库存金额、往来余额、月度余额、收付款）</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledger (stock values, party balances, monthly balances, cash)</translation>
     </message>
     <message>
         <source>帐簿恒等式（所有者权益变动 = 利润 + 调入 − 调出）</source>
-        <translation type="unfinished"></translation>
+        <translation>Books identity (change in owner&apos;s equity = profit + in - out)</translation>
     </message>
     <message>
         <source>检查无法完成：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The check could not be completed: %1</translation>
     </message>
     <message>
         <source>数据库：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Database: %1</translation>
     </message>
     <message>
         <source>未检查</source>
-        <translation type="unfinished"></translation>
+        <translation>not checked</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>发现 %1 个问题</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problem(s) found</translation>
     </message>
     <message>
         <source>……另有 %1 个问题（--json 列出全部）</source>
-        <translation type="unfinished"></translation>
+        <translation>... and %1 more problem(s) (--json lists all)</translation>
     </message>
     <message>
         <source>检查通过，没有发现问题。</source>
-        <translation type="unfinished"></translation>
+        <translation>Check passed, no problem found.</translation>
     </message>
     <message>
         <source>发现 %1 个问题。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problem(s) found.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>未知的选项：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option: %1</translation>
     </message>
     <message>
         <source>用法见 vendalo-cli %1 --help</source>
-        <translation type="unfinished"></translation>
+        <translation>See vendalo-cli %1 --help for usage.</translation>
     </message>
     <message>
         <source>缺少%1</source>
-        <translation type="unfinished"></translation>
+        <translation>missing %1</translation>
     </message>
     <message>
         <source>多余的参数：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>extra arguments: %1</translation>
     </message>
     <message>
         <source>--%1 的日期无效：%2（应为 YYYY-MM-DD）</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid date for --%1: %2 (expected YYYY-MM-DD)</translation>
     </message>
     <message>
         <source>--%1 应为不小于 %2 的整数：%3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 must be a whole number of at least %2: %3</translation>
     </message>
     <message>
         <source>  --db 文件       使用这个数据库文件，而不是设置文件（Vendalo.ini）中的数据库
   -h, --help      显示帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>  --db file       use this database file, not the one in the settings file (Vendalo.ini)
+  -h, --help      show help</translation>
+    </message>
+    <message>
+        <source>vendalo-cli %1：%2</source>
+        <translation>vendalo-cli %1: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -159,7 +196,14 @@
 
 报表：
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: vendalo-cli export listing [--from date] [--to date] [--format csv|xlsx] [-o file]
+
+Exports a listing by a stable name, with the columns its form shows (total row included).
+Read and written row by row, so a large listing takes little memory. Read-only; this
+works while the desktop program runs too.
+
+Listings:
+</translation>
     </message>
     <message>
         <source>
@@ -171,58 +215,87 @@
   -o, --output 文件  写到这个文件（已有的文件被替换）；不给或为“-”时 CSV 写到
                    标准输出。CSV 为 UTF-8，文件带字节顺序标记，Excel 可直接打开。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Options:
+  --from date      start date YYYY-MM-DD (default: the first day of --to&apos;s month)
+  --to date        end date YYYY-MM-DD (default: today)
+  --format format  csv or xlsx (default: xlsx when the -o file ends in .xlsx, else csv)
+  -o, --output file  write to this file (an existing file is replaced); without it, or
+                   with &quot;-&quot;, CSV goes to standard output. CSV is UTF-8; a file gets a
+                   byte-order mark, so Excel opens it directly.
+</translation>
     </message>
     <message>
         <source>报表名称</source>
-        <translation type="unfinished"></translation>
+        <translation>listing name</translation>
     </message>
     <message>
         <source>未知的报表：%1（可用：%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown listing: %1 (available: %2)</translation>
     </message>
     <message>
         <source>开始日期 %1 晚于结束日期 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>start date %1 is after end date %2</translation>
     </message>
     <message>
         <source>未知的格式：%1（可用：csv、xlsx）</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown format: %1 (available: csv, xlsx)</translation>
     </message>
     <message>
         <source>xlsx 格式需要用 -o 指定文件</source>
-        <translation type="unfinished"></translation>
+        <translation>the xlsx format needs a file given with -o</translation>
     </message>
     <message>
         <source>已导出%1 %2 行到 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported %2 rows of %1 to %3</translation>
     </message>
     <message>
         <source>导出失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Export failed: %1</translation>
     </message>
 </context>
 <context>
     <name>ExportListings</name>
     <message>
         <source>销售明细：日期范围内每一笔销售，最后是合计行</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales Detail: every sale in the date range, then the total row</translation>
     </message>
     <message>
         <source>采购明细：日期范围内每一笔采购，最后是合计行</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Detail: every purchase in the date range, then the total row</translation>
     </message>
     <message>
         <source>现库存：每个商品规格的库存量、平均成本和总成本（当前，不用日期）</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Stock: stock, average cost and total cost of every variant (now; no dates)</translation>
     </message>
     <message>
         <source>财务利润表：从 --from 到 --to 的每个年度，每年 12 个月</source>
-        <translation type="unfinished"></translation>
+        <translation>Profit Table: every year from --from to --to, 12 months each</translation>
     </message>
     <message>
         <source>资产负债表：期初为 --from 前一个月的月末，期末为 --to 所在月的月末</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance Sheet: opening at the end of the month before --from, closing at the end of --to&apos;s month</translation>
+    </message>
+    <message>
+        <source>销售明细</source>
+        <translation>Sales Detail</translation>
+    </message>
+    <message>
+        <source>采购明细</source>
+        <translation>Purchase Detail</translation>
+    </message>
+    <message>
+        <source>现库存</source>
+        <translation>Current Stock</translation>
+    </message>
+    <message>
+        <source>财务利润表</source>
+        <translation>Profit Table</translation>
+    </message>
+    <message>
+        <source>资产负债表</source>
+        <translation>Balance Sheet</translation>
     </message>
 </context>
 <context>
@@ -237,7 +310,16 @@
 
 类型和列（*：必需）：
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: vendalo-cli import kind file [--dry-run] [--update] [--json]
+
+Imports a CSV (UTF-8 or GB18030) or Excel (.xlsx) file, as &quot;Data Import&quot; does: matches
+the columns by their titles (Chinese or English), checks every row, then writes all
+valid rows in one transaction, logged as one import. --dry-run only checks and writes
+nothing (this works while the desktop program runs too); writing is refused while
+the desktop program uses the database.
+
+Kinds and columns (*: required):
+</translation>
     </message>
     <message>
         <source>
@@ -253,7 +335,19 @@
   --date 日期        期初库存没有日期时用的日期（默认今天，YYYY-MM-DD）
   --operator 名称    记为操作员的管理员（默认第一个管理员）
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Options:
+  --dry-run          only check and report what would happen to every row; write nothing
+  --update           update existing records (same name or code); skipped by default
+  --json             output the report as JSON: kind, file, dryRun, update, written,
+                     error, counts (add/update/skip/refused), rows (each with
+                     line, status, key, reason)
+  --encoding name    the CSV encoding: auto (default), utf-8, gb18030
+  --sheet n          which worksheet of an Excel file (default 1)
+  --date date        the date for opening stock without one (default today, YYYY-MM-DD)
+  --operator name    the administrator logged as operator (default the first one)
+</translation>
     </message>
     <message>
         <source>
@@ -261,58 +355,101 @@
 退出码：0 全部行有效（已写入，或 --dry-run 检查通过）；1 有被拒绝的行
 （其余有效的行已写入）；2 用法错误；3 数据库无法使用或正被桌面程序使用；
 4 导入失败（文件无法读取、缺少必需的列、写入失败），没有写入任何数据。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Exit codes: 0 every row valid (written, or checked with --dry-run); 1 rows refused
+(the other valid rows written); 2 usage error; 3 database unusable or in use by the
+desktop program; 4 import failed (file unreadable, a required column missing, write
+failed), nothing written.</translation>
     </message>
     <message>
         <source>类型和文件</source>
-        <translation type="unfinished"></translation>
+        <translation>kind and file</translation>
     </message>
     <message>
         <source>未知的类型：%1（可用：%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown kind: %1 (available: %2)</translation>
     </message>
     <message>
         <source>未知的编码：%1（可用：auto、utf-8、gb18030）</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown encoding: %1 (available: auto, utf-8, gb18030)</translation>
     </message>
     <message>
         <source>导入失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import failed: %1</translation>
     </message>
     <message>
         <source>没有名为 %1 的管理员</source>
-        <translation type="unfinished"></translation>
+        <translation>no administrator named %1</translation>
     </message>
     <message>
         <source>数据库中没有管理员</source>
-        <translation type="unfinished"></translation>
+        <translation>the database has no administrator</translation>
     </message>
     <message>
         <source>第%1行 %2：%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>  %1  %2：%3</source>
+        <translation>  %1  %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>InitCommand</name>
+    <message>
+        <source>用法：vendalo-cli init [--db 文件]
+
+新建一个空的数据库，与程序第一次启动时新建的相同（管理员帐户 Admin，
+第一次登录时设置密码）。默认建在设置文件指定的位置（没有设置时为默认位置）。
+文件已经存在时拒绝执行，不会覆盖任何数据。
+</source>
+        <translation>Usage: vendalo-cli init [--db file]
+
+Makes a new, empty database, the same as the program makes on its first start (administrator
+account Admin, whose password is set at the first login). By default it is made where the
+settings file says (the default place when unset). Refused when the file already exists:
+no data is ever overwritten.
+</translation>
+    </message>
+    <message>
+        <source>数据库文件已经存在，没有改动：%1</source>
+        <translation>The database file already exists and was left unchanged: %1</translation>
+    </message>
+    <message>
+        <source>已新建数据库：%1</source>
+        <translation>New database made: %1</translation>
     </message>
 </context>
 <context>
     <name>ListingWriter</name>
     <message>
         <source>无法写入文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write file: %1</translation>
     </message>
     <message>
         <source>无法写入标准输出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法写入文件：%1（%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write to standard output</translation>
     </message>
     <message>
         <source>行数超过 Excel 工作表的上限，请缩小日期范围或导出为 CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many rows for an Excel worksheet; narrow the date range or export as CSV.</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
+    <message>
+        <source>vendalo-cli：未知的命令：%1</source>
+        <translation>vendalo-cli: unknown command: %1</translation>
+    </message>
+    <message>
+        <source>vendalo-cli：数据库错误：%1</source>
+        <translation>vendalo-cli: database error: %1</translation>
+    </message>
+    <message>
+        <source>vendalo-cli：%1</source>
+        <translation>vendalo-cli: %1</translation>
+    </message>
     <message>
         <source>用法：vendalo-cli [--db 文件] 命令 [参数]
 
@@ -322,6 +459,7 @@ $VENDALO_HOME（未设置时为用户的应用数据文件夹）中的 Vendalo.i
 只读的命令（backup、check、export、import --dry-run）随时可以执行。
 
 命令：
+  init                            新建一个空的数据库（文件已存在时拒绝）
   backup [--to 文件夹]            在线备份数据库，并像程序一样删除多余的旧备份
   restore 备份文件                用备份文件恢复数据库（先检查备份）
   check [--json]                  检查完整性、列、帐目和帐簿恒等式
@@ -344,23 +482,43 @@ $VENDALO_HOME（未设置时为用户的应用数据文件夹）中的 Vendalo.i
   3  数据库被拒绝：文件不存在或无法使用，或桌面程序正在使用它（写入时）
   4  失败：备份、恢复、导入或导出没有完成（数据库保持原样）
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: vendalo-cli [--db file] command [arguments]
+
+Vendalo&apos;s command-line tool; it needs no graphical interface. It uses the same settings
+file and database as the desktop program: Vendalo.ini in $VENDALO_HOME (when unset, the
+user&apos;s application data folder), or the database file given with --db. Commands that
+write to the database (restore, import) are refused while the desktop program uses it;
+read-only commands (backup, check, export, import --dry-run) can run at any time.
+
+Commands:
+  init                            make a new, empty database (refused if the file exists)
+  backup [--to folder]            back up the database online and delete surplus old
+                                  backups as the program does
+  restore backup-file             restore the database from a backup (checked first)
+  check [--json]                  check integrity, columns, ledger and books identity
+  import kind file [--dry-run] [--update] [--json]
+                                  import catalogue, clients, suppliers, staff or opening stock
+  export listing [--from date] [--to date] [--format csv|xlsx] [-o file]
+                                  export sales, purchases, stock, profit, balance
+
+&quot;vendalo-cli command --help&quot; shows the usage of that command.
+
+Options:
+  --db file       use this database file, not the one in the settings file
+  -h, --help      show help
+  --version       show the version
+
+Exit codes:
+  0  success
+  1  check found problems; import refused rows
+  2  usage error: unknown command, option, kind or listing, bad date or number
+  3  database refused: file missing or unusable, or in use by the desktop program (writing)
+  4  failed: backup, restore, import or export not completed (database left as it was)
+</translation>
     </message>
     <message>
-        <source>vendalo-cli：未知的命令：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>可用的命令：backup、restore、check、import、export；用法见 vendalo-cli --help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vendalo-cli：数据库错误：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vendalo-cli：%1</source>
-        <translation type="unfinished"></translation>
+        <source>可用的命令：init、backup、restore、check、import、export；用法见 vendalo-cli --help</source>
+        <translation>Commands: init, backup, restore, check, import, export; see vendalo-cli --help for usage.</translation>
     </message>
 </context>
 <context>
@@ -377,35 +535,43 @@ $VENDALO_HOME（未设置时为用户的应用数据文件夹）中的 Vendalo.i
   --backups 文件夹  当前数据库的备份写到这里（默认：设置文件中的备份文件夹；
                     用 --db 指定其他数据库时必须给出）
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: vendalo-cli restore backup-file [--backups folder]
+
+Restores the database from a backup file, as &quot;Restore from Backup&quot; in &quot;Database
+Settings&quot; does: the backup is first copied to a temporary file beside the database and
+checked (the checks at opening, integrity check, ledger check); the current database
+is backed up to the backup folder; only then does the checked copy replace the
+database. If any step fails, the database is left as it was. Restoring is refused
+while the desktop program uses the database.
+
+Options:
+  --backups folder  write the current database&apos;s backup here (default: the settings
+                    file&apos;s backup folder; required when --db names another database)
+</translation>
     </message>
     <message>
         <source>备份文件</source>
-        <translation type="unfinished"></translation>
+        <translation>backup file</translation>
     </message>
     <message>
         <source>--db 指定了其他数据库，请用 --backups 指定它的备份文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>--db names another database; give its backup folder with --backups</translation>
     </message>
     <message>
         <source>备份文件不存在：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数据库文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>backup file does not exist: %1</translation>
     </message>
     <message>
         <source>已用备份 %1 恢复数据库 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Restored database %2 from backup %1</translation>
     </message>
     <message>
         <source>恢复前的数据库已备份为 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The database as it was before is backed up as %1</translation>
     </message>
     <message>
         <source>恢复失败，数据库没有改变：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore failed, the database is unchanged: %1</translation>
     </message>
 </context>
 </TS>

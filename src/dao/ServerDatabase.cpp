@@ -1,0 +1,92 @@
+#include "dao/ServerDatabase.h"
+
+#include "dao/DbError.h"
+#include "dao/PostgresSchema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// A value of a libpq connection option, quoted as libpq reads it.
+QString OptionValue(const QString& value) {
+    QString quoted = value;
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    quoted.replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + quoted + u'\'';
+}
+
+QString TlsOptions(const ServerParams& params) {
+    switch (params.Encryption) {
+    case ServerParams::Tls::None:
+        return QStringLiteral("sslmode=disable");
+    case ServerParams::Tls::Required:
+        return QStringLiteral("sslmode=require");
+    case ServerParams::Tls::VerifyServer:
+        return QStringLiteral("sslmode=verify-full;sslrootcert=") + OptionValue(params.CaFile);
+    }
+    return {};
+}
+
+} // namespace
+
+QString ServerParams::Where() const {
+    return QStringLiteral("%1:%2/%3").arg(Host).arg(Port).arg(Database);
+}
+
+QSqlDatabase ServerDatabase::Open(const ServerParams& params, const QString& connectionName) {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        throw DbError(
+            tr("本机没有安装PostgreSQL数据库驱动（libqt6sql6-psql），无法连接数据库服务器。"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(params.Host);
+    db.setPort(params.Port);
+    db.setDatabaseName(params.Database);
+    db.setUserName(params.User);
+    db.setPassword(params.Password);
+    // A dead server is reported within seconds, not after the system's TCP timeout.
+    db.setConnectOptions(TlsOptions(params) + QStringLiteral(";connect_timeout=5"));
+    if (!db.open()) {
+        const QString reason = db.lastError().databaseText().trimmed();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw DbError(tr("无法连接数据库服务器 %1（端口 %2）：%3")
+                          .arg(params.Host)
+                          .arg(params.Port)
+                          .arg(reason));
+    }
+    return db;
+}
+
+void ServerDatabase::Create(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
+                                  "table_schema = current_schema()")) &&
+        query.next() && query.value(0).toInt() > 0)
+        throw DbError(
+            tr("数据库服务器上的这个数据库已经有数据表，没有改动。请选择一个空的数据库。"));
+    if (!db.transaction())
+        throw DbError(db.lastError().text());
+    for (const QString& statement : PostgresSchema::NewDatabase()) {
+        if (!query.exec(statement)) {
+            const QString text = query.lastError().text();
+            db.rollback();
+            throw DbError(text, statement);
+        }
+    }
+    if (!db.commit()) {
+        const QString text = db.lastError().text();
+        db.rollback();
+        throw DbError(text);
+    }
+}
+
+int ServerDatabase::SchemaVersion(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT to_regclass('vendaloschema') IS NOT NULL")) ||
+        !query.next() || !query.value(0).toBool())
+        return 0;
+    if (!query.exec(QStringLiteral("SELECT Version FROM VendaloSchema")) || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QString>
+
+// Where the books are kept when several workstations share them: a database
+// on a PostgreSQL server.
+struct ServerParams {
+    enum class Tls { None, Required, VerifyServer };
+
+    QString Host;
+    int Port = 5432;
+    QString Database;
+    QString User;
+    QString Password; // plain only in memory; sealed wherever it is stored
+    Tls Encryption = Tls::Required;
+    QString CaFile; // the certificate authority VerifyServer checks the server against
+
+    // "host:port/database" for messages (never the password).
+    QString Where() const;
+};
+
+class ServerDatabase {
+    Q_DECLARE_TR_FUNCTIONS(ServerDatabase)
+public:
+    // Opens a connection named `connectionName`; throws DbError with a message
+    // naming the host and port when the server cannot be reached or refuses
+    // the login. The password travels in the connection only, never in a
+    // command line or a log.
+    static QSqlDatabase Open(const ServerParams& params, const QString& connectionName);
+    // Makes the program's tables and fixed rows in the open, empty database,
+    // all or nothing. Throws DbError when the database already holds tables.
+    static void Create(QSqlDatabase& db);
+    // The schema version the database holds; 0 when it holds none.
+    static int SchemaVersion(QSqlDatabase& db);
+};
