@@ -2,6 +2,7 @@
 
 #include "admin/TAdminInfoEditFrm.h"
 #include "core/admin/LoginRules.h"
+#include "core/messages/Messages.h"
 #include "core/settings/CommonInfo.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
@@ -18,11 +19,11 @@
 #include <algorithm>
 
 TAdminEditFrm::TAdminEditFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("管理员维护"));
+    setWindowTitle(tr("管理员维护"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
-    layout->addWidget(FormLook::Header(QStringLiteral("管理员维护"), this));
+    layout->addWidget(FormLook::Header(tr("管理员维护"), this));
     list_ = new QListWidget(this);
     list_->setMinimumSize(260, 240);
     layout->addWidget(list_, 1);
@@ -31,9 +32,9 @@ TAdminEditFrm::TAdminEditFrm(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* add = new TMyButton1(0, this, QStringLiteral("增加"), [this] { AddClicked(); });
-    auto* change = new TMyButton1(0, this, QStringLiteral("修改"), [this] { ChangeClicked(); });
-    auto* remove = new TMyButton1(0, this, QStringLiteral("删除"), [this] { DeleteClicked(); });
+    auto* add = new TMyButton1(0, this, tr("增加"), [this] { AddClicked(); });
+    auto* change = new TMyButton1(0, this, tr("修改"), [this] { ChangeClicked(); });
+    auto* remove = new TMyButton1(0, this, tr("删除"), [this] { DeleteClicked(); });
     for (QWidget* button : {add, change, remove})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -95,11 +96,10 @@ void TAdminEditFrm::DeleteClicked() {
         Dialogs::Warn(refused);
         return;
     }
-    if (!Dialogs::Current().Question(QStringLiteral("确认删除"),
-                                     QStringLiteral("确认删除此管理员吗？")))
+    if (!Dialogs::Current().Question(Messages::ConfirmDeleteTitle(), tr("确认删除此管理员吗？")))
         return;
     dao.DeleteAdmin(info);
     CommonInfo::Instance().ClearSysUsers();
-    Dialogs::Info(QStringLiteral("删除成功!"));
+    Dialogs::Info(tr("删除成功!"));
     Refill(-1, row);
 }

@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 
 TAdminInfoEditFrm::TAdminInfoEditFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("管理员信息编辑"));
+    setWindowTitle(tr("管理员信息编辑"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(10);
-    layout->addWidget(FormLook::Header(QStringLiteral("管理员信息编辑"), this));
+    layout->addWidget(FormLook::Header(tr("管理员信息编辑"), this));
 
     auto* form = new QFormLayout;
     form->setHorizontalSpacing(12);
@@ -30,17 +30,17 @@ TAdminInfoEditFrm::TAdminInfoEditFrm(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* box : {password_, confirm_})
         box->setEchoMode(QLineEdit::Password);
     name_->setMinimumWidth(200);
-    form->addRow(QStringLiteral("管理员名称:"), name_);
-    form->addRow(QStringLiteral("系统登录名称:"), login_);
-    form->addRow(QStringLiteral("系统登录密码:"), password_);
-    form->addRow(QStringLiteral("系统登录密码确认:"), confirm_);
+    form->addRow(tr("管理员名称:"), name_);
+    form->addRow(tr("系统登录名称:"), login_);
+    form->addRow(tr("系统登录密码:"), password_);
+    form->addRow(tr("系统登录密码确认:"), confirm_);
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new TMyButton1(0, this, QStringLiteral("确认"), [this] { Confirm(); });
+    auto* ok = new TMyButton1(0, this, tr("确认"), [this] { Confirm(); });
     ok->SetDefault(true);
-    auto* cancel = new TMyButton1(0, this, QStringLiteral("取消"), [this] { reject(); });
+    auto* cancel = new TMyButton1(0, this, tr("取消"), [this] { reject(); });
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     buttons->addStretch(1);
@@ -60,7 +60,7 @@ void TAdminInfoEditFrm::showEvent(QShowEvent* event) {
         login_->setText(info_.LoginName);
         password_->clear();
         confirm_->clear();
-        const QString hint = adding ? QString() : QStringLiteral("不修改请留空");
+        const QString hint = adding ? QString() : tr("不修改请留空");
         password_->setPlaceholderText(hint);
         confirm_->setPlaceholderText(hint);
         name_->setFocus();
@@ -81,10 +81,10 @@ void TAdminInfoEditFrm::Confirm() {
     }
     if (info.AdminId == -1) {
         dao.InsertAdmin(info);
-        Dialogs::Info(QStringLiteral("新增管理员成功!"));
+        Dialogs::Info(tr("新增管理员成功!"));
     } else {
         dao.UpdateAdmin(info);
-        Dialogs::Info(QStringLiteral("修改管理员信息成功!"));
+        Dialogs::Info(tr("修改管理员信息成功!"));
     }
     CommonInfo::Instance().ClearSysUsers();
     info.LoginPass.clear();

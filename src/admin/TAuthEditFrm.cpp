@@ -1,6 +1,7 @@
 #include "admin/TAuthEditFrm.h"
 
 #include "admin/TAuthNewFrm.h"
+#include "core/messages/Messages.h"
 #include "dao/DbError.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
@@ -33,7 +34,7 @@ void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
 } // namespace
 
 TAuthEditFrm::TAuthEditFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("系统权限组管理"));
+    setWindowTitle(tr("系统权限组管理"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 10);
     toolbar_ = new Toolbar(this);
@@ -51,7 +52,7 @@ TAuthEditFrm::TAuthEditFrm(QWidget* parent) : QDialog(parent) {
 
     // Left: the permissions.
     auto* left = new QVBoxLayout;
-    left->addWidget(FormLook::Header(QStringLiteral("权限列表"), this));
+    left->addWidget(FormLook::Header(tr("权限列表"), this));
     hint_ = new QLabel(this);
     hint_->setWordWrap(true);
     hint_->setStyleSheet(QStringLiteral("QLabel { color: #B22222; }"));
@@ -83,18 +84,16 @@ TAuthEditFrm::TAuthEditFrm(QWidget* parent) : QDialog(parent) {
 
     // Right: the groups and the operations.
     auto* right = new QVBoxLayout;
-    right->addWidget(FormLook::Header(QStringLiteral("权限组列表"), this));
+    right->addWidget(FormLook::Header(tr("权限组列表"), this));
     groups_ = new QListWidget(this);
     groups_->setMinimumWidth(200);
     right->addWidget(groups_, 1);
-    right->addWidget(FormLook::Header(QStringLiteral("基本操作"), this));
-    auto* add = new TMyButton1(0, this, QStringLiteral("新增自定义权限组"), [this] { NewGroup(); });
-    auto* change =
-        new TMyButton1(0, this, QStringLiteral("修改自定义权限组"), [this] { ChangeGroup(); });
+    right->addWidget(FormLook::Header(tr("基本操作"), this));
+    auto* add = new TMyButton1(0, this, tr("新增自定义权限组"), [this] { NewGroup(); });
+    auto* change = new TMyButton1(0, this, tr("修改自定义权限组"), [this] { ChangeGroup(); });
     name_ = new QLineEdit(this);
     name_->setAutoFillBackground(true);
-    auto* remove =
-        new TMyButton1(0, this, QStringLiteral("删除自定义权限组"), [this] { DeleteGroup(); });
+    auto* remove = new TMyButton1(0, this, tr("删除自定义权限组"), [this] { DeleteGroup(); });
     for (QWidget* widget : {static_cast<QWidget*>(add), static_cast<QWidget*>(change),
                             static_cast<QWidget*>(name_), static_cast<QWidget*>(remove)})
         right->addWidget(widget);
@@ -205,7 +204,7 @@ void TAuthEditFrm::ChangeGroup() {
     if (index < 0)
         return;
     if (list_.At(index).IsBuiltIn()) {
-        Dialogs::Warn(QStringLiteral("系统权限组不能被修改!"));
+        Dialogs::Warn(tr("系统权限组不能被修改!"));
         return;
     }
     SetEditing(true);
@@ -218,11 +217,10 @@ void TAuthEditFrm::DeleteGroup() {
     if (index < 0)
         return;
     if (list_.At(index).IsBuiltIn()) {
-        Dialogs::Warn(QStringLiteral("系统权限组不能被删除!"));
+        Dialogs::Warn(tr("系统权限组不能被删除!"));
         return;
     }
-    if (!Dialogs::Current().Question(QStringLiteral("确认删除"),
-                                     QStringLiteral("确认删除此权限组吗？")))
+    if (!Dialogs::Current().Question(Messages::ConfirmDeleteTitle(), tr("确认删除此权限组吗？")))
         return;
     SysDao dao;
     try {
@@ -246,7 +244,7 @@ void TAuthEditFrm::SaveGroups() {
     for (const QString& refused : result.Refused)
         Dialogs::Warn(refused);
     if (result.AnyWritten)
-        Dialogs::Info(QStringLiteral("操作信息已保存!"));
+        Dialogs::Info(tr("操作信息已保存!"));
 }
 
 void TAuthEditFrm::done(int result) {

@@ -1,5 +1,6 @@
 #include "admin/TAuthNewFrm.h"
 
+#include "core/messages/Messages.h"
 #include "shell/Dialogs.h"
 #include "shell/TMyButton1.h"
 
@@ -9,18 +10,18 @@
 #include <QVBoxLayout>
 
 TAuthNewFrm::TAuthNewFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("新增权限组"));
+    setWindowTitle(tr("新增权限组"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);
-    auto* header = new QLabel(QStringLiteral("请输入新增自定义权限组名称"), this);
+    auto* header = new QLabel(tr("请输入新增自定义权限组名称"), this);
     QFont bold = header->font();
     bold.setBold(true);
     header->setFont(bold);
     layout->addWidget(header);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("自定义权限组名称:"), this));
+    row->addWidget(new QLabel(tr("自定义权限组名称:"), this));
     name_ = new QLineEdit(this);
     name_->setMinimumWidth(180);
     row->addWidget(name_);
@@ -28,7 +29,7 @@ TAuthNewFrm::TAuthNewFrm(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { okClicked(); });
+    auto* ok = new TMyButton1(0, this, tr("确定"), [this] { okClicked(); });
     ok->SetDefault(true);
     buttons->addWidget(ok);
     buttons->addStretch(1);
@@ -42,7 +43,7 @@ QString TAuthNewFrm::Name() const {
 
 void TAuthNewFrm::okClicked() {
     if (name_->text().trimmed().isEmpty()) {
-        Dialogs::Warn(QStringLiteral("名称不能为空!"));
+        Dialogs::Warn(Messages::NameRequired());
         return;
     }
     accept();

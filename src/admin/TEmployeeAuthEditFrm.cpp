@@ -2,6 +2,7 @@
 
 #include "admin/EmployeeAuthRow.h"
 #include "core/admin/LoginRules.h"
+#include "core/messages/Messages.h"
 #include "core/settings/CommonInfo.h"
 #include "dao/SysDao.h"
 #include "shell/ComboFill.h"
@@ -19,11 +20,11 @@
 #include <QVBoxLayout>
 
 TEmployeeAuthEditFrm::TEmployeeAuthEditFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("客服权限信息"));
+    setWindowTitle(tr("客服权限信息"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(10);
-    layout->addWidget(FormLook::Header(QStringLiteral("客服权限信息"), this));
+    layout->addWidget(FormLook::Header(tr("客服权限信息"), this));
 
     auto* form = new QFormLayout;
     form->setHorizontalSpacing(12);
@@ -40,16 +41,16 @@ TEmployeeAuthEditFrm::TEmployeeAuthEditFrm(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* box : {password_, confirm_})
         box->setEchoMode(QLineEdit::Password);
     name_->setMinimumWidth(200);
-    form->addRow(QStringLiteral("客服名称:"), name_);
-    form->addRow(QStringLiteral("权限组:"), group_);
-    form->addRow(QStringLiteral("登录名称:"), login_);
-    form->addRow(QStringLiteral("登录密码:"), password_);
-    form->addRow(QStringLiteral("确认登录密码:"), confirm_);
+    form->addRow(tr("客服名称:"), name_);
+    form->addRow(tr("权限组:"), group_);
+    form->addRow(tr("登录名称:"), login_);
+    form->addRow(tr("登录密码:"), password_);
+    form->addRow(tr("确认登录密码:"), confirm_);
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* save = new TMyButton1(0, this, QStringLiteral("保存"), [this] { Save(); });
+    auto* save = new TMyButton1(0, this, tr("保存"), [this] { Save(); });
     save->SetDefault(true);
     buttons->addWidget(save);
     buttons->addStretch(1);
@@ -68,7 +69,7 @@ void TEmployeeAuthEditFrm::SetGridRow(const QSqlRecord& row) {
 // Read at every showing, so groups made since the start are offered.
 void TEmployeeAuthEditFrm::FillGroups() {
     group_->clear();
-    group_->addItem(QStringLiteral("未分配"), qint64(-1));
+    group_->addItem(tr("未分配"), qint64(-1));
     for (const AuthGroupInfo& group : SysDao().GetAuthGroupsForCombo())
         group_->addItem(group.AuthGroupName, group.Id);
 }
@@ -82,7 +83,7 @@ void TEmployeeAuthEditFrm::showEvent(QShowEvent* event) {
         login_->setText(info_.LoginName);
         password_->clear();
         confirm_->clear();
-        const QString hint = info_.LoginUserId == -1 ? QString() : QStringLiteral("不修改请留空");
+        const QString hint = info_.LoginUserId == -1 ? QString() : tr("不修改请留空");
         password_->setPlaceholderText(hint);
         confirm_->setPlaceholderText(hint);
         group_->setFocus();
@@ -108,6 +109,6 @@ void TEmployeeAuthEditFrm::Save() {
     CommonInfo::Instance().ClearSysUsers();
     info.LoginPass.clear();
     info_ = info;
-    Dialogs::Info(QStringLiteral("保存成功!"));
+    Dialogs::Info(Messages::Saved());
     accept();
 }

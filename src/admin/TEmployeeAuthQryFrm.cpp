@@ -3,6 +3,7 @@
 #include "admin/EmployeeAuthRow.h"
 #include "admin/TEmployeeAuthEditFrm.h"
 #include "core/admin/LoginRules.h"
+#include "core/messages/Messages.h"
 #include "core/settings/CommonInfo.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
@@ -16,7 +17,7 @@
 #include <QShowEvent>
 
 TEmployeeAuthQryFrm::TEmployeeAuthQryFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("客服权限维护"));
+    setWindowTitle(tr("客服权限维护"));
     toolbar_ = new Toolbar(this);
     toolbar_->Add(ToolKind::Change, tr("修改"), [this] { EditClicked(); });
     toolbar_->Add(ToolKind::Delete, tr("删除"), [this] { DeleteClicked(); });
@@ -85,8 +86,8 @@ void TEmployeeAuthQryFrm::DeleteClicked() {
         Dialogs::Warn(refused);
         return;
     }
-    if (!Dialogs::Current().Question(QStringLiteral("确认删除"),
-                                     QStringLiteral("确认删除此客服使用系统权限吗？")))
+    if (!Dialogs::Current().Question(Messages::ConfirmDeleteTitle(),
+                                     tr("确认删除此客服使用系统权限吗？")))
         return;
     SysDao().DeleteEmployeeLogin(info);
     CommonInfo::Instance().ClearSysUsers();

@@ -10,6 +10,7 @@
 #include "app/TDatabaseSettingFrm.h"
 #include "app/TFindDatabaseFrm.h"
 #include "app/THelpFrm.h"
+#include "app/TLanguageFrm.h"
 #include "app/TLoginFrm.h"
 #include "app/TMainFrm.h"
 #include "app/TRestoreBackupFrm.h"
@@ -48,6 +49,7 @@
 #include "parties/TMailSettingFrm.h"
 #include "parties/TSupplierEditFrm.h"
 #include "parties/TSupplierInfoEditFrm.h"
+#include "shell/Dialogs.h"
 #include "shell/FormRegistry.h"
 #include "staff/TEmployeeEditFrm.h"
 #include "staff/TEmployeeInfoEditFrm.h"
@@ -64,6 +66,7 @@
 #include "statistics/TPdtSellByPdtCodeFrm.h"
 #include "statistics/TProfitByDateFrm.h"
 #include "trading/TClientReturnQryFrm.h"
+#include "trading/TDocumentViewFrm.h"
 #include "trading/TPdtBuyDetailFrm.h"
 #include "trading/TPdtBuyFrm.h"
 #include "trading/TPdtBuyReturnFrm.h"
@@ -291,6 +294,16 @@ void RegisterForms(FormRegistry& r) {
     r.Add<TLowStockFrm>({P::StockQuery})
         .At(3, 7, P::StockQuery, QT_TRANSLATE_NOOP("Navigation", "库存预警"))
         .Help(54);
+    r.Add<TLanguageFrm>().At(10, 2, NoFlag, QT_TRANSLATE_NOOP("Navigation", "界面语言")).Help(0);
+    // A posted document, opened from the document forms and the record
+    // queries with its id.
+    r.Add<TDocumentViewFrm>({P::Selling, P::Purchasing, P::SalesQuery, P::PurchaseQuery,
+                             P::ClientReturnQuery, P::SupplierReturnQuery})
+        .OpenedBy([](TDocumentViewFrm& form, int id) {
+            if (form.ShowDocument(id))
+                Dialogs::Current().ShowModal(&form);
+        })
+        .Help(11);
 
     // Made when needed: the windows before login, and dialogs a form owns.
     r.Add<TLoginFrm>().NotCreatedUpFront().Help(0);
@@ -299,4 +312,6 @@ void RegisterForms(FormRegistry& r) {
     r.Add<TRestoreBackupFrm>(FormRights{P::Administration}.AdministratorsOnly())
         .NotCreatedUpFront()
         .Help(50);
+    r.Add<TVoidDocumentDlg>(FormRights{P::DocumentVoid}).NotCreatedUpFront().Help(11);
+    r.Add<TShopInfoDlg>(FormRights{P::Administration}).NotCreatedUpFront().Help(11);
 }

@@ -39,8 +39,7 @@ void ModuleColumn::paintEvent(QPaintEvent*) {
     header.setPixelSize(16);
     painter.setFont(header);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, ColumnWidth, RowHeight), Qt::AlignCenter,
-                     QStringLiteral("功能模块"));
+    painter.drawText(QRect(0, 0, ColumnWidth, RowHeight), Qt::AlignCenter, tr("功能模块"));
 
     QFont rowFont = font();
     rowFont.setPixelSize(15);

@@ -15,19 +15,19 @@
 namespace {
 
 QString LicenceText() {
-    return QStringLiteral("本程序使用以下软件库：\n"
-                          "Qt %1 — GNU LGPL 3.0\n"
-                          "SQLite — 公有领域 (public domain)\n"
-                          "libxlsxwriter — BSD 2-Clause\n"
-                          "libcurl — curl 许可证 (MIT/X 派生)\n"
-                          "libsodium — ISC 许可证")
+    return TAboutFrm::tr("本程序使用以下软件库：\n"
+                         "Qt %1 — GNU LGPL 3.0\n"
+                         "SQLite — 公有领域 (public domain)\n"
+                         "libxlsxwriter — BSD 2-Clause\n"
+                         "libcurl — curl 许可证 (MIT/X 派生)\n"
+                         "libsodium — ISC 许可证")
         .arg(QString::fromLatin1(qVersion()));
 }
 
 } // namespace
 
 TAboutFrm::TAboutFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("关于..."));
+    setWindowTitle(tr("关于..."));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(16);
@@ -36,11 +36,11 @@ TAboutFrm::TAboutFrm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(picture, 0, Qt::AlignTop);
 
     auto* right = new QVBoxLayout;
-    auto* name = new QLabel(QStringLiteral("Vendalo网店管理系统"), this);
+    auto* name = new QLabel(tr("Vendalo网店管理系统"), this);
     name->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
     right->addWidget(name);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("版本号："), this));
+    row->addWidget(new QLabel(tr("版本号："), this));
     version_ = new QLineEdit(this);
     version_->setReadOnly(true);
     version_->installEventFilter(this);
@@ -50,7 +50,7 @@ TAboutFrm::TAboutFrm(QWidget* parent) : QDialog(parent) {
     licences->setWordWrap(true);
     right->addWidget(licences);
     right->addStretch(1);
-    auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { accept(); });
+    auto* ok = new TMyButton1(0, this, tr("确定"), [this] { accept(); });
     ok->SetDefault(true);
     right->addWidget(ok, 0, Qt::AlignRight);
     layout->addLayout(right, 1);

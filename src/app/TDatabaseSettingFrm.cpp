@@ -1,6 +1,7 @@
 #include "app/TDatabaseSettingFrm.h"
 
 #include "app/TRestoreBackupFrm.h"
+#include "core/messages/Messages.h"
 #include "core/settings/SettingsFile.h"
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
@@ -18,7 +19,7 @@
 #include <QVBoxLayout>
 
 TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("数据库设置"));
+    setWindowTitle(tr("数据库设置"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
@@ -31,17 +32,15 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     path_->setMinimumWidth(380);
     folder_ = new QLineEdit(this);
     folder_->setReadOnly(true);
-    auto* browseDb = new TMyButton1(0, this, QStringLiteral("浏览"), [this] { BrowseDatabase(); });
-    auto* defaultDb =
-        new TMyButton1(0, this, QStringLiteral("默认路径"), [this] { DefaultDatabase(); });
-    auto* browseBak = new TMyButton1(0, this, QStringLiteral("浏览"), [this] { BrowseFolder(); });
-    auto* defaultBak =
-        new TMyButton1(0, this, QStringLiteral("默认路径"), [this] { DefaultFolder(); });
-    grid->addWidget(FormLook::Header(QStringLiteral("数据库文件路径设置"), this), 0, 0, 1, 3);
+    auto* browseDb = new TMyButton1(0, this, tr("浏览"), [this] { BrowseDatabase(); });
+    auto* defaultDb = new TMyButton1(0, this, tr("默认路径"), [this] { DefaultDatabase(); });
+    auto* browseBak = new TMyButton1(0, this, tr("浏览"), [this] { BrowseFolder(); });
+    auto* defaultBak = new TMyButton1(0, this, tr("默认路径"), [this] { DefaultFolder(); });
+    grid->addWidget(FormLook::Header(tr("数据库文件路径设置"), this), 0, 0, 1, 3);
     grid->addWidget(path_, 1, 0);
     grid->addWidget(browseDb, 1, 1);
     grid->addWidget(defaultDb, 1, 2);
-    grid->addWidget(FormLook::Header(QStringLiteral("数据库备份路径设置"), this), 2, 0, 1, 3);
+    grid->addWidget(FormLook::Header(tr("数据库备份路径设置"), this), 2, 0, 1, 3);
     grid->addWidget(folder_, 3, 0);
     grid->addWidget(browseBak, 3, 1);
     grid->addWidget(defaultBak, 3, 2);
@@ -49,13 +48,12 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    restoreButton_ =
-        new TMyButton1(0, this, QStringLiteral("从备份恢复…"), [this] { RestoreFromBackup(); });
+    restoreButton_ = new TMyButton1(0, this, tr("从备份恢复…"), [this] { RestoreFromBackup(); });
     restoreButton_->setMinimumWidth(110);
     buttons->addWidget(restoreButton_);
     buttons->addStretch(1);
-    auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { Save(); });
-    auto* cancel = new TMyButton1(0, this, QStringLiteral("取消"), [this] { reject(); });
+    auto* ok = new TMyButton1(0, this, tr("确定"), [this] { Save(); });
+    auto* cancel = new TMyButton1(0, this, tr("取消"), [this] { reject(); });
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addSpacing(6);
@@ -74,9 +72,9 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
 }
 
 void TDatabaseSettingFrm::BrowseDatabase() {
-    const QString file = Dialogs::Current().OpenFile(
-        QStringLiteral("选择数据库文件"), QFileInfo(path_->text()).absolutePath(),
-        QStringLiteral("数据库文件 (*.data);;所有文件 (*)"));
+    const QString file = Dialogs::Current().OpenFile(Messages::ChooseDatabaseFile(),
+                                                     QFileInfo(path_->text()).absolutePath(),
+                                                     tr("数据库文件 (*.data);;所有文件 (*)"));
     if (file.isEmpty())
         return;
     path_->setText(file);
@@ -88,7 +86,7 @@ void TDatabaseSettingFrm::DefaultDatabase() {
 }
 
 void TDatabaseSettingFrm::BrowseFolder() {
-    QString folder = Dialogs::Current().ChooseFolder(QStringLiteral("选择文件夹"), folder_->text());
+    QString folder = Dialogs::Current().ChooseFolder(tr("选择文件夹"), folder_->text());
     if (folder.isEmpty())
         return;
     if (!folder.endsWith(QLatin1Char('/')))
@@ -101,8 +99,8 @@ void TDatabaseSettingFrm::DefaultFolder() {
 }
 
 QString TDatabaseSettingFrm::InBackupFolderText() {
-    return QStringLiteral("数据库文件不能放在备份文件夹中（旧的备份会被自动删除）。"
-                          "请选择其他数据库文件或其他备份文件夹!");
+    return tr("数据库文件不能放在备份文件夹中（旧的备份会被自动删除）。"
+              "请选择其他数据库文件或其他备份文件夹!");
 }
 
 void TDatabaseSettingFrm::showEvent(QShowEvent* event) {
@@ -116,9 +114,9 @@ void TDatabaseSettingFrm::Save() {
         return;
     }
     WriteDbPaths(path_->text(), folder_->text());
-    Dialogs::Info(QStringLiteral("保存成功!"));
+    Dialogs::Info(Messages::Saved());
     if (browsed_)
-        Dialogs::Info(QStringLiteral("您改变了数据库文件的路径,将在下次启动时生效!"));
+        Dialogs::Info(tr("您改变了数据库文件的路径,将在下次启动时生效!"));
     accept();
 }
 

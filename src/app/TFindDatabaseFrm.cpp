@@ -1,6 +1,7 @@
 #include "app/TFindDatabaseFrm.h"
 
 #include "app/TDatabaseSettingFrm.h"
+#include "core/messages/Messages.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/Startup.h"
 #include "dao/AppPaths.h"
@@ -20,20 +21,23 @@
 
 namespace {
 
-const QString DatabaseFilter = QStringLiteral("数据库文件 (*.data);;所有文件 (*)");
+QString DatabaseFilter() {
+    return TFindDatabaseFrm::tr("数据库文件 (*.data);;所有文件 (*)");
+}
 
 QString HeadlineText(bool inUse) {
-    return inUse
-               ? QStringLiteral("数据库文件正在被另一个程序使用，同一数据库文件不能同时打开两次。"
-                                "请先关闭另一个程序后重新启动，或选择其他数据库文件!")
-               : QStringLiteral("无法打开您设置的或默认路径下的数据库文件,数据库文件已损坏或丢失，"
-                                "请重新输入有效的数据库文件路径!");
+    return inUse ? TFindDatabaseFrm::tr(
+                       "数据库文件正在被另一个程序使用，同一数据库文件不能同时打开两次。"
+                       "请先关闭另一个程序后重新启动，或选择其他数据库文件!")
+                 : TFindDatabaseFrm::tr(
+                       "无法打开您设置的或默认路径下的数据库文件,数据库文件已损坏或丢失，"
+                       "请重新输入有效的数据库文件路径!");
 }
 
 } // namespace
 
 TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("设置数据库路径"));
+    setWindowTitle(tr("设置数据库路径"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -55,14 +59,14 @@ TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
     path_->setReadOnly(true);
     path_->setMinimumWidth(360);
     row->addWidget(path_, 1);
-    auto* browse = new TMyButton1(0, this, QStringLiteral("浏览"), [this] { Browse(); });
+    auto* browse = new TMyButton1(0, this, tr("浏览"), [this] { Browse(); });
     row->addWidget(browse);
     layout->addLayout(row);
 
     auto* buttons = new QHBoxLayout;
-    auto* create = new TMyButton1(0, this, QStringLiteral("新建数据库"), [this] { CreateNew(); });
-    auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { OpenChosen(); });
-    auto* quit = new TMyButton1(0, this, QStringLiteral("退出"), [this] { reject(); });
+    auto* create = new TMyButton1(0, this, tr("新建数据库"), [this] { CreateNew(); });
+    auto* ok = new TMyButton1(0, this, tr("确定"), [this] { OpenChosen(); });
+    auto* quit = new TMyButton1(0, this, tr("退出"), [this] { reject(); });
     buttons->addWidget(create);
     buttons->addStretch(1);
     buttons->addWidget(ok);
@@ -76,7 +80,7 @@ TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
 
 void TFindDatabaseFrm::ShowReason(const QString& path, const QString& reason, bool inUse) {
     headline_->setText(HeadlineText(inUse));
-    reason_->setText(QStringLiteral("数据库文件：%1\n原因：%2").arg(path, reason));
+    reason_->setText(tr("数据库文件：%1\n原因：%2").arg(path, reason));
     reason_->setVisible(!path.isEmpty() || !reason.isEmpty());
 }
 
@@ -86,15 +90,15 @@ void TFindDatabaseFrm::showEvent(QShowEvent* event) {
 }
 
 void TFindDatabaseFrm::Browse() {
-    const QString file = Dialogs::Current().OpenFile(QStringLiteral("选择数据库文件"),
-                                                     AppPaths::BaseDir(), DatabaseFilter);
+    const QString file = Dialogs::Current().OpenFile(Messages::ChooseDatabaseFile(),
+                                                     AppPaths::BaseDir(), DatabaseFilter());
     if (!file.isEmpty())
         path_->setText(file);
 }
 
 void TFindDatabaseFrm::CreateNew() {
-    QString file = Dialogs::Current().SaveFile(QStringLiteral("新建数据库文件"),
-                                               AppPaths::DefaultDataPath(), DatabaseFilter);
+    QString file = Dialogs::Current().SaveFile(tr("新建数据库文件"), AppPaths::DefaultDataPath(),
+                                               DatabaseFilter());
     if (file.isEmpty())
         return;
     if (QFileInfo(file).suffix().isEmpty())
@@ -102,8 +106,8 @@ void TFindDatabaseFrm::CreateNew() {
     try {
         DatabaseFile::Create(file);
     } catch (const DbError& e) {
-        Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(),
-                                        QStringLiteral("无法创建数据库文件!"), e.Text());
+        Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(), tr("无法创建数据库文件!"),
+                                        e.Text());
         return;
     }
     path_->setText(file);
@@ -113,7 +117,7 @@ void TFindDatabaseFrm::CreateNew() {
 void TFindDatabaseFrm::OpenChosen() {
     const QString file = path_->text();
     if (file.isEmpty()) {
-        Dialogs::Warn(QStringLiteral("路径为空!"));
+        Dialogs::Warn(tr("路径为空!"));
         return;
     }
     if (BackupDao::IsInBackupFolder(file, AppPaths::DefaultBakDir())) {
@@ -124,8 +128,8 @@ void TFindDatabaseFrm::OpenChosen() {
     try {
         notes = OpenMainDatabase(file);
     } catch (const DbError& e) {
-        Dialogs::Warn(QStringLiteral("无法打开") + file +
-                      QStringLiteral("路径上数据库文件无效！请重新选择!\n原因：") + e.Text());
+        Dialogs::Warn(
+            tr("无法打开%1路径上数据库文件无效！请重新选择!\n原因：%2").arg(file, e.Text()));
         return;
     }
     const QString bak = AppPaths::DefaultBakDir();

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 THelpFrm::THelpFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("帮助"));
+    setWindowTitle(tr("帮助"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -22,7 +22,7 @@ THelpFrm::THelpFrm(QWidget* parent) : QDialog(parent) {
     body->setContentsMargins(6, 6, 6, 6);
     auto* left = new QVBoxLayout;
     search_ = new QLineEdit(this);
-    search_->setPlaceholderText(QStringLiteral("搜索帮助"));
+    search_->setPlaceholderText(tr("搜索帮助"));
     search_->setClearButtonEnabled(true);
     search_->setFixedWidth(185);
     tree_ = new QTreeWidget(this);
@@ -32,7 +32,7 @@ THelpFrm::THelpFrm(QWidget* parent) : QDialog(parent) {
     for (const HelpTopic& topic : HelpTopics::All()) {
         auto* item = topic.Parent < 0 ? new QTreeWidgetItem(tree_)
                                       : new QTreeWidgetItem(items_[topic.Parent]);
-        item->setText(0, topic.Title);
+        item->setText(0, topic.DisplayTitle());
         item->setData(0, Qt::UserRole, topic.Index);
         items_.append(item);
     }
@@ -75,7 +75,7 @@ QWidget* THelpFrm::TitleStrip() {
     strip->setStyleSheet(QStringLiteral("background: #225297;"));
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(10, 4, 6, 4);
-    auto* label = new QLabel(QStringLiteral("Vendalo帮助"), strip);
+    auto* label = new QLabel(tr("Vendalo帮助"), strip);
     label->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 16px;"));
     auto* logo = new QLabel(strip);
     logo->setPixmap(Artwork::Pixmap(QStringLiteral("logo"), QSize(22, 28)));

@@ -41,7 +41,7 @@ protected:
 } // namespace
 
 TLoginFrm::TLoginFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("系统登录"));
+    setWindowTitle(tr("系统登录"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -71,15 +71,15 @@ TLoginFrm::TLoginFrm(QWidget* parent) : QDialog(parent) {
     password_ = new QLineEdit(this);
     password_->setEchoMode(QLineEdit::Password);
     userName_->setMinimumWidth(180);
-    panel->addWidget(new QLabel(QStringLiteral("用户名："), this), 0, 0);
+    panel->addWidget(new QLabel(tr("用户名："), this), 0, 0);
     panel->addWidget(userName_, 0, 1);
-    panel->addWidget(new QLabel(QStringLiteral("密码："), this), 1, 0);
+    panel->addWidget(new QLabel(tr("密码："), this), 1, 0);
     panel->addWidget(password_, 1, 1);
     right->addLayout(panel);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
-    auto* confirm = new QPushButton(QStringLiteral("确定"), this);
+    auto* confirm = new QPushButton(tr("确定"), this);
     confirmButton_ = confirm;
     confirm->setAutoDefault(false);
     confirm->setMinimumSize(100, 34);
@@ -88,7 +88,7 @@ TLoginFrm::TLoginFrm(QWidget* parent) : QDialog(parent) {
     buttonRow->addStretch(1);
     right->addLayout(buttonRow);
 
-    status_ = new QLabel(QStringLiteral("载入中..."), this);
+    status_ = new QLabel(tr("载入中..."), this);
     status_->setAlignment(Qt::AlignCenter);
     status_->setStyleSheet(QStringLiteral("color: #20448E;"));
     // Keeps its room while hidden so the window does not jump.
@@ -133,7 +133,7 @@ void TLoginFrm::CountDownTick() {
     }
     countDown_->stop();
     SetConfirmEnabled(true);
-    SetStatus(QStringLiteral("请重新输入密码"));
+    SetStatus(tr("请重新输入密码"));
 }
 
 void TLoginFrm::SetConfirmEnabled(bool on) {
@@ -143,7 +143,7 @@ void TLoginFrm::SetConfirmEnabled(bool on) {
 }
 
 void TLoginFrm::ShowWait() {
-    SetStatus(QStringLiteral("登录失败次数过多,请等待%1秒后再试").arg(waitLeft_));
+    SetStatus(tr("登录失败次数过多,请等待%1秒后再试").arg(waitLeft_));
 }
 
 bool TLoginFrm::Waiting() const {
@@ -167,20 +167,20 @@ void TLoginFrm::SetStatus(const QString& text) {
 void TLoginFrm::Login() {
     if (countDown_->isActive())
         return;
-    SetStatus(QStringLiteral("正在验证..."));
+    SetStatus(tr("正在验证..."));
     LoginInfo info;
     LoginThrottle::Attempt attempt;
     if (!Dialogs::Guard([&] {
             attempt = LoginThrottle(clock_).Login(userName_->text(), password_->text(), info);
         })) {
-        SetStatus(QStringLiteral("验证失败!"));
+        SetStatus(tr("验证失败!"));
         return;
     }
     if (attempt.Outcome != LoginThrottle::Accepted) {
         // One answer for an unknown name and a wrong password.
         if (attempt.Outcome == LoginThrottle::Refused)
-            Dialogs::Warn(QStringLiteral("用户名或密码错误!"));
-        SetStatus(QStringLiteral("验证失败!"));
+            Dialogs::Warn(tr("用户名或密码错误!"));
+        SetStatus(tr("验证失败!"));
         // Ready for the next try, without the wrong password.
         password_->clear();
         password_->setFocus();
@@ -191,7 +191,7 @@ void TLoginFrm::Login() {
         status_->hide();
         return;
     }
-    SetStatus(QStringLiteral("验证成功!  载入系统..."));
+    SetStatus(tr("验证成功!  载入系统..."));
     CommonInfo& common = CommonInfo::Instance();
     common.SetLogin(info);
     CreatForms();
@@ -239,7 +239,7 @@ bool TLoginFrm::EnsurePassword(const LoginInfo& info) {
     if (!Dialogs::Guard([&] { SysDao().SetLoginPassword(info.LoginUserId, password); }))
         return false;
     password_->clear();
-    Dialogs::Info(QStringLiteral("密码设置成功!"));
+    Dialogs::Info(tr("密码设置成功!"));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/LoginBackup.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,13 +83,18 @@ TMainFrm::TMainFrm(QWidget* parent) : QDialog(parent) {
     // more: the bar must fit a 1024-pixel screen), so the window never grows
     // and no text is cut; the work panel (7) and the unused ones (4, 8) share
     // what is left.
+    QStringList modules;
+    for (int module = 0; module < Navigation::ModuleCount; ++module)
+        modules << ModuleText(module);
     const QStringList longest[StatusPanelCount] = {
-        {QStringLiteral("当前用户: 系统管理员王")},
-        {QStringLiteral("所在用户组: 系统管理员组")},
-        {QStringLiteral("当前日期: 2026年12月31日")},
+        {tr("当前用户: %1").arg(QStringLiteral("系统管理员王"))},
+        {tr("所在用户组: %1").arg(QStringLiteral("系统管理员组"))},
+        {DateText(QDate(2026, 12, 31))},
         {},
-        {QStringLiteral("当前主模块: 供应商管理")},
-        {QStringLiteral("当前功能模块: 库存量分布统计图")},
+        modules,
+        // The captions longest in Chinese and in English.
+        {FunctionText(QCoreApplication::translate(Navigation::TextContext, "库存量分布统计图")),
+         FunctionText(QCoreApplication::translate(Navigation::TextContext, "采购退货查询"))},
         LoginBackup::StatusTexts(),
         {}};
     for (int i = 0; i < StatusPanelCount; ++i) {
@@ -150,6 +156,18 @@ void TMainFrm::BuildMenu() {
     }
 }
 
+QString TMainFrm::ModuleText(int module) {
+    return tr("当前主模块: %1").arg(Navigation::ModuleName(module));
+}
+
+QString TMainFrm::FunctionText(const QString& caption) {
+    return tr("当前功能模块: %1").arg(caption);
+}
+
+QString TMainFrm::DateText(const QDate& date) {
+    return tr("当前日期: %1").arg(date.toString(tr("yyyy年M月d日")));
+}
+
 void TMainFrm::SetStatus(int panel, const QString& text) {
     if (panel >= 1 && panel <= panels_.size())
         panels_[panel - 1]->setText(text);
@@ -166,13 +184,10 @@ void TMainFrm::SetMainFucBg(int module) {
 void TMainFrm::showEvent(QShowEvent* event) {
     const LoginInfo& login = CommonInfo::Instance().Login();
     const QDate today = QDate::currentDate();
-    SetStatus(1, QStringLiteral("当前用户: ") + login.UserName);
-    SetStatus(2, QStringLiteral("所在用户组: ") + login.AuthGroupName);
-    SetStatus(3, QStringLiteral("当前日期: %1年%2月%3日")
-                     .arg(today.year())
-                     .arg(today.month())
-                     .arg(today.day()));
-    SetStatus(5, QStringLiteral("当前主模块: ") + Navigation::ModuleName(mainModule_));
+    SetStatus(1, tr("当前用户: %1").arg(login.UserName));
+    SetStatus(2, tr("所在用户组: %1").arg(login.AuthGroupName));
+    SetStatus(3, DateText(today));
+    SetStatus(5, ModuleText(mainModule_));
     QDialog::showEvent(event);
 }
 
@@ -180,12 +195,12 @@ void TMainFrm::ModuleChosen(int module) {
     SetMainFucBg(module);
     mainModule_ = module;
     column_->SetCurrent(module);
-    SetStatus(5, QStringLiteral("当前主模块: ") + Navigation::ModuleName(module));
+    SetStatus(5, ModuleText(module));
     SetStatus(6, QString());
 }
 
 void TMainFrm::FunctionChosen(int module, int function) {
-    SetStatus(6, QStringLiteral("当前功能模块: ") + container_->Caption(function));
+    SetStatus(6, FunctionText(container_->Caption(function)));
     OpenModulForm(module, function);
     SetStatus(6, QString());
 }
@@ -195,8 +210,8 @@ void TMainFrm::MainMenuClick(QAction* item) {
     const int module = place.x();
     const int function = place.y();
     const NavigationRow* row = FormRegistry::Program().FindPlace(module, function);
-    SetStatus(5, QStringLiteral("当前主模块: ") + Navigation::ModuleName(module));
-    SetStatus(6, QStringLiteral("当前功能模块: ") + (row ? row->PanelCaption() : QString()));
+    SetStatus(5, ModuleText(module));
+    SetStatus(6, FunctionText(row ? row->PanelCaption() : QString()));
     OpenModulForm(module, function);
 }
 
@@ -204,10 +219,9 @@ void TMainFrm::OpenModulForm(int module, int function) {
     if (const NavigationRow* row = FormRegistry::Program().FindPlace(module, function))
         Dialogs::Guard([row] {
             if (!AppForms::Instance().Open(row->FormClass, row->Argument, row->Flag))
-                Dialogs::Info(QStringLiteral("该功能尚未完成"));
+                Dialogs::Info(tr("该功能尚未完成"));
         });
-    SetStatus(5, QStringLiteral("当前主模块: ") +
-                     Navigation::ModuleName(container_->SelectedModule()));
+    SetStatus(5, ModuleText(container_->SelectedModule()));
     SetStatus(6, QString());
 }
 
@@ -226,7 +240,7 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
         QDialog::done(QDialog::Rejected);
         return;
     }
-    if (!ConfirmLeaving(QStringLiteral("确认退出"), QStringLiteral("您确认要退出系统吗？"))) {
+    if (!ConfirmLeaving(tr("确认退出"), tr("您确认要退出系统吗？"))) {
         event->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 #include <QList>
 
 class QAction;
+class QDate;
 class QLabel;
 class QMenuBar;
 class ModuleColumn;
@@ -62,6 +63,10 @@ private:
     // pending changes, as every way out of the window does.
     bool ConfirmLeaving(const QString& title, const QString& question);
     void SetStatus(int panel, const QString& text);
+    // Texts of the status panels 5, 6 and 3.
+    static QString ModuleText(int module);
+    static QString FunctionText(const QString& caption);
+    static QString DateText(const QDate& date);
     void ModuleChosen(int module);
     void FunctionChosen(int module, int function);
 

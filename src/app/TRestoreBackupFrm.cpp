@@ -29,7 +29,7 @@ QString TakenText(const DatabaseRestore::Candidate& c) {
 } // namespace
 
 TRestoreBackupFrm::TRestoreBackupFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("从备份恢复"));
+    setWindowTitle(tr("从备份恢复"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
@@ -38,8 +38,7 @@ TRestoreBackupFrm::TRestoreBackupFrm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(folderLabel_);
 
     list_ = new QTableWidget(0, 3, this);
-    list_->setHorizontalHeaderLabels(
-        {QStringLiteral("备份时间"), QStringLiteral("大小"), QStringLiteral("检查结果")});
+    list_->setHorizontalHeaderLabels({tr("备份时间"), tr("大小"), tr("检查结果")});
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,8 +59,8 @@ TRestoreBackupFrm::TRestoreBackupFrm(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    restore_ = new TMyButton1(0, this, QStringLiteral("恢复"), [this] { RestoreChosen(); });
-    close_ = new TMyButton1(0, this, QStringLiteral("关闭"), [this] { Stop(); });
+    restore_ = new TMyButton1(0, this, tr("恢复"), [this] { RestoreChosen(); });
+    close_ = new TMyButton1(0, this, tr("关闭"), [this] { Stop(); });
     buttons->addWidget(restore_);
     buttons->addWidget(close_);
     buttons->addStretch(1);
@@ -73,7 +72,7 @@ TRestoreBackupFrm::TRestoreBackupFrm(QWidget* parent) : QDialog(parent) {
 void TRestoreBackupFrm::SetPlace(const QString& folder, const QString& databasePath) {
     folder_ = folder;
     database_ = databasePath;
-    folderLabel_->setText(QStringLiteral("备份文件夹: %1").arg(folder));
+    folderLabel_->setText(tr("备份文件夹: %1").arg(folder));
     list_->setRowCount(0);
     candidates_.clear();
 }
@@ -96,8 +95,8 @@ void TRestoreBackupFrm::Load() {
     list_->setRowCount(int(candidates_.size()));
     for (int row = 0; row < candidates_.size(); ++row) {
         const DatabaseRestore::Candidate& c = candidates_.at(row);
-        const QString check = c.Problem.isEmpty() ? QStringLiteral("可以恢复")
-                                                  : QStringLiteral("不可用: ") + c.Problem;
+        const QString check =
+            c.Problem.isEmpty() ? tr("可以恢复") : tr("不可用: %1").arg(c.Problem);
         const QStringList cells = {TakenText(c), SizeText(c.Size), check};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells.at(column));
@@ -120,18 +119,18 @@ void TRestoreBackupFrm::RestoreChosen() {
         return;
     const int row = list_->currentRow();
     if (row < 0 || row >= candidates_.size() || list_->selectedItems().isEmpty()) {
-        Dialogs::Warn(QStringLiteral("请先选择一个备份!"));
+        Dialogs::Warn(tr("请先选择一个备份!"));
         return;
     }
     const DatabaseRestore::Candidate chosen = candidates_.at(row);
     if (!chosen.Problem.isEmpty()) {
-        Dialogs::Warn(QStringLiteral("该备份未通过检查，不能用来恢复:\n") + chosen.Problem);
+        Dialogs::Warn(tr("该备份未通过检查，不能用来恢复:\n%1").arg(chosen.Problem));
         return;
     }
     if (!Dialogs::Current().Question(
-            QStringLiteral("确认恢复"),
-            QStringLiteral("将用 %1 的备份替换当前的数据库，恢复前的数据库会先备份到备份文件夹。"
-                           "是否继续？")
+            tr("确认恢复"),
+            tr("将用 %1 的备份替换当前的数据库，恢复前的数据库会先备份到备份文件夹。"
+               "是否继续？")
                 .arg(TakenText(chosen))))
         return;
     DatabaseRestore::Outcome outcome;
@@ -143,17 +142,16 @@ void TRestoreBackupFrm::RestoreChosen() {
     } catch (const DbError& e) {
         Busy(false);
         Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(),
-                                        QStringLiteral("数据库恢复失败，当前数据库没有改变!"),
-                                        e.Text());
+                                        tr("数据库恢复失败，当前数据库没有改变!"), e.Text());
         return;
     }
     Busy(false);
     if (outcome.Cancelled) {
-        Dialogs::Info(QStringLiteral("已停止恢复，当前数据库没有改变。"));
+        Dialogs::Info(tr("已停止恢复，当前数据库没有改变。"));
         return;
     }
-    Dialogs::Info(QStringLiteral("数据库已恢复为 %1 的备份（%2）。\n恢复前的数据库已备份为: %3\n"
-                                 "程序将关闭，请重新启动后登录。")
+    Dialogs::Info(tr("数据库已恢复为 %1 的备份（%2）。\n恢复前的数据库已备份为: %3\n"
+                     "程序将关闭，请重新启动后登录。")
                       .arg(TakenText(chosen), outcome.Restored, outcome.SavedAs));
     accept();
 }
@@ -185,5 +183,5 @@ void TRestoreBackupFrm::Busy(bool busy) {
     progress_->setValue(0);
     restore_->setEnabled(!busy);
     list_->setEnabled(!busy);
-    close_->SetCaption(busy ? QStringLiteral("停止") : QStringLiteral("关闭"));
+    close_->SetCaption(busy ? tr("停止") : tr("关闭"));
 }

@@ -1,5 +1,6 @@
 #include "app/TSetPasswordFrm.h"
 
+#include "core/messages/Messages.h"
 #include "shell/Dialogs.h"
 #include "shell/TMyButton1.h"
 
@@ -10,11 +11,11 @@
 #include <QVBoxLayout>
 
 TSetPasswordFrm::TSetPasswordFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("设置登录密码"));
+    setWindowTitle(tr("设置登录密码"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);
-    auto* hint = new QLabel(QStringLiteral("您的登录账户还没有设置密码,请先设置登录密码。"), this);
+    auto* hint = new QLabel(tr("您的登录账户还没有设置密码,请先设置登录密码。"), this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
@@ -23,13 +24,13 @@ TSetPasswordFrm::TSetPasswordFrm(QWidget* parent) : QDialog(parent) {
     password_->setEchoMode(QLineEdit::Password);
     confirm_ = new QLineEdit(this);
     confirm_->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("新密码："), password_);
-    form->addRow(QStringLiteral("确认密码："), confirm_);
+    form->addRow(tr("新密码："), password_);
+    form->addRow(tr("确认密码："), confirm_);
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { okClicked(); });
+    auto* ok = new TMyButton1(0, this, tr("确定"), [this] { okClicked(); });
     ok->SetDefault(true);
     buttons->addWidget(ok);
     buttons->addStretch(1);
@@ -53,15 +54,15 @@ void TSetPasswordFrm::showEvent(QShowEvent* event) {
 void TSetPasswordFrm::okClicked() {
     const QString password = password_->text();
     if (password.isEmpty()) {
-        Dialogs::Warn(QStringLiteral("密码不能为空!"));
+        Dialogs::Warn(tr("密码不能为空!"));
         return;
     }
     if (password == QStringLiteral("0")) {
-        Dialogs::Warn(QStringLiteral("密码不能为0!"));
+        Dialogs::Warn(tr("密码不能为0!"));
         return;
     }
     if (password != confirm_->text()) {
-        Dialogs::Warn(QStringLiteral("两次输入的密码不一致!"));
+        Dialogs::Warn(Messages::PasswordsDiffer());
         return;
     }
     accept();

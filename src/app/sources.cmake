@@ -9,6 +9,7 @@ vendalo_sources(vendalo_ui
     TFindDatabaseFrm.cpp
     TFrmContainer.cpp
     THelpFrm.cpp
+    TLanguageFrm.cpp
     TLoginFrm.cpp
     TMainFrm.cpp
     TRestoreBackupFrm.cpp

@@ -46,7 +46,7 @@ void ShowOnly(QWidget* widget) {
 } // namespace
 
 TPdtCtrlFrm::TPdtCtrlFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("商品树编辑"));
+    setWindowTitle(tr("商品树编辑"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 10);
     layout->setSpacing(6);
@@ -57,10 +57,8 @@ TPdtCtrlFrm::TPdtCtrlFrm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(toolbar_);
 
     auto* hints = new QLabel(
-        QStringLiteral(
-            " 商品信息节点包括商品名称,商品编号和规格组三部分。如果商品包含规格信息可在节点"
-            "编辑窗内进行绑定。") +
-            QLatin1Char('\n') + QStringLiteral("双击商品树节点可直接进入编辑窗。"),
+        tr(" 商品信息节点包括商品名称,商品编号和规格组三部分。如果商品包含规格信息可在节点"
+           "编辑窗内进行绑定。\n双击商品树节点可直接进入编辑窗。"),
         this);
     hints->setWordWrap(true);
     hints->setContentsMargins(12, 6, 12, 6);
@@ -76,7 +74,7 @@ TPdtCtrlFrm::TPdtCtrlFrm(QWidget* parent) : QDialog(parent) {
     tree_->setFixedWidth(250);
     body->addWidget(tree_);
 
-    auto* details = new QGroupBox(QStringLiteral("产品信息"), this);
+    auto* details = new QGroupBox(tr("产品信息"), this);
     auto* detailsColumn = new QVBoxLayout(details);
     name_ = new QLineEdit(details);
     code_ = new QLineEdit(details);
@@ -86,18 +84,18 @@ TPdtCtrlFrm::TPdtCtrlFrm(QWidget* parent) : QDialog(parent) {
         ShowOnly(box);
     }
     ShowOnly(styles_);
-    detailsColumn->addWidget(Caption(QStringLiteral("商品名称"), details));
+    detailsColumn->addWidget(Caption(tr("商品名称"), details));
     detailsColumn->addWidget(name_);
     detailsColumn->addSpacing(6);
-    detailsColumn->addWidget(Caption(QStringLiteral("商品编号"), details));
+    detailsColumn->addWidget(Caption(tr("商品编号"), details));
     detailsColumn->addWidget(code_);
     detailsColumn->addSpacing(6);
-    detailsColumn->addWidget(Caption(QStringLiteral("规格组列表"), details));
+    detailsColumn->addWidget(Caption(tr("规格组列表"), details));
     detailsColumn->addWidget(styles_, 1);
     details->setMinimumWidth(220);
     body->addWidget(details, 1);
 
-    auto* commands = new QGroupBox(QStringLiteral("商品树操作"), this);
+    auto* commands = new QGroupBox(tr("商品树操作"), this);
     auto* commandColumn = new QVBoxLayout(commands);
     commandColumn->setSpacing(6);
     const struct {
@@ -105,21 +103,21 @@ TPdtCtrlFrm::TPdtCtrlFrm(QWidget* parent) : QDialog(parent) {
         void (TPdtCtrlFrm::*handler)();
         bool gapBefore;
     } buttons[] = {
-        {"新增同级商品", &TPdtCtrlFrm::AddProductBeside, false},
-        {"新增下级商品", &TPdtCtrlFrm::AddProductUnder, false},
-        {"新增同级类别", &TPdtCtrlFrm::AddCategoryBeside, false},
-        {"新增下级类别", &TPdtCtrlFrm::AddCategoryUnder, false},
-        {"修改选择节点", &TPdtCtrlFrm::ChangeNode, true},
-        {"删除选择节点", &TPdtCtrlFrm::DeleteNode, false},
-        {"上移选择节点", &TPdtCtrlFrm::MoveUp, true},
-        {"下移选择节点", &TPdtCtrlFrm::MoveDown, false},
+        {QT_TR_NOOP("新增同级商品"), &TPdtCtrlFrm::AddProductBeside, false},
+        {QT_TR_NOOP("新增下级商品"), &TPdtCtrlFrm::AddProductUnder, false},
+        {QT_TR_NOOP("新增同级类别"), &TPdtCtrlFrm::AddCategoryBeside, false},
+        {QT_TR_NOOP("新增下级类别"), &TPdtCtrlFrm::AddCategoryUnder, false},
+        {QT_TR_NOOP("修改选择节点"), &TPdtCtrlFrm::ChangeNode, true},
+        {QT_TR_NOOP("删除选择节点"), &TPdtCtrlFrm::DeleteNode, false},
+        {QT_TR_NOOP("上移选择节点"), &TPdtCtrlFrm::MoveUp, true},
+        {QT_TR_NOOP("下移选择节点"), &TPdtCtrlFrm::MoveDown, false},
     };
     QWidget* previous = tree_->View();
     setTabOrder(tree_->FilterBox(), tree_->View());
     for (const auto& b : buttons) {
         if (b.gapBefore)
             commandColumn->addSpacing(10);
-        auto* button = new TMyButton1(0, commands, QString::fromUtf8(b.caption),
+        auto* button = new TMyButton1(0, commands, tr(b.caption),
                                       [this, handler = b.handler] { (this->*handler)(); });
         button->setFixedWidth(button->sizeHint().width() + 16);
         commandColumn->addWidget(button);
@@ -287,8 +285,8 @@ void TPdtCtrlFrm::MovePictureFolders() {
     }
     const QStringList failed = folderMoves_->Apply(dirs.PdtRootDir);
     if (!failed.isEmpty())
-        Dialogs::Warn(QStringLiteral("以下商品图片目录未能随商品改名,请手工处理:\n") +
-                      failed.join(QLatin1Char('\n')));
+        Dialogs::Warn(tr("以下商品图片目录未能随商品改名,请手工处理:\n%1")
+                          .arg(failed.join(QLatin1Char('\n'))));
 }
 
 void TPdtCtrlFrm::SaveTree() {

@@ -5,6 +5,7 @@
 #include "core/catalogue/PdtNode.h"
 #include "core/catalogue/PictureFiles.h"
 #include "core/catalogue/ProductTree.h"
+#include "core/messages/Messages.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
@@ -13,6 +14,7 @@
 #include "shell/TQryFrm.h"
 #include "shell/Toolbar.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -31,13 +33,16 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int PreviewWidth = 234;
 constexpr int PreviewHeight = 321;
 
 QString NoFolderMessage() {
-    return QStringLiteral("当前商品节点图片目录不存在！");
+    return QCoreApplication::translate("TPdtDirFrm", "当前商品节点图片目录不存在！");
 }
 
 template <class Form> Form* ProgramForm() {
@@ -48,7 +53,7 @@ template <class Form> Form* ProgramForm() {
 } // namespace
 
 TPdtDirFrm::TPdtDirFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("商品图片管理"));
+    setWindowTitle(tr("商品图片管理"));
     setAcceptDrops(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 10);
@@ -61,9 +66,8 @@ TPdtDirFrm::TPdtDirFrm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(toolbar_);
 
     auto* hints = new QLabel(
-        QStringLiteral(
-            "提示1： 商品图片管理功能为根据商品树结构建立商品图片目录，并根据商品规格信息"
-            "规范定义图片文件名。\n提示2：双击文件列表或图片预览可直接进入商品图片浏览窗。"),
+        tr("提示1： 商品图片管理功能为根据商品树结构建立商品图片目录，并根据商品规格信息"
+           "规范定义图片文件名。\n提示2：双击文件列表或图片预览可直接进入商品图片浏览窗。"),
         this);
     hints->setWordWrap(true);
     hints->setContentsMargins(12, 6, 12, 6);
@@ -80,7 +84,7 @@ TPdtDirFrm::TPdtDirFrm(QWidget* parent) : QDialog(parent) {
 
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
-    auto* basics = new QGroupBox(QStringLiteral("商品基本信息"), this);
+    auto* basics = new QGroupBox(tr("商品基本信息"), this);
     auto* basicsLayout = new QVBoxLayout(basics);
     qry_ = new TQryFrm(basics);
     qry_->SetupQryFrm({}, {}, false, false, false);
@@ -89,7 +93,7 @@ TPdtDirFrm::TPdtDirFrm(QWidget* parent) : QDialog(parent) {
 
     auto* columns = new QHBoxLayout;
     right->addLayout(columns, 1);
-    auto* listBox = new QGroupBox(QStringLiteral("商品图片文件列表"), this);
+    auto* listBox = new QGroupBox(tr("商品图片文件列表"), this);
     auto* listLayout = new QVBoxLayout(listBox);
     files_ = new QListWidget(listBox);
     // Names only: a folder of hundreds of pictures lists at once; a picture
@@ -99,7 +103,7 @@ TPdtDirFrm::TPdtDirFrm(QWidget* parent) : QDialog(parent) {
     listLayout->addWidget(files_);
     columns->addWidget(listBox, 1);
 
-    auto* previewBox = new QGroupBox(QStringLiteral("图片预览"), this);
+    auto* previewBox = new QGroupBox(tr("图片预览"), this);
     auto* previewLayout = new QVBoxLayout(previewBox);
     preview_ = new QLabel(previewBox);
     preview_->setFixedSize(PreviewWidth, PreviewHeight);
@@ -110,44 +114,50 @@ TPdtDirFrm::TPdtDirFrm(QWidget* parent) : QDialog(parent) {
     previewLayout->addStretch(1);
     columns->addWidget(previewBox);
 
-    auto* commands = new QGroupBox(QStringLiteral("基本操作"), this);
+    auto* commands = new QGroupBox(tr("基本操作"), this);
     auto* commandColumn = new QVBoxLayout(commands);
     commandColumn->setSpacing(6);
-    freeName_ = new QLineEdit(QStringLiteral("自定义商品名称"), commands);
+    freeName_ = new QLineEdit(tr("自定义商品名称"), commands);
     number_ = new QLineEdit(QStringLiteral("1"), commands);
     number_->setValidator(new QIntValidator(1, 9999, number_));
     QWidget* previous = files_;
     setTabOrder(tree_->FilterBox(), tree_->View());
     setTabOrder(tree_->View(), files_);
+    QList<TMyButton1*> buttons;
     const auto addButton = [&](const char* caption, void (TPdtDirFrm::*handler)()) {
-        auto* button = new TMyButton1(0, commands, QString::fromUtf8(caption),
-                                      [this, handler] { (this->*handler)(); });
-        button->setFixedWidth(180);
+        auto* button =
+            new TMyButton1(0, commands, tr(caption), [this, handler] { (this->*handler)(); });
+        buttons.append(button);
         commandColumn->addWidget(button);
         setTabOrder(previous, button);
         previous = button;
     };
     const auto addField = [&](const char* caption, QLineEdit* box) {
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QString::fromUtf8(caption), commands));
+        row->addWidget(new QLabel(tr(caption), commands));
         row->addWidget(box);
         commandColumn->addLayout(row);
         setTabOrder(previous, box);
         previous = box;
     };
-    addButton("按商品树结构生成图片目录", &TPdtDirFrm::BuildFolders);
-    addButton("重新设定商品目录根目录", &TPdtDirFrm::ResetRoot);
-    addButton("打开当前节点目录", &TPdtDirFrm::OpenFolder);
-    addButton("向此目录添加商品图片", &TPdtDirFrm::AddPictures);
-    addButton("删除选定文件", &TPdtDirFrm::DeleteFile);
+    addButton(QT_TR_NOOP("按商品树结构生成图片目录"), &TPdtDirFrm::BuildFolders);
+    addButton(QT_TR_NOOP("重新设定商品目录根目录"), &TPdtDirFrm::ResetRoot);
+    addButton(QT_TR_NOOP("打开当前节点目录"), &TPdtDirFrm::OpenFolder);
+    addButton(QT_TR_NOOP("向此目录添加商品图片"), &TPdtDirFrm::AddPictures);
+    addButton(QT_TR_NOOP("删除选定文件"), &TPdtDirFrm::DeleteFile);
     commandColumn->addSpacing(8);
-    addButton("自定义命名图片文件", &TPdtDirFrm::RenameFree);
-    addField("自定义名称：", freeName_);
+    addButton(QT_TR_NOOP("自定义命名图片文件"), &TPdtDirFrm::RenameFree);
+    addField(QT_TR_NOOP("自定义名称："), freeName_);
     commandColumn->addSpacing(8);
-    addButton("按当前规格重命名图片文件", &TPdtDirFrm::RenameBySpec);
-    addField("命名序号：", number_);
-    auto* note =
-        new QLabel(QStringLiteral("命名序号为一个商品有多张图片\n的序号(单张默认为1)"), commands);
+    addButton(QT_TR_NOOP("按当前规格重命名图片文件"), &TPdtDirFrm::RenameBySpec);
+    addField(QT_TR_NOOP("命名序号："), number_);
+    // One width for the column: 180 or the widest caption's.
+    int buttonWidth = 180;
+    for (TMyButton1* button : std::as_const(buttons))
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    for (TMyButton1* button : std::as_const(buttons))
+        button->setFixedWidth(buttonWidth);
+    auto* note = new QLabel(tr("命名序号为一个商品有多张图片\n的序号(单张默认为1)"), commands);
     note->setStyleSheet(QStringLiteral("color: #666666;"));
     commandColumn->addWidget(note);
     commandColumn->addStretch(1);
@@ -177,8 +187,8 @@ void TPdtDirFrm::showEvent(QShowEvent* event) {
         Dialogs::Guard([this] {
             ReadSettings();
             if (PictureFiles::RootIsSet(info_.PdtRootDir) && !QFileInfo(info_.PdtRootDir).isDir()) {
-                Dialogs::Info(QStringLiteral("您设定商品图片根目录检测失败,请检查是否已被移除,"
-                                             "并重新进行设定!"));
+                Dialogs::Info(tr("您设定商品图片根目录检测失败,请检查是否已被移除,"
+                                 "并重新进行设定!"));
                 info_.PdtRootDir.clear();
                 info_.PdtCreateFlg = -1;
                 Store();
@@ -208,8 +218,8 @@ void TPdtDirFrm::Store() {
 
 bool TPdtDirFrm::EnsureRoot() {
     if (!PictureFiles::RootIsSet(info_.PdtRootDir) &&
-        Dialogs::Current().Question(QStringLiteral("确认商品树根目录设定"),
-                                    QStringLiteral("您还未为您的商品树设定根目录,是否现在设定?")))
+        Dialogs::Current().Question(tr("确认商品树根目录设定"),
+                                    tr("您还未为您的商品树设定根目录,是否现在设定?")))
         EditRoot();
     Store();
     return PictureFiles::RootIsSet(info_.PdtRootDir);
@@ -217,9 +227,9 @@ bool TPdtDirFrm::EnsureRoot() {
 
 void TPdtDirFrm::OfferRebuild() {
     if (EnsureRoot() && info_.PdtCreateFlg != 1 &&
-        Dialogs::Current().Question(QStringLiteral("确认商品树目录结构重建"),
-                                    QStringLiteral("您已设定了商品树图片根目录,但还未重建整个商品"
-                                                   "树目录结构,是否现在进行重建?")))
+        Dialogs::Current().Question(tr("确认商品树目录结构重建"),
+                                    tr("您已设定了商品树图片根目录,但还未重建整个商品"
+                                       "树目录结构,是否现在进行重建?")))
         BuildTree();
     Store();
 }
@@ -245,8 +255,8 @@ void TPdtDirFrm::BuildTree() {
         info_.PdtCreateFlg = 1;
     } else {
         info_.PdtCreateFlg = -1;
-        Dialogs::Warn(QStringLiteral("无法在“%1”下建立商品图片目录,请检查该目录是否可写!")
-                          .arg(info_.PdtRootDir));
+        Dialogs::Warn(
+            tr("无法在“%1”下建立商品图片目录,请检查该目录是否可写!").arg(info_.PdtRootDir));
     }
 }
 
@@ -256,27 +266,26 @@ void TPdtDirFrm::BuildFolders() {
     BuildTree();
     Store();
     if (info_.PdtCreateFlg == 1)
-        Dialogs::Info(QStringLiteral("建立商品树图片目录成功!"));
+        Dialogs::Info(tr("建立商品树图片目录成功!"));
 }
 
 void TPdtDirFrm::ResetRoot() {
     if (EditRoot()) {
         Store();
-        Dialogs::Info(QStringLiteral("重新设定商品树根目录完成!"));
+        Dialogs::Info(tr("重新设定商品树根目录完成!"));
     }
 }
 
 void TPdtDirFrm::RootSetting() {
     if (!PictureFiles::RootIsSet(info_.PdtRootDir))
         EditRoot();
-    else if (Dialogs::Current().Question(
-                 QStringLiteral("确认重新设置"),
-                 QStringLiteral("您已经设定过商品图片根目录,是否要重新设置?")))
+    else if (Dialogs::Current().Question(tr("确认重新设置"),
+                                         tr("您已经设定过商品图片根目录,是否要重新设置?")))
         EditRoot();
     if (PictureFiles::RootIsSet(info_.PdtRootDir) && info_.PdtCreateFlg == -1 &&
-        Dialogs::Current().Question(QStringLiteral("确认商品树目录结构重建"),
-                                    QStringLiteral("您已设定了新的商品树图片根目录,还未重建整个"
-                                                   "商品树目录结构,是否现在进行重建?")))
+        Dialogs::Current().Question(tr("确认商品树目录结构重建"),
+                                    tr("您已设定了新的商品树图片根目录,还未重建整个"
+                                       "商品树目录结构,是否现在进行重建?")))
         BuildTree();
     Store();
 }
@@ -301,13 +310,12 @@ void TPdtDirFrm::NodeClicked(const PdtNode* node) {
         ShowFiles();
         return;
     }
-    if (!Dialogs::Current().Question(
-            QStringLiteral("确认生成"),
-            QStringLiteral("此商品或类别节点图片目录不存在,是否生成这个目录?")))
+    if (!Dialogs::Current().Question(tr("确认生成"),
+                                     tr("此商品或类别节点图片目录不存在,是否生成这个目录?")))
         return;
     const QString error = PictureFiles::CreateNodeFolders(info_.PdtRootDir, node);
     if (error.isEmpty()) {
-        Dialogs::Info(QStringLiteral("生成完毕!"));
+        Dialogs::Info(tr("生成完毕!"));
         NodeClicked(node);
     } else {
         Dialogs::Warn(error);
@@ -332,7 +340,7 @@ void TPdtDirFrm::PreviewRow(int row) {
         return;
     const QImage image = TPdtImage::Load(QDir(folder_).filePath(files_->item(row)->text()));
     if (image.isNull()) {
-        preview_->setText(QStringLiteral("无法读取此图片"));
+        preview_->setText(Messages::CannotReadPicture());
         return;
     }
     const QSize size = PictureFiles::PreviewSize(image.size(), preview_->size());
@@ -348,7 +356,7 @@ QString TPdtDirFrm::SelectedFile() const {
 bool TPdtDirFrm::HasSelectedFile() {
     if (!SelectedFile().isEmpty() && !folder_.isEmpty())
         return true;
-    Dialogs::Info(QStringLiteral("请先在文件列表中选择一个图片文件!"));
+    Dialogs::Info(tr("请先在文件列表中选择一个图片文件!"));
     return false;
 }
 
@@ -359,7 +367,7 @@ void TPdtDirFrm::OpenFolder() {
     }
     OfferRebuild();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder_)))
-        Dialogs::Warn(QStringLiteral("无法打开目录“%1”!").arg(folder_));
+        Dialogs::Warn(tr("无法打开目录“%1”!").arg(folder_));
 }
 
 void TPdtDirFrm::AddPictures() {
@@ -368,9 +376,9 @@ void TPdtDirFrm::AddPictures() {
         return;
     }
     const QStringList paths = Dialogs::Current().OpenFiles(
-        QStringLiteral("添加商品图片"), QString(),
-        QStringLiteral("所有支持的图片格式 (*.jpg *.bmp *.gif *.png);;JPG图片 (*.jpg);;BMP图片 "
-                       "(*.bmp);;GIF图片 (*.gif);;PNG图片 (*.png)"));
+        tr("添加商品图片"), QString(),
+        tr("所有支持的图片格式 (*.jpg *.bmp *.gif *.png);;JPG图片 (*.jpg);;BMP图片 "
+           "(*.bmp);;GIF图片 (*.gif);;PNG图片 (*.png)"));
     AddFiles(paths);
 }
 
@@ -385,10 +393,10 @@ void TPdtDirFrm::AddFiles(const QStringList& paths) {
     ShowFiles(result.Added.value(0));
     QStringList notes;
     if (!result.Skipped.isEmpty())
-        notes << QStringLiteral("以下文件在此目录中已存在,未复制:\n") +
-                     result.Skipped.join(QLatin1Char('\n'));
+        notes << tr("以下文件在此目录中已存在,未复制:\n%1")
+                     .arg(result.Skipped.join(QLatin1Char('\n')));
     if (!result.Failed.isEmpty())
-        notes << QStringLiteral("以下文件无法复制:\n") + result.Failed.join(QLatin1Char('\n'));
+        notes << tr("以下文件无法复制:\n%1").arg(result.Failed.join(QLatin1Char('\n')));
     if (!notes.isEmpty())
         Dialogs::Warn(notes.join(QStringLiteral("\n\n")));
 }
@@ -397,12 +405,12 @@ void TPdtDirFrm::DeleteFile() {
     if (!HasSelectedFile())
         return;
     const QString name = SelectedFile();
-    if (!Dialogs::Current().Question(QStringLiteral("确认删除"),
-                                     QStringLiteral("确认将图片文件“%1”移到回收站吗？").arg(name)))
+    if (!Dialogs::Current().Question(Messages::ConfirmDeleteTitle(),
+                                     tr("确认将图片文件“%1”移到回收站吗？").arg(name)))
         return;
     const int row = files_->currentRow();
     if (!PictureFiles::MoveToTrash(place_, name))
-        Dialogs::Warn(QStringLiteral("无法将文件“%1”移到回收站,文件未删除!").arg(name));
+        Dialogs::Warn(tr("无法将文件“%1”移到回收站,文件未删除!").arg(name));
     ShowFiles();
     if (files_->count() > 0)
         files_->setCurrentRow(qMin(row, files_->count() - 1));
@@ -430,7 +438,7 @@ void TPdtDirFrm::RenameBySpec() {
     const QString picture = qry_->GetChosenPictureName();
     const PdtDefineInfo* product = qry_->Product();
     if (picture.isEmpty() || picture == QStringLiteral("0") || !product) {
-        Dialogs::Info(QStringLiteral("此商品没有规格信息,无法按规格重命名!"));
+        Dialogs::Info(tr("此商品没有规格信息,无法按规格重命名!"));
         return;
     }
     const QString number = number_->text().isEmpty() ? QStringLiteral("1") : number_->text();
@@ -445,7 +453,7 @@ void TPdtDirFrm::RenameBySpec() {
 
 void TPdtDirFrm::ViewPicture() {
     if (SelectedFile().isEmpty()) {
-        Dialogs::Info(QStringLiteral("当前无可查看对象!"));
+        Dialogs::Info(tr("当前无可查看对象!"));
         return;
     }
     OpenViewer();

@@ -31,7 +31,7 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 } // namespace
 
 TPdtEditFrm::TPdtEditFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("商品信息"));
+    setWindowTitle(tr("商品信息"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 14);
     layout->setSpacing(10);
@@ -56,7 +56,7 @@ TPdtEditFrm::TPdtEditFrm(QWidget* parent) : QDialog(parent) {
     name_->installEventFilter(this);
     codeLabel_ = Caption(QString(), this);
     code_ = new QLineEdit(this);
-    autoCode_ = new QCheckBox(QStringLiteral("自动生成"), this);
+    autoCode_ = new QCheckBox(tr("自动生成"), this);
     rem_ = new QPlainTextEdit(this);
     rem_->setTabChangesFocus(true);
     rem_->setFixedHeight(rem_->fontMetrics().lineSpacing() * 3 + 12);
@@ -65,28 +65,28 @@ TPdtEditFrm::TPdtEditFrm(QWidget* parent) : QDialog(parent) {
     fields->addWidget(codeLabel_, 1, 0);
     fields->addWidget(code_, 1, 1);
     fields->addWidget(autoCode_, 1, 2);
-    auto* remLabel = Caption(QStringLiteral("附加说明:"), this);
+    auto* remLabel = Caption(tr("附加说明:"), this);
     fields->addWidget(remLabel, 2, 0, Qt::AlignTop);
     fields->addWidget(rem_, 2, 1, 1, 2);
     fields->setColumnStretch(1, 1);
     layout->addLayout(fields);
 
     // Products only: the groups bound to the product, and every group.
-    auto* binding = new QGroupBox(QStringLiteral("规格绑定"), this);
+    auto* binding = new QGroupBox(tr("规格绑定"), this);
     binding_ = binding;
     auto* bindingGrid = new QGridLayout(binding);
     bound_ = new QListWidget(binding);
     all_ = new QListWidget(binding);
     for (QListWidget* list : {bound_, all_})
         list->setMinimumSize(170, 150);
-    auto* bind =
-        new TMyButton1(0, binding, QStringLiteral("<-绑定到商品"), [this] { BindStyle(); });
-    auto* unbind =
-        new TMyButton1(0, binding, QStringLiteral("移除绑定->"), [this] { UnbindStyle(); });
-    bind->setFixedWidth(bind->sizeHint().width());
-    unbind->setFixedWidth(bind->sizeHint().width());
-    bindingGrid->addWidget(Caption(QStringLiteral("当前商品包含的规格组"), binding), 0, 0);
-    bindingGrid->addWidget(Caption(QStringLiteral("所有定义的规格组"), binding), 0, 2);
+    auto* bind = new TMyButton1(0, binding, tr("<-绑定到商品"), [this] { BindStyle(); });
+    auto* unbind = new TMyButton1(0, binding, tr("移除绑定->"), [this] { UnbindStyle(); });
+    // One width for both, the wider caption's.
+    const int bindWidth = std::max(bind->sizeHint().width(), unbind->sizeHint().width());
+    bind->setFixedWidth(bindWidth);
+    unbind->setFixedWidth(bindWidth);
+    bindingGrid->addWidget(Caption(tr("当前商品包含的规格组"), binding), 0, 0);
+    bindingGrid->addWidget(Caption(tr("所有定义的规格组"), binding), 0, 2);
     bindingGrid->addWidget(bound_, 1, 0);
     auto* middle = new QVBoxLayout;
     middle->addStretch(1);
@@ -102,8 +102,8 @@ TPdtEditFrm::TPdtEditFrm(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    confirm_ = new TMyButton1(0, this, QStringLiteral("确认添加"), [this] { ConfirmClicked(); });
-    cancel_ = new TMyButton1(0, this, QStringLiteral("取消返回"), [this] { reject(); });
+    confirm_ = new TMyButton1(0, this, tr("确认添加"), [this] { ConfirmClicked(); });
+    cancel_ = new TMyButton1(0, this, tr("取消返回"), [this] { reject(); });
     // Wide enough for either confirm caption.
     const int width = std::max(confirm_->sizeHint().width(), cancel_->sizeHint().width());
     confirm_->setFixedWidth(width);

@@ -1,6 +1,7 @@
 #include "catalogue/TPdtImage.h"
 
 #include "core/catalogue/PictureFiles.h"
+#include "core/messages/Messages.h"
 #include "shell/Toolbar.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ constexpr int AreaHeight = 600;
 } // namespace
 
 TPdtImage::TPdtImage(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("商品图片查看"));
+    setWindowTitle(tr("商品图片查看"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -83,7 +84,7 @@ void TPdtImage::ShowFile() {
     panels_[0]->setText(QStringLiteral("%1/%2").arg(index_ + 1).arg(files_.size()));
     panels_[1]->setText(name);
     if (image_.isNull())
-        panels_[2]->setText(QStringLiteral("无法读取此图片"));
+        panels_[2]->setText(Messages::CannotReadPicture());
     else
         panels_[2]->setText(QStringLiteral("%1x%2").arg(image_.width()).arg(image_.height()));
     ApplyZoom();
@@ -92,7 +93,7 @@ void TPdtImage::ShowFile() {
 void TPdtImage::ApplyZoom() {
     if (image_.isNull()) {
         picture_->setPixmap(QPixmap());
-        picture_->setText(QStringLiteral("无法读取此图片"));
+        picture_->setText(Messages::CannotReadPicture());
         picture_->resize(200, 40);
     } else {
         const QSize size = PictureZoom::Zoomed(image_.size(), step_);

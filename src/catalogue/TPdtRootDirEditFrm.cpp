@@ -12,18 +12,18 @@
 #include <QVBoxLayout>
 
 TPdtRootDirEditFrm::TPdtRootDirEditFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("商品图片根目录设定"));
+    setWindowTitle(tr("商品图片根目录设定"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    program_ = new QRadioButton(QStringLiteral("使用当前程序目录"), this);
-    custom_ = new QRadioButton(QStringLiteral("自定义目录"), this);
+    program_ = new QRadioButton(tr("使用当前程序目录"), this);
+    custom_ = new QRadioButton(tr("自定义目录"), this);
     programBox_ = new QLineEdit(this);
     customBox_ = new QLineEdit(this);
     for (QLineEdit* box : {programBox_, customBox_}) {
         box->setReadOnly(true);
         box->setMinimumWidth(360);
     }
-    auto* browse = new TMyButton1(0, this, QStringLiteral("浏览"), [this] { Browse(); });
+    auto* browse = new TMyButton1(0, this, tr("浏览"), [this] { Browse(); });
     grid->addWidget(program_, 0, 0);
     grid->addWidget(programBox_, 0, 1);
     grid->addWidget(custom_, 1, 0);
@@ -32,8 +32,8 @@ TPdtRootDirEditFrm::TPdtRootDirEditFrm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(grid);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { Confirm(); });
-    auto* cancel = new TMyButton1(0, this, QStringLiteral("取消"), [this] { reject(); });
+    auto* ok = new TMyButton1(0, this, tr("确定"), [this] { Confirm(); });
+    auto* cancel = new TMyButton1(0, this, tr("取消"), [this] { reject(); });
     ok->SetDefault(true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -72,8 +72,7 @@ void TPdtRootDirEditFrm::ShowChoice() {
 }
 
 void TPdtRootDirEditFrm::Browse() {
-    const QString folder =
-        Dialogs::Current().ChooseFolder(QStringLiteral("选择文件夹"), customBox_->text());
+    const QString folder = Dialogs::Current().ChooseFolder(tr("选择文件夹"), customBox_->text());
     if (!folder.isEmpty()) {
         custom_->setChecked(true);
         customBox_->setText(QDir::cleanPath(folder));
@@ -84,7 +83,7 @@ void TPdtRootDirEditFrm::Confirm() {
     if (!info_)
         return reject();
     if (custom_->isChecked() && customBox_->text().isEmpty()) {
-        Dialogs::Info(QStringLiteral("您选择了自定义目录,但是目录为空!"));
+        Dialogs::Info(tr("您选择了自定义目录,但是目录为空!"));
         return;
     }
     const bool useProgram = program_->isChecked();

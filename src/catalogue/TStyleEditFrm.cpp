@@ -35,7 +35,7 @@ TMyButton1* BoxRow(QGridLayout* grid, int row, QLineEdit* box, const QString& ca
 
 TStyleEditFrm::TStyleEditFrm(QWidget* parent)
     : QDialog(parent), editor_([] { CommonInfo::Instance().SetStylesStale(); }) {
-    setWindowTitle(QStringLiteral("规格编辑"));
+    setWindowTitle(tr("规格编辑"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(14, 12, 14, 14);
     grid->setHorizontalSpacing(16);
@@ -44,9 +44,8 @@ TStyleEditFrm::TStyleEditFrm(QWidget* parent)
     // Left: the groups over the values of the selected group.
     groups_ = new QListWidget(this);
     items_ = new QListWidget(this);
-    for (auto [row, title, list] :
-         {std::tuple{0, QStringLiteral("所有规格组列表"), groups_},
-          std::tuple{1, QStringLiteral("各规格组包含的所有规格"), items_}}) {
+    for (auto [row, title, list] : {std::tuple{0, tr("所有规格组列表"), groups_},
+                                    std::tuple{1, tr("各规格组包含的所有规格"), items_}}) {
         auto* column = new QVBoxLayout;
         column->setSpacing(4);
         column->addWidget(FormLook::Header(title, this));
@@ -56,34 +55,31 @@ TStyleEditFrm::TStyleEditFrm(QWidget* parent)
     }
 
     // Right: the operations, each box beside its list.
-    auto* groupBox = new QGroupBox(QStringLiteral("规格组列表基本操作"), this);
+    auto* groupBox = new QGroupBox(tr("规格组列表基本操作"), this);
     auto* groupGrid = new QGridLayout(groupBox);
     newGroup_ = new QLineEdit(groupBox);
-    newGroup_->setPlaceholderText(QStringLiteral("新规格组名称"));
+    newGroup_->setPlaceholderText(tr("新规格组名称"));
     groupName_ = new QLineEdit(groupBox);
-    groupName_->setPlaceholderText(QStringLiteral("所选规格组名称"));
+    groupName_->setPlaceholderText(tr("所选规格组名称"));
     TMyButton1* addGroup =
-        BoxRow(groupGrid, 0, newGroup_, QStringLiteral("增加新规格组"), [this] { AddGroup(); });
-    TMyButton1* renameGroup = BoxRow(groupGrid, 1, groupName_, QStringLiteral("修改此规格组名称"),
-                                     [this] { RenameGroup(); });
-    auto* deleteGroup =
-        new TMyButton1(0, groupBox, QStringLiteral("删除此规格组"), [this] { DeleteGroup(); });
+        BoxRow(groupGrid, 0, newGroup_, tr("增加新规格组"), [this] { AddGroup(); });
+    TMyButton1* renameGroup =
+        BoxRow(groupGrid, 1, groupName_, tr("修改此规格组名称"), [this] { RenameGroup(); });
+    auto* deleteGroup = new TMyButton1(0, groupBox, tr("删除此规格组"), [this] { DeleteGroup(); });
     groupGrid->addWidget(deleteGroup, 2, 1);
     groupGrid->setRowStretch(3, 1);
     grid->addWidget(groupBox, 0, 1);
 
-    auto* itemBox = new QGroupBox(QStringLiteral("规格列表基本操作"), this);
+    auto* itemBox = new QGroupBox(tr("规格列表基本操作"), this);
     auto* itemGrid = new QGridLayout(itemBox);
     newItem_ = new QLineEdit(itemBox);
-    newItem_->setPlaceholderText(QStringLiteral("新规格名称"));
+    newItem_->setPlaceholderText(tr("新规格名称"));
     itemName_ = new QLineEdit(itemBox);
-    itemName_->setPlaceholderText(QStringLiteral("所选规格名称"));
-    TMyButton1* addItem =
-        BoxRow(itemGrid, 0, newItem_, QStringLiteral("增加新规格"), [this] { AddItem(); });
+    itemName_->setPlaceholderText(tr("所选规格名称"));
+    TMyButton1* addItem = BoxRow(itemGrid, 0, newItem_, tr("增加新规格"), [this] { AddItem(); });
     TMyButton1* renameItem =
-        BoxRow(itemGrid, 1, itemName_, QStringLiteral("修改此规格名称"), [this] { RenameItem(); });
-    auto* deleteItem =
-        new TMyButton1(0, itemBox, QStringLiteral("删除此规格"), [this] { DeleteItem(); });
+        BoxRow(itemGrid, 1, itemName_, tr("修改此规格名称"), [this] { RenameItem(); });
+    auto* deleteItem = new TMyButton1(0, itemBox, tr("删除此规格"), [this] { DeleteItem(); });
     itemGrid->addWidget(deleteItem, 2, 1);
     itemGrid->setRowStretch(3, 1);
     grid->addWidget(itemBox, 1, 1);

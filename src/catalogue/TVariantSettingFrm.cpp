@@ -1,6 +1,7 @@
 #include "catalogue/TVariantSettingFrm.h"
 
 #include "core/entry/EntryValues.h"
+#include "core/messages/Messages.h"
 #include "shell/EntryPanel.h"
 #include "shell/TQryFrm.h"
 
@@ -64,5 +65,5 @@ void TVariantSettingFrm::Save() {
     if (!Check(!reorder || setting.MinCount, tr("设置补货数量时请同时设置最低库存!")))
         return;
     // The ledger's own checks refuse a negative or too large value with the reason.
-    Post([&] { dao_.Write(setting); }, tr("保存成功!"));
+    Post([&] { dao_.Write(setting); }, Messages::Saved());
 }

@@ -40,12 +40,23 @@ void Stream(const ExportListing& listing, const QList<ExportPart>& parts, Listin
         QSqlQuery query(DBMgr::Instance().GetConnection());
         query.setForwardOnly(true);
         BaseDao().OpenSql(query, part.Statement);
+        const int sum = query.record().indexOf(QStringLiteral("IsSum"));
         while (query.next()) {
             QVariantList cells;
             if (labelled)
                 cells << part.Label;
-            for (int i = 0; i < shown; ++i)
-                cells << query.value(i);
+            // As the grid shows them: the total row named, units added.
+            const bool total = sum >= 0 && query.value(sum).toInt() == 1;
+            for (int i = 0; i < shown; ++i) {
+                const QVariant value = query.value(i);
+                const auto unit = listing.Units.constFind(i);
+                if (total && i == 0 && value.isNull())
+                    cells << TotalLabel();
+                else if (unit != listing.Units.constEnd())
+                    cells << LabelText(*unit, value).value_or(value.toString());
+                else
+                    cells << value;
+            }
             writer.Row(cells);
         }
         query.finish();

@@ -75,6 +75,7 @@ QList<ExportListing> Build() {
                              "退货回收成本(+)", "采购退货金额(+)", "库存成本(-)", "其他收入(+)",
                              "其他支付(-)", "库存损耗(-)", "成本调整(±)", "盘点差异(±)", "总利润"});
     profit.MoneyColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    profit.Units = {{0, ColumnFormat::Month}};
     profit.Parts = [](const QDate& from, const QDate& to) {
         QList<ExportPart> parts;
         for (int year = from.year(); year <= to.year(); ++year)

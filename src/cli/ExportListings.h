@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/listing/Listing.h"
 #include "dao/SqlStatement.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,8 @@ struct ExportListing {
     QString LabelTitle; // a first column filled from ExportPart::Label; none when empty
     QStringList Columns;
     QList<int> MoneyColumns; // of Columns, written with two decimals
+    // Columns of whole numbers written with their unit (a month as "3月").
+    QHash<int, ColumnFormat> Units;
     // The statements for the days from `from` to `to`; runs on the open database.
     std::function<QList<ExportPart>(const QDate& from, const QDate& to)> Parts;
 };

@@ -4,6 +4,7 @@
 #include "dao/DbError.h"
 #include "dao/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,7 +69,8 @@ QString BackupDao::NewBackupPath(const QString& folder, const QDateTime& when) {
     QDir dir(folder);
     if (!dir.exists()) {
         if (!dir.mkpath(QStringLiteral(".")))
-            throw DbError(QStringLiteral("无法创建备份文件夹: %1").arg(folder));
+            throw DbError(
+                QCoreApplication::translate("BackupDao", "无法创建备份文件夹: %1").arg(folder));
         // Copies of the business and its password hashes: the owner's only.
         QFile::setPermissions(dir.absolutePath(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -98,7 +100,7 @@ QString BackupDao::CopyInto(const QString& folder, const QDateTime& when) {
     sqlite3_close(copy);
     if (!stamped) {
         QFile::remove(path);
-        throw DbError(QStringLiteral("无法写入备份文件: %1").arg(path));
+        throw DbError(QCoreApplication::translate("BackupDao", "无法写入备份文件: %1").arg(path));
     }
     return path;
 }

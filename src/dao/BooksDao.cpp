@@ -8,6 +8,8 @@
 #include "dao/SysDao.h"
 #include "dao/Transaction.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString OpeningCashKey = QStringLiteral("OpeningCash");
@@ -39,13 +41,14 @@ OpeningCashInfo BooksDao::GetOpeningCash() {
 }
 
 void BooksDao::SetOpeningCash(const OpeningCashInfo& info, qint64 userId) {
-    LedgerRules::RequireMoney(info.Amount, QStringLiteral("期初现金"));
+    LedgerRules::RequireMoney(info.Amount, QCoreApplication::translate("BooksDao", "期初现金"));
     Transaction transaction;
     RequireAdministrator(userId);
     const QDate closed = ClosedThrough();
     if (closed.isValid())
-        Refuse(QStringLiteral("账目已结账至 %1，修改期初现金会改变已结账月份的资产负债表。"
-                              "请先反结账，再修改期初现金。")
+        Refuse(QCoreApplication::translate(
+                   "BooksDao", "账目已结账至 %1，修改期初现金会改变已结账月份的资产负债表。"
+                               "请先反结账，再修改期初现金。")
                    .arg(ClosedText(closed)));
     const OpeningCashInfo before = GetOpeningCash();
     OpeningCashInfo after{RoundMoney(info.Amount), info.Date};
@@ -89,15 +92,17 @@ void BooksDao::SetAllowNegativeStock(bool allow, qint64 userId) {
 
 void BooksDao::CloseThrough(const QDate& month, qint64 userId, const QDate& today) {
     if (!month.isValid())
-        Refuse(QStringLiteral("请选择结账月份！"));
+        Refuse(QCoreApplication::translate("BooksDao", "请选择结账月份！"));
     const QDate end = EndOfMonth(month);
     if (end >= today)
-        Refuse(QStringLiteral("%1年%2月还没有结束，不能结账！").arg(end.year()).arg(end.month()));
+        Refuse(QCoreApplication::translate("BooksDao", "%1年%2月还没有结束，不能结账！")
+                   .arg(end.year())
+                   .arg(end.month()));
     Transaction transaction;
     RequireAdministrator(userId);
     const QDate closed = ClosedThrough();
     if (closed.isValid() && end <= closed)
-        Refuse(QStringLiteral("账目已结账至 %1，%2年%3月已在其中！")
+        Refuse(QCoreApplication::translate("BooksDao", "账目已结账至 %1，%2年%3月已在其中！")
                    .arg(ClosedText(closed))
                    .arg(end.year())
                    .arg(end.month()));
@@ -107,13 +112,14 @@ void BooksDao::CloseThrough(const QDate& month, qint64 userId, const QDate& toda
 
 void BooksDao::ReopenFrom(const QDate& month, qint64 userId) {
     if (!month.isValid())
-        Refuse(QStringLiteral("请选择反结账月份！"));
+        Refuse(QCoreApplication::translate("BooksDao", "请选择反结账月份！"));
     Transaction transaction;
     RequireAdministrator(userId);
     const QDate closed = ClosedThrough();
     const QDate first(month.year(), month.month(), 1);
     if (!closed.isValid() || first > closed)
-        Refuse(QStringLiteral("%1年%2月没有结账（账目结账至：%3），无需反结账！")
+        Refuse(QCoreApplication::translate("BooksDao",
+                                           "%1年%2月没有结账（账目结账至：%3），无需反结账！")
                    .arg(first.year())
                    .arg(first.month())
                    .arg(ClosedText(closed)));
@@ -135,7 +141,8 @@ void BooksDao::RequireAdministrator(qint64 userId) {
     static const QString group = QStringLiteral("select AuthGroupId from SysUser where Id = ?");
     const QVariant id = Scalar(SqlStatement(group, {userId}));
     if (!id.isValid() || id.toLongLong() != SysDao::AdminGroup)
-        Refuse(QStringLiteral("只有系统管理员才能结账、反结账或修改期初现金！"));
+        Refuse(QCoreApplication::translate("BooksDao",
+                                           "只有系统管理员才能结账、反结账或修改期初现金！"));
 }
 
 void BooksDao::WriteSetting(const QString& key, const QString& value) {

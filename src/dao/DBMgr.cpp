@@ -3,6 +3,7 @@
 #include "dao/DbError.h"
 #include "dao/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QLockFile>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -95,7 +96,8 @@ bool DBMgr::FileHasMoved() const {
 
 void DBMgr::RefuseIfMoved() const {
     if (FileHasMoved())
-        throw DbError(QStringLiteral("数据库文件已被移动或删除"), {}, DbError::FileMoved);
+        throw DbError(QCoreApplication::translate("DBMgr", "数据库文件已被移动或删除"), {},
+                      DbError::FileMoved);
 }
 
 void DBMgr::ForgetStatements() {

@@ -6,6 +6,7 @@
 #include "dao/SchemaUpgrade.h"
 #include "dao/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,8 @@ namespace {
 QString ResourceText(const QString& name) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("缺少数据库结构文件 %1").arg(name));
+        throw DbError(
+            QCoreApplication::translate("DatabaseFile", "缺少数据库结构文件 %1").arg(name));
     return QString::fromUtf8(file.readAll());
 }
 
@@ -53,7 +55,7 @@ void BuildFile(const QString& path) {
         throw;
     }
     if (sqlite3_close(db) != SQLITE_OK)
-        throw DbError(QStringLiteral("无法关闭新建的数据库文件"));
+        throw DbError(QCoreApplication::translate("DatabaseFile", "无法关闭新建的数据库文件"));
 }
 
 // Mode bits as well as access(): the superuser may read anything, but a file
@@ -100,14 +102,16 @@ QString ColumnProblem(QSqlDatabase& db, int version) {
     const QStringList later = SchemaUpgrade::ColumnsAddedFrom(version);
     for (const QString& table : SchemaUpgrade::TablesOf(version, TableNames())) {
         if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
-            return QStringLiteral("数据库文件已损坏或无法读取: ") +
-                   query.lastError().databaseText();
+            return QCoreApplication::translate("DatabaseFile", "数据库文件已损坏或无法读取: %1")
+                .arg(query.lastError().databaseText());
         QStringList found;
         while (query.next())
             found << query.value(1).toString();
         for (const QString& column : expected.value(table))
             if (!found.contains(column) && !later.contains(table + QLatin1Char('.') + column))
-                return QStringLiteral("数据库文件已损坏：数据表 %1 缺少列 %2").arg(table, column);
+                return QCoreApplication::translate("DatabaseFile",
+                                                   "数据库文件已损坏：数据表 %1 缺少列 %2")
+                    .arg(table, column);
     }
     return {};
 }
@@ -116,20 +120,22 @@ QString ColumnProblem(QSqlDatabase& db, int version) {
 QString DamageProblem(QSqlDatabase& db) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA quick_check")))
-        return QStringLiteral("数据库文件已损坏，无法读取: ") + query.lastError().databaseText();
+        return QCoreApplication::translate("DatabaseFile", "数据库文件已损坏，无法读取: %1")
+            .arg(query.lastError().databaseText());
     if (!query.next() || query.value(0).toString() != QStringLiteral("ok"))
-        return QStringLiteral("数据库文件已损坏（完整性检查未通过）");
+        return QCoreApplication::translate("DatabaseFile", "数据库文件已损坏（完整性检查未通过）");
     return {};
 }
 
 // The reason a file of schema `version` cannot be used, or empty.
 QString VersionProblem(int version) {
     if (version < 1)
-        return QStringLiteral("该文件不是本系统可用的数据库文件");
+        return QCoreApplication::translate("DatabaseFile", "该文件不是本系统可用的数据库文件");
     if (version > SchemaVersion)
-        return QStringLiteral("该数据库文件由较新版本的程序写入（数据库结构版本 %1），"
-                              "本程序只能使用数据库结构版本 %2 及更早的文件。"
-                              "请用新版本的程序打开它。")
+        return QCoreApplication::translate("DatabaseFile",
+                                           "该数据库文件由较新版本的程序写入（数据库结构版本 %1），"
+                                           "本程序只能使用数据库结构版本 %2 及更早的文件。"
+                                           "请用新版本的程序打开它。")
             .arg(version)
             .arg(SchemaVersion);
     return {};
@@ -140,12 +146,14 @@ QString TablesProblem(QSqlDatabase& db, const QStringList& tables) {
     QSqlQuery query(db);
     QStringList present;
     if (!query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
-        return QStringLiteral("数据库文件已损坏或无法读取: ") + query.lastError().databaseText();
+        return QCoreApplication::translate("DatabaseFile", "数据库文件已损坏或无法读取: %1")
+            .arg(query.lastError().databaseText());
     while (query.next())
         present << query.value(0).toString();
     for (const QString& table : tables)
         if (!present.contains(table))
-            return QStringLiteral("数据库文件缺少数据表 %1").arg(table);
+            return QCoreApplication::translate("DatabaseFile", "数据库文件缺少数据表 %1")
+                .arg(table);
     return {};
 }
 
@@ -162,7 +170,8 @@ QString ObjectsProblem(QSqlDatabase& db, int version) {
         foreign.ForeignTriggers = found.ForeignTriggers;
         return foreign.Refusal();
     } catch (const DbError& e) {
-        return QStringLiteral("数据库文件已损坏或无法读取: ") + e.Text();
+        return QCoreApplication::translate("DatabaseFile", "数据库文件已损坏或无法读取: %1")
+            .arg(e.Text());
     }
 }
 
@@ -172,7 +181,8 @@ QString Checks(QSqlDatabase& db, int& version) {
     try {
         version = SchemaUpgrade::Version(db);
     } catch (const DbError& e) {
-        return QStringLiteral("数据库文件已损坏或无法读取: ") + e.Text();
+        return QCoreApplication::translate("DatabaseFile", "数据库文件已损坏或无法读取: %1")
+            .arg(e.Text());
     }
     QString problem = VersionProblem(version);
     if (problem.isEmpty())
@@ -190,11 +200,11 @@ QString Checks(QSqlDatabase& db, int& version) {
 QString FileProblem(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
-        return QStringLiteral("数据库文件不存在: %1").arg(path);
+        return QCoreApplication::translate("DatabaseFile", "数据库文件不存在: %1").arg(path);
     if (!CanRead(info))
-        return QStringLiteral("无权读取数据库文件: %1").arg(path);
+        return QCoreApplication::translate("DatabaseFile", "无权读取数据库文件: %1").arg(path);
     if (!HasSqliteHeader(path))
-        return QStringLiteral("该文件不是本系统可用的数据库文件");
+        return QCoreApplication::translate("DatabaseFile", "该文件不是本系统可用的数据库文件");
     return {};
 }
 
@@ -215,7 +225,7 @@ QString Upgrade(QSqlDatabase& db, const QString& path, UpgradeCopy copy) {
                 BackUpBeforeUpgrade(db, path, from);
         });
     } catch (const DbError& e) {
-        return QStringLiteral("无法升级数据库文件：") + e.Text();
+        return QCoreApplication::translate("DatabaseFile", "无法升级数据库文件：%1").arg(e.Text());
     }
     return {};
 }
@@ -233,7 +243,8 @@ QString ApplyPragmas(QSqlDatabase& db) {
     QSqlQuery pragma(db);
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
         if (!pragma.exec(QString::fromLatin1(sql)))
-            return QStringLiteral("无法打开数据库文件: ") + pragma.lastError().databaseText();
+            return QCoreApplication::translate("DatabaseFile", "无法打开数据库文件: %1")
+                .arg(pragma.lastError().databaseText());
     // Listings over years of records: a 64 MB page cache and up to 1 GB read
     // through the memory map fit a desktop; both are only upper bounds.
     pragma.exec(QStringLiteral("PRAGMA cache_size=-65536"));
@@ -314,23 +325,28 @@ const QStringList& TableNames() {
 
 void Create(const QString& path) {
     if (QFileInfo::exists(path))
-        throw DbError(QStringLiteral("数据库文件已存在: %1").arg(path));
+        throw DbError(
+            QCoreApplication::translate("DatabaseFile", "数据库文件已存在: %1").arg(path));
     if (!AppPaths::MakePrivateDir(QFileInfo(path).absolutePath()))
-        throw DbError(QStringLiteral("无法创建文件夹: %1").arg(QFileInfo(path).absolutePath()));
+        throw DbError(QCoreApplication::translate("DatabaseFile", "无法创建文件夹: %1")
+                          .arg(QFileInfo(path).absolutePath()));
     const QString partial = path + QStringLiteral(".new");
     QFile::remove(partial);
     try {
         BuildFile(partial);
         // The business and the password hashes: the owner's only.
         if (!QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner))
-            throw DbError(QStringLiteral("无法设置数据库文件的权限: %1").arg(path));
+            throw DbError(
+                QCoreApplication::translate("DatabaseFile", "无法设置数据库文件的权限: %1")
+                    .arg(path));
     } catch (...) {
         QFile::remove(partial);
         throw;
     }
     if (!QFile::rename(partial, path)) {
         QFile::remove(partial);
-        throw DbError(QStringLiteral("无法创建数据库文件: %1").arg(path));
+        throw DbError(
+            QCoreApplication::translate("DatabaseFile", "无法创建数据库文件: %1").arg(path));
     }
 }
 
@@ -340,8 +356,9 @@ QSqlDatabase Open(const QString& path, const QString& connectionName, UpgradeCop
         throw DbError(unusable);
     const QFileInfo info(path);
     if (IsReadOnly(info))
-        throw DbError(QStringLiteral("数据库文件或其所在文件夹是只读的，无法保存任何信息。"
-                                     "请检查文件和文件夹的写入权限"),
+        throw DbError(QCoreApplication::translate(
+                          "DatabaseFile", "数据库文件或其所在文件夹是只读的，无法保存任何信息。"
+                                          "请检查文件和文件夹的写入权限"),
                       {}, SQLITE_READONLY);
 
     QString problem;
@@ -350,7 +367,8 @@ QSqlDatabase Open(const QString& path, const QString& connectionName, UpgradeCop
         db.setDatabaseName(info.absoluteFilePath());
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         problem = db.open() ? Prepare(db, path, copy)
-                            : QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
+                            : QCoreApplication::translate("DatabaseFile", "无法打开数据库文件: %1")
+                                  .arg(db.lastError().text());
         if (problem.isEmpty())
             return db;
         db.close();
@@ -372,7 +390,8 @@ QString Inspect(const QString& path) {
             QStringLiteral("?immutable=1"));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         problem = db.open() ? Problem(db)
-                            : QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
+                            : QCoreApplication::translate("DatabaseFile", "无法打开数据库文件: %1")
+                                  .arg(db.lastError().text());
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -384,7 +403,8 @@ void Reopen(QSqlDatabase& db) {
     const QString path = db.databaseName();
     QString problem = FileProblem(path);
     if (problem.isEmpty() && !db.open())
-        problem = QStringLiteral("无法打开数据库文件: ") + db.lastError().text();
+        problem = QCoreApplication::translate("DatabaseFile", "无法打开数据库文件: %1")
+                      .arg(db.lastError().text());
     if (problem.isEmpty())
         problem = Prepare(db, path, UpgradeCopy::Keep);
     if (problem.isEmpty())
@@ -417,13 +437,16 @@ std::unique_ptr<QLockFile> Lock(const QString& path) {
         qint64 pid = 0;
         QString host, application;
         lock->getLockInfo(&pid, &host, &application);
-        throw DbError(QStringLiteral("该数据库文件正在被另一个程序使用（进程号 %1，计算机 %2），"
-                                     "同一数据库文件不能同时打开两次。请先关闭另一个程序。")
-                          .arg(pid)
-                          .arg(host),
-                      {}, DbError::InUse);
+        throw DbError(
+            QCoreApplication::translate("DatabaseFile",
+                                        "该数据库文件正在被另一个程序使用（进程号 %1，计算机 %2），"
+                                        "同一数据库文件不能同时打开两次。请先关闭另一个程序。")
+                .arg(pid)
+                .arg(host),
+            {}, DbError::InUse);
     }
-    throw DbError(QStringLiteral("无法在数据库文件旁创建锁文件 %1，请检查文件夹的写入权限")
+    throw DbError(QCoreApplication::translate(
+                      "DatabaseFile", "无法在数据库文件旁创建锁文件 %1，请检查文件夹的写入权限")
                       .arg(lock->fileName()),
                   {}, SQLITE_READONLY);
 }

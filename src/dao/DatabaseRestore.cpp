@@ -7,6 +7,7 @@
 #include "dao/LedgerCheck.h"
 #include "dao/OnlineBackup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,26 +73,32 @@ void CopyFile(const QString& from, const QString& to, const Progress& progress,
               const QString& stage) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("无法读取备份文件: %1（%2）").arg(from, in.errorString()));
+        throw DbError(QCoreApplication::translate("DatabaseRestore", "无法读取备份文件: %1（%2）")
+                          .arg(from, in.errorString()));
     QFile out(to);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw DbError(QStringLiteral("无法写入数据库文件夹: %1（%2）")
-                          .arg(QFileInfo(to).absolutePath(), out.errorString()));
+        throw DbError(
+            QCoreApplication::translate("DatabaseRestore", "无法写入数据库文件夹: %1（%2）")
+                .arg(QFileInfo(to).absolutePath(), out.errorString()));
     out.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     const qint64 total = std::max<qint64>(in.size(), 1);
     qint64 done = 0;
     while (!in.atEnd()) {
         const QByteArray piece = in.read(CopyPiece);
         if (piece.isEmpty() && in.error() != QFile::NoError)
-            throw DbError(QStringLiteral("无法读取备份文件: %1（%2）").arg(from, in.errorString()));
+            throw DbError(
+                QCoreApplication::translate("DatabaseRestore", "无法读取备份文件: %1（%2）")
+                    .arg(from, in.errorString()));
         if (out.write(piece) != piece.size() || !out.flush())
-            throw DbError(QStringLiteral("无法写入数据库文件夹，磁盘空间可能已满: %1（%2）")
+            throw DbError(QCoreApplication::translate(
+                              "DatabaseRestore", "无法写入数据库文件夹，磁盘空间可能已满: %1（%2）")
                               .arg(QFileInfo(to).absolutePath(), out.errorString()));
         done += piece.size();
         Tell(progress, stage, int(100 * done / total));
     }
     if (::fsync(out.handle()) != 0)
-        throw DbError(QStringLiteral("无法写入数据库文件夹: %1").arg(QFileInfo(to).absolutePath()));
+        throw DbError(QCoreApplication::translate("DatabaseRestore", "无法写入数据库文件夹: %1")
+                          .arg(QFileInfo(to).absolutePath()));
 }
 
 // The checks of open, SQLite's full integrity check and LedgerCheck, on the
@@ -105,27 +112,31 @@ void Verify(const QString& path) {
             // The backup stays where it is: no copy of the copy before an upgrade.
             db = DatabaseFile::Open(path, CheckConnection, DatabaseFile::UpgradeCopy::None);
         } catch (const DbError& e) {
-            throw DbError(QStringLiteral("备份文件未通过检查: ") + e.Text());
+            throw DbError(QCoreApplication::translate("DatabaseRestore", "备份文件未通过检查: %1")
+                              .arg(e.Text()));
         }
         {
             QSqlQuery query(db);
             if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next() ||
                 query.value(0).toString() != QStringLiteral("ok"))
-                problem = QStringLiteral("备份文件未通过完整性检查");
+                problem =
+                    QCoreApplication::translate("DatabaseRestore", "备份文件未通过完整性检查");
         }
         if (problem.isEmpty())
             DBMgr::Instance().RunOn(CheckConnection, [&] {
                 const QStringList differences = LedgerCheck::Texts(LedgerCheck().Run());
                 if (!differences.isEmpty())
-                    problem = QStringLiteral("备份文件的帐目不一致: ") +
-                              differences.mid(0, 3).join(QStringLiteral("；"));
+                    problem =
+                        QCoreApplication::translate("DatabaseRestore", "备份文件的帐目不一致: %1")
+                            .arg(differences.mid(0, 3).join(
+                                QCoreApplication::translate("DatabaseRestore", "；")));
             });
         if (problem.isEmpty()) {
             QSqlQuery query(db);
             if (!query.exec(QStringLiteral("PRAGMA application_id = 0")) ||
                 !query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
-                problem =
-                    QStringLiteral("无法写入数据库文件夹: %1").arg(QFileInfo(path).absolutePath());
+                problem = QCoreApplication::translate("DatabaseRestore", "无法写入数据库文件夹: %1")
+                              .arg(QFileInfo(path).absolutePath());
         }
         db.close();
     }
@@ -137,7 +148,7 @@ void Verify(const QString& path) {
 // Copies the database as it stands into the backup folder; returns the copy.
 QString SaveCurrent(const QString& database, const QString& folder, bool open,
                     const Progress& progress) {
-    const QString stage = QStringLiteral("正在备份当前数据库");
+    const QString stage = QCoreApplication::translate("DatabaseRestore", "正在备份当前数据库");
     Tell(progress, stage, 0);
     const QString path = BackupDao::NewBackupPath(folder, QDateTime::currentDateTime());
     sqlite3* own = nullptr;
@@ -145,7 +156,8 @@ QString SaveCurrent(const QString& database, const QString& folder, bool open,
                                  SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         const QString error = QString::fromUtf8(sqlite3_errmsg(own));
         sqlite3_close(own);
-        throw DbError(QStringLiteral("无法备份当前数据库: %1（%2）").arg(database, error));
+        throw DbError(QCoreApplication::translate("DatabaseRestore", "无法备份当前数据库: %1（%2）")
+                          .arg(database, error));
     }
     try {
         auto copy =
@@ -199,14 +211,17 @@ void Replace(const QString& temp, const QString& database, bool open, const QStr
     const QString log = database + QStringLiteral("-wal");
     if (QFileInfo(log).size() > 0) {
         reopenAsItWas();
-        throw DbError(QStringLiteral("数据库文件仍在被使用（%1 未能写回），无法恢复").arg(log));
+        throw DbError(QCoreApplication::translate("DatabaseRestore",
+                                                  "数据库文件仍在被使用（%1 未能写回），无法恢复")
+                          .arg(log));
     }
     QFile::remove(log);
     QFile::remove(database + QStringLiteral("-shm"));
     if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(database).constData()) !=
         0) {
         reopenAsItWas();
-        throw DbError(QStringLiteral("无法替换数据库文件: %1").arg(database));
+        throw DbError(
+            QCoreApplication::translate("DatabaseRestore", "无法替换数据库文件: %1").arg(database));
     }
     SyncFolder(QFileInfo(database).absolutePath());
     if (!open)
@@ -219,7 +234,9 @@ void Replace(const QString& temp, const QString& database, bool open, const QStr
         ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(database).constData());
         SyncFolder(QFileInfo(database).absolutePath());
         DatabaseFile::Reopen(db);
-        throw DbError(QStringLiteral("恢复后无法打开数据库，已放回原来的数据库: ") + e.Text());
+        throw DbError(QCoreApplication::translate("DatabaseRestore",
+                                                  "恢复后无法打开数据库，已放回原来的数据库: %1")
+                          .arg(e.Text()));
     }
 }
 
@@ -237,7 +254,9 @@ QList<Candidate> Candidates(const QString& folder, const Progress& progress) {
         c.Size = QFileInfo(c.Path).size();
         c.Problem = DatabaseFile::Inspect(c.Path);
         result.append(c);
-        if (progress && !progress(QStringLiteral("正在检查备份文件"), 100 * (i + 1) / names.size()))
+        if (progress &&
+            !progress(QCoreApplication::translate("DatabaseRestore", "正在检查备份文件"),
+                      100 * (i + 1) / names.size()))
             break;
     }
     return result;
@@ -249,13 +268,17 @@ Outcome Restore(const QString& backupPath, const QString& databasePath, const QS
     DBMgr& mgr = DBMgr::Instance();
     const bool open = mgr.HasConnection();
     if (mgr.TransactionDepth() > 0)
-        throw DbError(QStringLiteral("正在保存数据，请稍后再恢复"));
+        throw DbError(QCoreApplication::translate("DatabaseRestore", "正在保存数据，请稍后再恢复"));
     if (open && !SameFile(mgr.GetConnection().databaseName(), database))
-        throw DbError(QStringLiteral("只能恢复当前打开的数据库: %1").arg(database));
+        throw DbError(QCoreApplication::translate("DatabaseRestore", "只能恢复当前打开的数据库: %1")
+                          .arg(database));
     if (!QFileInfo(backupPath).isFile())
-        throw DbError(QStringLiteral("备份文件不存在: %1").arg(backupPath));
+        throw DbError(
+            QCoreApplication::translate("DatabaseRestore", "备份文件不存在: %1").arg(backupPath));
     if (SameFile(backupPath, database))
-        throw DbError(QStringLiteral("所选文件就是当前的数据库文件: %1").arg(backupPath));
+        throw DbError(
+            QCoreApplication::translate("DatabaseRestore", "所选文件就是当前的数据库文件: %1")
+                .arg(backupPath));
     // The program's own connection holds the lock; otherwise take it here,
     // which refuses while another program uses the database.
     std::unique_ptr<QLockFile> lock;
@@ -268,10 +291,11 @@ Outcome Restore(const QString& backupPath, const QString& databasePath, const QS
     const QString temp = database + QStringLiteral(".restoring");
     RemoveWithSideFiles(temp); // left by a run that was killed
     try {
-        CopyFile(backupPath, temp, progress, QStringLiteral("正在复制备份文件"));
-        Tell(progress, QStringLiteral("正在检查备份文件"), 0);
+        CopyFile(backupPath, temp, progress,
+                 QCoreApplication::translate("DatabaseRestore", "正在复制备份文件"));
+        Tell(progress, QCoreApplication::translate("DatabaseRestore", "正在检查备份文件"), 0);
         Verify(temp);
-        Tell(progress, QStringLiteral("正在检查备份文件"), 100);
+        Tell(progress, QCoreApplication::translate("DatabaseRestore", "正在检查备份文件"), 100);
         outcome.SavedAs = SaveCurrent(database, backupFolder, open, progress);
         Replace(temp, database, open, outcome.SavedAs);
     } catch (const Cancelled&) {

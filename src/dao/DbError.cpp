@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+
 DbError::DbError(const QString& text, const QString& sql, int code)
     : std::runtime_error((sql.isEmpty() ? text : text + QStringLiteral("\n") + sql).toStdString()),
       text_(text), sql_(sql), code_(code > 0 ? (code & 0xff) : code) {}
@@ -15,26 +17,28 @@ QString DbError::Reason() const {
     case 0:
         return text_;
     case FileMoved:
-        return QStringLiteral(
-            "数据库文件已被移动或删除，信息未能保存！请关闭程序后重新打开数据库。");
+        return QCoreApplication::translate(
+            "DbError", "数据库文件已被移动或删除，信息未能保存！请关闭程序后重新打开数据库。");
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return QStringLiteral("数据库文件是只读的或没有写入权限，信息未能保存！");
+        return QCoreApplication::translate("DbError",
+                                           "数据库文件是只读的或没有写入权限，信息未能保存！");
     case SQLITE_FULL:
-        return QStringLiteral("磁盘空间已满，信息未能保存！");
+        return QCoreApplication::translate("DbError", "磁盘空间已满，信息未能保存！");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("数据库正被其他程序占用，信息未能保存，请稍后再试！");
+        return QCoreApplication::translate("DbError",
+                                           "数据库正被其他程序占用，信息未能保存，请稍后再试！");
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-        return QStringLiteral("读写数据库文件时出错，信息未能保存！");
+        return QCoreApplication::translate("DbError", "读写数据库文件时出错，信息未能保存！");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return QStringLiteral("数据库文件已损坏，信息未能保存！");
+        return QCoreApplication::translate("DbError", "数据库文件已损坏，信息未能保存！");
     case SQLITE_CONSTRAINT:
-        return QStringLiteral("数据不符合数据库的约束，信息未能保存！");
+        return QCoreApplication::translate("DbError", "数据不符合数据库的约束，信息未能保存！");
     default:
-        return QStringLiteral("数据库操作失败，信息未能保存！");
+        return QCoreApplication::translate("DbError", "数据库操作失败，信息未能保存！");
     }
 }

@@ -7,6 +7,7 @@
 #include "dao/SqlDialect.h"
 #include "dao/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlQuery>
 
@@ -45,7 +46,7 @@ QString PostLine(PdtStockDao& ledger, const Document& d, const DocumentLine& lin
                                      line.ExtraPay, paid, d.PartyId, d.OperatorId, d.Date, d.Rem});
         return QStringLiteral("SupplierPdtReturn");
     }
-    throw DbError(QStringLiteral("未知的单据类型"));
+    throw DbError(QCoreApplication::translate("DocumentDao", "未知的单据类型"));
 }
 
 } // namespace
@@ -110,9 +111,9 @@ QString DocumentDao::NextNumber(DocKind kind, const QDate& day) {
 
 PostedDocument DocumentDao::Post(const Document& d) {
     if (d.Lines.isEmpty())
-        throw DbError(QStringLiteral("单据中没有商品"));
+        throw DbError(QCoreApplication::translate("DocumentDao", "单据中没有商品"));
     if (!d.Date.isValid())
-        throw DbError(QStringLiteral("单据日期无效"));
+        throw DbError(QCoreApplication::translate("DocumentDao", "单据日期无效"));
     const QList<double> paid = SpreadPaid(d.Kind, d.Lines, d.Paid);
     PostedDocument posted;
     for (const DocumentLine& line : d.Lines)
@@ -146,7 +147,9 @@ PostedDocument DocumentDao::Post(const Document& d) {
         try {
             table = PostLine(ledger, d, line, paid[i]);
         } catch (const DbError& e) {
-            throw DbError(QStringLiteral("第%1行: %2").arg(i + 1).arg(e.Text()), e.Sql(), e.Code());
+            throw DbError(
+                QCoreApplication::translate("DocumentDao", "第%1行: %2").arg(i + 1).arg(e.Text()),
+                e.Sql(), e.Code());
         }
         InsertRecord(QStringLiteral("TradeDocLine"),
                      {{QStringLiteral("DocId"), posted.Id},
@@ -196,7 +199,7 @@ StoredDocument DocumentDao::Load(qint64 id) {
                          "else d.VoidedBy end) where d.Id = ?"),
                      {id}));
     if (!header.next())
-        throw DbError(QStringLiteral("单据不存在"));
+        throw DbError(QCoreApplication::translate("DocumentDao", "单据不存在"));
     StoredDocument doc;
     doc.Id = id;
     doc.Kind = static_cast<DocKind>(header.value(0).toInt());
@@ -236,7 +239,7 @@ StoredDocument DocumentDao::Load(qint64 id) {
 PostedDocument DocumentDao::Void(qint64 documentId, const QString& reason, const QDate& date,
                                  qint64 operatorId) {
     if (reason.trimmed().isEmpty())
-        throw DbError(QStringLiteral("请填写作废原因"));
+        throw DbError(QCoreApplication::translate("DocumentDao", "请填写作废原因"));
     Transaction transaction;
     QSqlQuery header(Connection);
     OpenSql(header, SqlStatement(QStringLiteral("select DocKind, DocNo, DocDate, ClientId, "
@@ -245,15 +248,17 @@ PostedDocument DocumentDao::Void(qint64 documentId, const QString& reason, const
                                                 "where Id = ?"),
                                  {documentId}));
     if (!header.next())
-        throw DbError(QStringLiteral("单据不存在"));
+        throw DbError(QCoreApplication::translate("DocumentDao", "单据不存在"));
     const auto kind = static_cast<DocKind>(header.value(0).toInt());
     const QString number = header.value(1).toString();
     if (header.value(10).toInt() == 1)
-        throw DbError(QStringLiteral("单据 %1 已作废，不能再次作废").arg(number));
+        throw DbError(
+            QCoreApplication::translate("DocumentDao", "单据 %1 已作废，不能再次作废").arg(number));
     if (header.value(10).toInt() == 2)
-        throw DbError(QStringLiteral("单据 %1 是冲销单据，不能作废").arg(number));
+        throw DbError(
+            QCoreApplication::translate("DocumentDao", "单据 %1 是冲销单据，不能作废").arg(number));
     if (!date.isValid() || date < SqlDialect::DateFromText(header.value(2).toString()))
-        throw DbError(QStringLiteral("作废日期不能早于单据日期"));
+        throw DbError(QCoreApplication::translate("DocumentDao", "作废日期不能早于单据日期"));
 
     PostedDocument reversal;
     reversal.Number = NextNumber(kind, date);
@@ -292,7 +297,9 @@ PostedDocument DocumentDao::Void(qint64 documentId, const QString& reason, const
         try {
             ledger.ReverseRecord(table, lines.value(8).toLongLong(), date, rem);
         } catch (const DbError& e) {
-            throw DbError(QStringLiteral("第%1行: %2").arg(lines.value(0).toInt()).arg(e.Text()),
+            throw DbError(QCoreApplication::translate("DocumentDao", "第%1行: %2")
+                              .arg(lines.value(0).toInt())
+                              .arg(e.Text()),
                           e.Sql(), e.Code());
         }
         InsertRecord(QStringLiteral("TradeDocLine"),

@@ -10,11 +10,13 @@
 
 #include <stdexcept>
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString Table = QStringLiteral("EmployeeInfo");
 const QString WorkTable = QStringLiteral("EmployeeWork");
-const QString AttendanceDate = QStringLiteral("考勤日期");
+const QString AttendanceDate = QCoreApplication::translate("EmployeeDao", "考勤日期");
 
 const QStringList Fields = {
     QStringLiteral("EmployeeName"), QStringLiteral("EmployeeType"), QStringLiteral("EMail"),
@@ -45,14 +47,6 @@ QTime WholeSeconds(QTime time) {
 std::optional<QTime> ClockTime(const QVariant& value) {
     const QTime time = SqlDialect::TimeFromText(value.toString());
     return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
-}
-
-// "09:05:00" shown as "09时05分00秒"; no time shows empty.
-QString ClockText(const QString& column) {
-    return QStringLiteral("case when %1 is null or %1 = '' then '' else "
-                          "substr(%1, 1, 2) || '时' || substr(%1, 4, 2) || '分' || "
-                          "substr(%1, 7, 2) || '秒' end")
-        .arg(column);
 }
 
 } // namespace
@@ -158,8 +152,9 @@ QDateTime EmployeeDao::WorkLogin(qint64 employeeId, const QDateTime& moment) {
         return QDateTime(date, *day.WorkTime);
     }
     if (day.OffWorkTime && time > *day.OffWorkTime)
-        throw DbError(QStringLiteral("今天已于%1下班登出,不能在此之后上班登入!")
-                          .arg(SqlDialect::TimeText(*day.OffWorkTime)));
+        throw DbError(
+            QCoreApplication::translate("EmployeeDao", "今天已于%1下班登出,不能在此之后上班登入!")
+                .arg(SqlDialect::TimeText(*day.OffWorkTime)));
     // A day opened by a clock-out (or set by hand) gets its clock-in filled,
     // and the state follows both times.
     const int state = WorkState::OfDay(time, day.OffWorkTime, hours);
@@ -183,7 +178,8 @@ QDateTime EmployeeDao::WorkLogout(qint64 employeeId, const QDateTime& moment) {
     const WorkDay day = ReadWorkDay(employeeId, date);
     const bool found = day.Id != -1;
     if (day.WorkTime && time < *day.WorkTime)
-        throw DbError(QStringLiteral("登出时间%1早于今天的上班登入时间%2,不能下班登出!")
+        throw DbError(QCoreApplication::translate(
+                          "EmployeeDao", "登出时间%1早于今天的上班登入时间%2,不能下班登出!")
                           .arg(SqlDialect::TimeText(time), SqlDialect::TimeText(*day.WorkTime)));
     const int state = WorkState::OfDay(day.WorkTime, time, hours);
     if (!found)
@@ -235,13 +231,11 @@ EmployeeDao::WorkCount EmployeeDao::GetEmployeeWorkCount(qint64 employeeId, int 
 }
 
 SqlStatement EmployeeDao::GetWorkTimeQrySql(qint64 employeeId, int year, int month) {
-    return {QStringLiteral("select a.WorkDate as WorkDate, %1 as WorkTime, %2 as OffWorkTime, "
-                           "coalesce(b.FullName, '') as WorkState "
+    return {QStringLiteral("select a.WorkDate as WorkDate, a.WorkTime as WorkTime, "
+                           "a.OffWorkTime as OffWorkTime, coalesce(b.FullName, '') as WorkState "
                            "from EmployeeWork a left join Codes b on a.WorkState = b.Id "
-                           "where a.EmployeeId = ? and %3 order by a.WorkDate")
-                .arg(ClockText(QStringLiteral("a.WorkTime")),
-                     ClockText(QStringLiteral("a.OffWorkTime")),
-                     SqlDialect::DateRange(QStringLiteral("a.WorkDate"))),
+                           "where a.EmployeeId = ? and %1 order by a.WorkDate")
+                .arg(SqlDialect::DateRange(QStringLiteral("a.WorkDate"))),
             QVariantList{employeeId} + MonthRange(year, month)};
 }
 
@@ -264,13 +258,13 @@ SqlStatement EmployeeDao::GetEmployeeYearSellSql(qint64 sysUserId, int year) {
     const QString month = SqlDialect::Month(QStringLiteral("DecDate"));
     const QString range = SqlDialect::DateRange(QStringLiteral("DecDate"));
     const QString months =
-        QStringLiteral("select a.Id || '月' as MonthName, coalesce(b.PdtCount, 0) as PdtCount, "
+        QStringLiteral("select a.Id as MonthName, coalesce(b.PdtCount, 0) as PdtCount, "
                        "coalesce(b.SellAmount, 0) as SellAmount, a.Id as Mon, 0 as IsSum "
                        "from MonthInc a left join (select %1 as Mon, sum(PdtCount) as PdtCount, "
                        "sum(PdtCount * PdtPrice) as SellAmount from PdtDecRecord "
                        "where SaleId = ? and %2 group by %1) b on a.Id = b.Mon")
             .arg(month, range);
-    const QString total = QStringLiteral(" union all select '合计', %1, %2, 0, 1 from PdtDecRecord "
+    const QString total = QStringLiteral(" union all select null, %1, %2, 0, 1 from PdtDecRecord "
                                          "where SaleId = ? and %3 order by IsSum, Mon")
                               .arg(SumOrZero(QStringLiteral("PdtCount")),
                                    SumOrZero(QStringLiteral("PdtCount * PdtPrice")), range);
@@ -286,7 +280,7 @@ SqlStatement EmployeeDao::GetEmployeeDaySellSql(qint64 sysUserId, int year, int 
                        "from PdtDecRecord where SaleId = ? and %3 group by DecDate")
             .arg(SqlDialect::Month(QStringLiteral("DecDate")),
                  SqlDialect::Day(QStringLiteral("DecDate")), range);
-    const QString total = QStringLiteral(" union all select '合计', '', %1, %2, 1, '' "
+    const QString total = QStringLiteral(" union all select null, '', %1, %2, 1, '' "
                                          "from PdtDecRecord where SaleId = ? and %3 "
                                          "order by IsSum, DecDate")
                               .arg(SumOrZero(QStringLiteral("PdtCount")),
@@ -306,7 +300,7 @@ SqlStatement EmployeeDao::GetEmployeeSellDetailSql(qint64 sysUserId, int year, i
                        "left join PdtStyleStringMap c on a.PdtStyleString = c.PdtStyleString "
                        "where a.SaleId = ? and %1")
             .arg(range);
-    const QString total = QStringLiteral(" union all select '合计', '', '', %1, %2, 1, '', 0 "
+    const QString total = QStringLiteral(" union all select null, '', '', %1, %2, 1, '', 0 "
                                          "from PdtDecRecord a where a.SaleId = ? and %3 "
                                          "order by IsSum, DecDate, RecordId")
                               .arg(SumOrZero(QStringLiteral("a.PdtCount")),

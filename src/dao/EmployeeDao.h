@@ -66,15 +66,15 @@ public:
     void SetWorkState(qint64 employeeId, const QDate& date, int state);
     // Counts of one employee's month; all 0 for a month without rows.
     WorkCount GetEmployeeWorkCount(qint64 employeeId, int year, int month);
-    // The month's days in date order: 0 date, 1 clock-in "09时05分00秒" (empty
-    // when none), 2 clock-out the same way, 3 state name.
+    // The month's days in date order: 0 date, 1 clock-in "09:05:00" (null or
+    // empty when none), 2 clock-out the same way, 3 state name.
     static SqlStatement GetWorkTimeQrySql(qint64 employeeId, int year, int month);
 
     // The month's figures of a salesperson (SysUser.Id as SaleId); 0 and 0
     // when there are no sales.
     MonthSell GetEmployeeMonthSell(qint64 sysUserId, int year, int month);
-    // Twelve rows, one per month, then the total row: 0 "1月".."12月" or
-    // "合计", 1 pieces, 2 amount, 3 month number (0 on the total), 4 IsSum.
+    // Twelve rows, one per month, then the total row: 0 the month 1..12 (null
+    // on the total), 1 pieces, 2 amount, 3 month number (0 on the total), 4 IsSum.
     static SqlStatement GetEmployeeYearSellSql(qint64 sysUserId, int year);
     // One row per day with sales, in date order, then the total row: 0 month,
     // 1 day (empty on the total), 2 pieces, 3 amount, 4 IsSum, 5 date.

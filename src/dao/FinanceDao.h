@@ -36,8 +36,8 @@ public:
                                              const QStringList& chosenIds, const QDate& start,
                                              const QDate& end);
 
-    // The record listings, detail rows by date, then one total row labelled
-    // "合计" (IsSum '1'; the detail rows '0'). Purchases: RecordDate, PdtCode,
+    // The record listings, detail rows by date, then one total row, null in
+    // its first column (IsSum '1'; the detail rows '0'). Purchases: RecordDate, PdtCode,
     // PdtName, StyleName, Count, Price, ExtraPay, Cost (the total cost), Paid,
     // Open (payable), Party (the supplier), Operator, Rem, IsSum.
     static SqlStatement GetPdtIncRecordQrySql(const PdtDefineInfo& record,
@@ -62,20 +62,20 @@ public:
     // The units of the variant ever sold to the client (-1: walk-in clients).
     double SoldToClient(qint64 clientId, const QString& pdtCode, const QString& styleString);
     // ---- Money listings of the finance query forms ----
-    // Their statements end with the total row ('合计', IsSum '1'); detail rows
+    // Their statements end with the total row (null first, IsSum '1'); detail rows
     // carry IsSum '0'. Date conditions are ranges on the ISO date text.
 
     // Period kinds: 0 each record, 1 by day, 2 by month, 3 by year.
-    // Display columns of a period from an ISO date column: by day "2026年",
-    // "3月", "12日"; by month the first two; by year the first. With an empty
-    // column the total row's texts: '合计' and empty texts.
+    // Period columns from an ISO date column, whole numbers: by day the year,
+    // month and day; by month the first two; by year the first. With an empty
+    // column the total row's: nulls.
     static QString GetPeriodColumns(const QString& dateColumn, int periodKind);
     // The range of the column that a period kind covers: whole days for kinds
     // 0 and 1, whole months of the two dates for 2, whole years for 3.
     static SqlStatement GetPeriodCondition(const QDate& start, const QDate& end,
                                            const QString& dateColumn, int periodKind);
 
-    // Kind 0: date ("2026年3月12日"), kind, partner, amount, handler, remark,
+    // Kind 0: date (ISO), kind, partner, amount, handler, remark,
     // IsSum. Kinds 1-3: the period columns, kind, partner, amount, IsSum, the
     // rows of each source by period and partner.
     // Income: other income, sales received, returns to supplier refunded.
@@ -101,7 +101,7 @@ public:
     // Mon, ShouldPay and Mon, ShouldIncome of GetMonthBalanceSql.
     static SqlStatement GetMonthShouldPaySql(int year);
     static SqlStatement GetMonthShouldIncomeSql(int year);
-    // Twelve rows: month ("1月"), paid out, taken in, payables, receivables.
+    // Twelve rows: month (1-12), paid out, taken in, payables, receivables.
     static SqlStatement GetSumIncomeExpenseSql(int year);
 
     // Account history of one partner, by date: date, code, product,
@@ -120,7 +120,7 @@ public:
     // The money open with clients and suppliers as it stands: one row per
     // party with a receivable (positive balance) or a payable (negative,
     // sign turned), clients first, by name: party, amount, IsSum; then the
-    // total row '合计'.
+    // total row (party null).
     static SqlStatement GetOpenBalancesSql(bool receivable);
 
     // The partner's balance is not zero (to the cent).

@@ -41,7 +41,7 @@ SqlStatement Listing(const Shape& shape, const PdtDefineInfo& record, const QStr
                        "%4 where ")
             .arg(date, shape.Columns, shape.Table, shape.Joins);
     const QString total =
-        QStringLiteral(" union all select '合计', '', '', '', %1, '1' as IsSum from %2 a where ")
+        QStringLiteral(" union all select null, '', '', '', %1, '1' as IsSum from %2 a where ")
             .arg(shape.Totals, shape.Table);
     return SqlStatement(detail) + condition +
            SqlStatement(QStringLiteral(" order by %1, a.Id)").arg(date)) + SqlStatement(total) +

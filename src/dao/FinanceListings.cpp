@@ -6,6 +6,7 @@
 #include "dao/PdtStockDao.h"
 #include "dao/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 struct Source {
     QString Table;
     QString DateColumn;
-    QString Kind;            // a quoted text; empty: the Codes name of IncomeType
+    QString Kind;            // shown as it is (bound); empty: the Codes name of IncomeType
     QString PartnerTable;    // empty: no partner column
     QString PartnerIdColumn; // in Table
     QString PartnerName;     // in PartnerTable
@@ -44,7 +45,7 @@ Source Trade(const QString& table, const QString& dateColumn, const QString& kin
         table == QLatin1String("PdtDecRecord") || table == QLatin1String("ClientPdtReturn");
     return {table,
             dateColumn,
-            QLatin1Char('\'') + kind + QLatin1Char('\''),
+            kind,
             client ? QStringLiteral("ClientInfo") : QStringLiteral("SupplierInfo"),
             client ? QStringLiteral("ClientId") : QStringLiteral("SupplierId"),
             client ? QStringLiteral("ClientName") : QStringLiteral("SupplierName"),
@@ -68,11 +69,6 @@ Source SupplierReturns(const QString& kind, const QString& amount) {
                  amount);
 }
 
-QString DateText(const QString& column) {
-    return QStringLiteral("%1 || '年' || %2 || '月' || %3 || '日'")
-        .arg(SqlDialect::Year(column), SqlDialect::Month(column), SqlDialect::Day(column));
-}
-
 int PeriodColumnCount(int kind) {
     return kind >= 1 && kind <= 3 ? 4 - kind : 0;
 }
@@ -86,7 +82,10 @@ SqlStatement Where(const Source& s, const QDate& start, const QDate& end, int ki
 
 // Kind and partner texts over `alias`, and the joins that give them.
 QString KindText(const Source& s) {
-    return s.Kind.isEmpty() ? QStringLiteral("coalesce(k.FullName, '')") : s.Kind;
+    return s.Kind.isEmpty() ? QStringLiteral("coalesce(k.FullName, '')") : QStringLiteral("?");
+}
+QVariantList KindValues(const Source& s) {
+    return s.Kind.isEmpty() ? QVariantList() : QVariantList{s.Kind};
 }
 QString PartnerText(const Source& s) {
     return s.PartnerTable.isEmpty() ? QStringLiteral("''")
@@ -107,11 +106,11 @@ SqlStatement DetailRows(const Source& s, const QDate& start, const QDate& end) {
     const QString select =
         QStringLiteral("select %1 as fDate, %2 as Kind, %3 as Partner, %4 as SUMA, "
                        "coalesce(u.UserName, '') as Handler, a.Rem as Rem, '0' as IsSum from %5 a")
-            .arg(DateText(QStringLiteral("a.") + s.DateColumn), KindText(s), PartnerText(s),
-                 s.Amount, s.Table) +
+            .arg(QStringLiteral("a.") + s.DateColumn, KindText(s), PartnerText(s), s.Amount,
+                 s.Table) +
         NameJoins(s, QStringLiteral("a"), QStringLiteral("IncomeType"), s.PartnerIdColumn) +
         QStringLiteral(" left join SysUser u on u.Id = a.%1").arg(s.HandlerColumn);
-    return SqlStatement(select) + Where(s, start, end, 0);
+    return SqlStatement(select, KindValues(s)) + Where(s, start, end, 0);
 }
 
 // The sums of one source by period (and kind and partner), the names joined
@@ -142,7 +141,7 @@ SqlStatement GroupedRows(const Source& s, int source, const QDate& start, const 
             .arg(FinanceDao::GetPeriodColumns(QStringLiteral("g.PDate"), kind), KindText(s),
                  PartnerText(s))
             .arg(source);
-    return SqlStatement(outer + inner) + Where(s, start, end, kind) +
+    return SqlStatement(outer + inner, KindValues(s)) + Where(s, start, end, kind) +
            SqlStatement(QStringLiteral(" group by ") + keys.join(QStringLiteral(", ")) +
                         QStringLiteral(") g") +
                         NameJoins(s, QStringLiteral("g"), QStringLiteral("IncomeType"),
@@ -167,7 +166,7 @@ SqlStatement Listing(const QList<Source>& sources, const QDate& start, const QDa
                     Where(s, start, end, 0);
         }
         return statement +
-               SqlStatement(QStringLiteral(" union all select '合计', '', '', %1, '', '', '1' "
+               SqlStatement(QStringLiteral(" union all select null, '', '', %1, '', '', '1' "
                                            "from (")
                                 .arg(BaseDao::SumOrZero(QStringLiteral("SUMA")))) +
                sums + SqlStatement(QStringLiteral(")"));
@@ -240,16 +239,16 @@ SqlStatement HistoryRows(const HistorySource& s, int source, const QString& part
                          qint64 partner) {
     return SqlStatement(QStringLiteral("select a.%1 as fDate, %2 as Src, a.Id as RowId, "
                                        "a.PdtCode as PdtCode, coalesce(b.Pdt_Name, '') as PdtName, "
-                                       "coalesce(c.PdtStyleStringName, '') as StyleName, '%3' as "
-                                       "Kind, %4 as fGoods, null as fSettle, %5 as fPaid, %6 as "
-                                       "fExtra, %7 as fOpen, a.Rem as Rem from %8 a left join "
+                                       "coalesce(c.PdtStyleStringName, '') as StyleName, ? as "
+                                       "Kind, %3 as fGoods, null as fSettle, %4 as fPaid, %5 as "
+                                       "fExtra, %6 as fOpen, a.Rem as Rem from %7 a left join "
                                        "ProductDefine b on b.PdtCode = a.PdtCode left join "
                                        "PdtStyleStringMap c on c.PdtStyleString = "
-                                       "a.PdtStyleString where a.%9 = ?")
+                                       "a.PdtStyleString where a.%8 = ?")
                             .arg(s.Date)
                             .arg(source)
-                            .arg(s.Kind, s.Goods, s.Paid, s.Extra, s.Open, s.Table, partnerColumn),
-                        {partner});
+                            .arg(s.Goods, s.Paid, s.Extra, s.Open, s.Table, partnerColumn),
+                        {s.Kind, partner});
 }
 
 // Settlements of one partner: `sign` turns the amount into the history's
@@ -257,11 +256,11 @@ SqlStatement HistoryRows(const HistorySource& s, int source, const QString& part
 SqlStatement SettlementRows(const QString& kind, const QString& sign, const QString& partnerColumn,
                             qint64 partner, int in, int out) {
     return SqlStatement(
-        QStringLiteral("select IncomeDate, 3, Id, '', '', '', '%1', null, %2IncomeAmount, "
-                       "%2IncomeAmount, null, %3IncomeAmount, Rem from OtherIncome where %4 = ? "
+        QStringLiteral("select IncomeDate, 3, Id, '', '', '', ?, null, %1IncomeAmount, "
+                       "%1IncomeAmount, null, %2IncomeAmount, Rem from OtherIncome where %3 = ? "
                        "and IncomeType in (?, ?)")
-            .arg(kind, sign, sign.isEmpty() ? QStringLiteral("-") : QString(), partnerColumn),
-        {partner, in, out});
+            .arg(sign, sign.isEmpty() ? QStringLiteral("-") : QString(), partnerColumn),
+        {kind, partner, in, out});
 }
 
 SqlStatement History(const SqlStatement& rows) {
@@ -271,7 +270,7 @@ SqlStatement History(const SqlStatement& rows) {
                    ") select fDate, PdtCode, PdtName, StyleName, Kind, fGoods, fSettle, fPaid, "
                    "fExtra, fOpen, Balance, Rem, IsSum from (select h.*, sum(fOpen) over (order "
                    "by fDate, Src, RowId rows unbounded preceding) as Balance, '0' as IsSum from "
-                   "h union all select '合计', 0, 0, '', '', '', '', %1, %2, %3, %4, %5, '', "
+                   "h union all select null, 0, 0, '', '', '', '', %1, %2, %3, %4, %5, '', "
                    "null, '1' from h) order by IsSum, fDate, Src, RowId")
                    .arg(BaseDao::SumOrZero(QStringLiteral("fGoods")),
                         BaseDao::SumOrZero(QStringLiteral("fSettle")),
@@ -286,11 +285,11 @@ QString FinanceDao::GetPeriodColumns(const QString& dateColumn, int periodKind) 
     const int count = PeriodColumnCount(periodKind);
     QStringList columns;
     if (dateColumn.isEmpty()) {
-        columns << QStringLiteral("'合计'") << QStringLiteral("''") << QStringLiteral("''");
+        // The total row: the grid names it.
+        columns << QStringLiteral("null") << QStringLiteral("null") << QStringLiteral("null");
     } else {
-        columns << SqlDialect::Year(dateColumn) + QStringLiteral(" || '年'")
-                << SqlDialect::Month(dateColumn) + QStringLiteral(" || '月'")
-                << SqlDialect::Day(dateColumn) + QStringLiteral(" || '日'");
+        columns << SqlDialect::Year(dateColumn) << SqlDialect::Month(dateColumn)
+                << SqlDialect::Day(dateColumn);
     }
     for (int i = 0; i < count; ++i)
         columns[i] += QStringLiteral(" as P%1").arg(i + 1);
@@ -314,30 +313,37 @@ SqlStatement FinanceDao::GetPeriodCondition(const QDate& start, const QDate& end
 SqlStatement FinanceDao::GetIncomeQrySql(const QDate& start, const QDate& end, int periodKind) {
     return Listing(
         {OtherSource(QStringLiteral("a.IncomeAmount"), QStringLiteral("a.IncomeAmount > 0"), false),
-         Sales(QStringLiteral("销售收入"), QStringLiteral("a.ActuallyIncome")),
-         SupplierReturns(QStringLiteral("采购退货回款"), QStringLiteral("a.ActuallyIncome"))},
+         Sales(QCoreApplication::translate("FinanceDao", "销售收入"),
+               QStringLiteral("a.ActuallyIncome")),
+         SupplierReturns(QCoreApplication::translate("FinanceDao", "采购退货回款"),
+                         QStringLiteral("a.ActuallyIncome"))},
         start, end, periodKind);
 }
 
 SqlStatement FinanceDao::GetExpensesQrySql(const QDate& start, const QDate& end, int periodKind) {
     return Listing(
         {OtherSource(QStringLiteral("-a.IncomeAmount"), QStringLiteral("a.IncomeAmount < 0"), true),
-         Purchases(QStringLiteral("采购支出"), QStringLiteral("a.ActuallyPay")),
-         ClientReturns(QStringLiteral("销售退货支出"), QStringLiteral("a.ActuallyPay"))},
+         Purchases(QCoreApplication::translate("FinanceDao", "采购支出"),
+                   QStringLiteral("a.ActuallyPay")),
+         ClientReturns(QCoreApplication::translate("FinanceDao", "销售退货支出"),
+                       QStringLiteral("a.ActuallyPay"))},
         start, end, periodKind);
 }
 
 SqlStatement FinanceDao::GetShouldIncomeQrySql(const QDate& start, const QDate& end,
                                                int periodKind) {
-    return Listing(
-        {SupplierReturns(QStringLiteral("采购退货应收款"), QStringLiteral("a.ShouldIncome")),
-         Sales(QStringLiteral("销售应收款"), QStringLiteral("a.ShouldIncome"))},
-        start, end, periodKind);
+    return Listing({SupplierReturns(QCoreApplication::translate("FinanceDao", "采购退货应收款"),
+                                    QStringLiteral("a.ShouldIncome")),
+                    Sales(QCoreApplication::translate("FinanceDao", "销售应收款"),
+                          QStringLiteral("a.ShouldIncome"))},
+                   start, end, periodKind);
 }
 
 SqlStatement FinanceDao::GetShouldPayQrySql(const QDate& start, const QDate& end, int periodKind) {
-    return Listing({ClientReturns(QStringLiteral("销售退货应付款"), QStringLiteral("a.ShouldPay")),
-                    Purchases(QStringLiteral("采购应付款"), QStringLiteral("a.ShouldPay"))},
+    return Listing({ClientReturns(QCoreApplication::translate("FinanceDao", "销售退货应付款"),
+                                  QStringLiteral("a.ShouldPay")),
+                    Purchases(QCoreApplication::translate("FinanceDao", "采购应付款"),
+                              QStringLiteral("a.ShouldPay"))},
                    start, end, periodKind);
 }
 
@@ -395,7 +401,7 @@ SqlStatement FinanceDao::GetMonthShouldIncomeSql(int year) {
 
 SqlStatement FinanceDao::GetSumIncomeExpenseSql(int year) {
     return SqlStatement(QStringLiteral(
-               "select MonthInc.Id || '月' as MonthName, coalesce(Pay, 0) as Pay, "
+               "select MonthInc.Id as MonthName, coalesce(Pay, 0) as Pay, "
                "coalesce(Income, 0) as Income, coalesce(ShouldPay, 0) as ShouldPay, "
                "coalesce(ShouldIncome, 0) as ShouldIncome from MonthInc left join (")) +
            GetMonthPaySql(year) +
@@ -412,40 +418,41 @@ SqlStatement FinanceDao::GetClientHistorySql(qint64 clientId) {
     const QString client = QStringLiteral("ClientId");
     return History(
         HistoryRows({QStringLiteral("PdtDecRecord"), QStringLiteral("DecDate"),
-                     QStringLiteral("销售收入"), QStringLiteral("a.PdtCount * a.PdtPrice"),
-                     QStringLiteral("a.ActuallyIncome"), QStringLiteral("a.ExtraPay"),
-                     QStringLiteral("a.ShouldIncome")},
+                     QCoreApplication::translate("FinanceDao", "销售收入"),
+                     QStringLiteral("a.PdtCount * a.PdtPrice"), QStringLiteral("a.ActuallyIncome"),
+                     QStringLiteral("a.ExtraPay"), QStringLiteral("a.ShouldIncome")},
                     1, client, clientId) +
         SqlStatement(QStringLiteral(" union all ")) +
         HistoryRows({QStringLiteral("ClientPdtReturn"), QStringLiteral("ReturnDate"),
-                     QStringLiteral("顾客退货支出"), QStringLiteral("-(a.PdtCount * a.PdtPrice)"),
-                     QStringLiteral("-a.ActuallyPay"), QStringLiteral("a.ExtraPay"),
-                     QStringLiteral("-a.ShouldPay")},
+                     QCoreApplication::translate("FinanceDao", "顾客退货支出"),
+                     QStringLiteral("-(a.PdtCount * a.PdtPrice)"), QStringLiteral("-a.ActuallyPay"),
+                     QStringLiteral("a.ExtraPay"), QStringLiteral("-a.ShouldPay")},
                     2, client, clientId) +
         SqlStatement(QStringLiteral(" union all ")) +
         // Only the settlement kinds move the balance.
-        SettlementRows(QStringLiteral("收销售欠款"), QString(), client, clientId,
-                       PdtStockDao::SaleReceivable, PdtStockDao::ClientReturnPayable));
+        SettlementRows(QCoreApplication::translate("FinanceDao", "收销售欠款"), QString(), client,
+                       clientId, PdtStockDao::SaleReceivable, PdtStockDao::ClientReturnPayable));
 }
 
 SqlStatement FinanceDao::GetSupplierHistorySql(qint64 supplierId) {
     const QString supplier = QStringLiteral("SupplierId");
     return History(
         HistoryRows({QStringLiteral("PdtIncRecord"), QStringLiteral("IncDate"),
-                     QStringLiteral("采购支出"), QStringLiteral("a.IncCount * a.IncPrice"),
-                     QStringLiteral("a.ActuallyPay"), QStringLiteral("a.ExtraPay"),
-                     QStringLiteral("a.ShouldPay")},
+                     QCoreApplication::translate("FinanceDao", "采购支出"),
+                     QStringLiteral("a.IncCount * a.IncPrice"), QStringLiteral("a.ActuallyPay"),
+                     QStringLiteral("a.ExtraPay"), QStringLiteral("a.ShouldPay")},
                     1, supplier, supplierId) +
         SqlStatement(QStringLiteral(" union all ")) +
         HistoryRows({QStringLiteral("SupplierPdtReturn"), QStringLiteral("ReturnDate"),
-                     QStringLiteral("采购退货收入"),
+                     QCoreApplication::translate("FinanceDao", "采购退货收入"),
                      QStringLiteral("-(a.ReturnCount * a.ReturnPrice)"),
                      QStringLiteral("-a.ActuallyIncome"), QStringLiteral("a.ExtraPay"),
                      QStringLiteral("-a.ShouldIncome")},
                     2, supplier, supplierId) +
         SqlStatement(QStringLiteral(" union all ")) +
-        SettlementRows(QStringLiteral("付采购欠款"), QStringLiteral("-"), supplier, supplierId,
-                       PdtStockDao::SupplierReturnReceivable, PdtStockDao::PurchasePayable));
+        SettlementRows(QCoreApplication::translate("FinanceDao", "付采购欠款"), QStringLiteral("-"),
+                       supplier, supplierId, PdtStockDao::SupplierReturnReceivable,
+                       PdtStockDao::PurchasePayable));
 }
 
 SqlStatement FinanceDao::GetOpenBalancesSql(bool receivable) {
@@ -459,7 +466,7 @@ SqlStatement FinanceDao::GetOpenBalancesSql(bool receivable) {
             "case when s.ClientId <> -1 then 1 else 2 end as Side from ShouldIncomeAmount s "
             "left join ClientInfo c on s.ClientId <> -1 and c.Id = s.ClientId "
             "left join SupplierInfo p on s.SupplierId <> -1 and p.Id = s.SupplierId where %2 "
-            "union all select '合计', %3, '1', 3 from ShouldIncomeAmount s where %2) "
+            "union all select null, %3, '1', 3 from ShouldIncomeAmount s where %2) "
             "order by IsSum, Side, Party")
             .arg(sign, open, BaseDao::SumOrZero(sign + QStringLiteral("s.ShouldIncomeAmount"))));
 }

@@ -6,6 +6,7 @@
 #include "dao/SqlDialect.h"
 #include "dao/StatisticsDao.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSqlRecord>
 
@@ -22,10 +23,10 @@ using Party = std::pair<qint64, qint64>; // ClientId, SupplierId
 
 QString PartyText(const Party& party) {
     if (party.first != -1)
-        return QStringLiteral("客户(编号 %1)").arg(party.first);
+        return QCoreApplication::translate("LedgerCheck", "客户(编号 %1)").arg(party.first);
     if (party.second != -1)
-        return QStringLiteral("供应商(编号 %1)").arg(party.second);
-    return QStringLiteral("散客");
+        return QCoreApplication::translate("LedgerCheck", "供应商(编号 %1)").arg(party.second);
+    return QCoreApplication::translate("LedgerCheck", "散客");
 }
 
 bool SameMoney(double a, double b) {
@@ -111,12 +112,14 @@ void LedgerCheck::CheckStockValue(QList<Difference>& out) {
         return;
     if (!d.RowMissing && SameMoney(d.Found, stock))
         return;
-    d.Text = d.RowMissing
-                 ? QStringLiteral("没有库存金额的月份记录，现库存合计为 %1").arg(MoneyText(stock))
-                 : QStringLiteral("%1年%2月的库存金额为 %3，现库存合计为 %4")
-                       .arg(d.Year)
-                       .arg(d.Month)
-                       .arg(MoneyText(d.Found), MoneyText(stock));
+    d.Text =
+        d.RowMissing
+            ? QCoreApplication::translate("LedgerCheck", "没有库存金额的月份记录，现库存合计为 %1")
+                  .arg(MoneyText(stock))
+            : QCoreApplication::translate("LedgerCheck", "%1年%2月的库存金额为 %3，现库存合计为 %4")
+                  .arg(d.Year)
+                  .arg(d.Month)
+                  .arg(MoneyText(d.Found), MoneyText(stock));
     out << d;
 }
 
@@ -172,9 +175,11 @@ void LedgerCheck::CheckBalances(QList<Difference>& out) {
             d.Expected = moved;
             d.Found = balance;
             d.RowMissing = !hasBalance;
-            d.Text = hasBalance ? QStringLiteral("%1的余额为 %2，往来记录合计为 %3")
+            d.Text = hasBalance ? QCoreApplication::translate("LedgerCheck",
+                                                              "%1的余额为 %2，往来记录合计为 %3")
                                       .arg(PartyText(party), MoneyText(balance), MoneyText(moved))
-                                : QStringLiteral("%1没有余额记录，往来记录合计为 %2")
+                                : QCoreApplication::translate("LedgerCheck",
+                                                              "%1没有余额记录，往来记录合计为 %2")
                                       .arg(PartyText(party), MoneyText(moved));
             out << d;
         }
@@ -187,7 +192,7 @@ void LedgerCheck::CheckBalances(QList<Difference>& out) {
             d.Expected = balance;
             d.Found = 0;
             d.RowMissing = true;
-            d.Text = QStringLiteral("%1没有月度余额记录，当前余额为 %2")
+            d.Text = QCoreApplication::translate("LedgerCheck", "%1没有月度余额记录，当前余额为 %2")
                          .arg(PartyText(party), MoneyText(balance));
             out << d;
         } else if (!SameMoney(snapshotIt->second.Amount, balance)) {
@@ -197,11 +202,12 @@ void LedgerCheck::CheckBalances(QList<Difference>& out) {
             d.Expected = balance;
             d.Found = snapshotIt->second.Amount;
             d.RowMissing = false;
-            d.Text = QStringLiteral("%1在%2年%3月的余额为 %4，当前余额为 %5")
-                         .arg(PartyText(party))
-                         .arg(d.Year)
-                         .arg(d.Month)
-                         .arg(MoneyText(d.Found), MoneyText(balance));
+            d.Text =
+                QCoreApplication::translate("LedgerCheck", "%1在%2年%3月的余额为 %4，当前余额为 %5")
+                    .arg(PartyText(party))
+                    .arg(d.Year)
+                    .arg(d.Month)
+                    .arg(MoneyText(d.Found), MoneyText(balance));
             out << d;
         }
     }
@@ -247,7 +253,8 @@ void LedgerCheck::CheckCashMonths(QList<Difference>& out) {
         d.Expected = expected;
         d.Found = found;
         d.RowMissing = !kept.count(key);
-        d.Text = QStringLiteral("%1年%2月的收付款合计为 %3，收付款记录合计为 %4")
+        d.Text = QCoreApplication::translate("LedgerCheck",
+                                             "%1年%2月的收付款合计为 %3，收付款记录合计为 %4")
                      .arg(d.Year)
                      .arg(d.Month)
                      .arg(MoneyText(found), MoneyText(expected));
@@ -321,7 +328,8 @@ void LedgerCheck::CheckEquity(QList<Difference>& out) {
         d.Month = month.month();
         d.Expected = expected;
         d.Found = found;
-        d.Text = QStringLiteral("%1年%2月所有者权益变动 %3，利润加调入减调出为 %4")
+        d.Text = QCoreApplication::translate("LedgerCheck",
+                                             "%1年%2月所有者权益变动 %3，利润加调入减调出为 %4")
                      .arg(d.Year)
                      .arg(d.Month)
                      .arg(MoneyText(found), MoneyText(expected));

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace LedgerRules {
 
 namespace {
@@ -21,39 +23,44 @@ QString Limit(double limit) {
 
 void RequireCount(double count, const QString& name) {
     if (!std::isfinite(count) || count <= 0 || count > MaxCount)
-        Refuse(QStringLiteral("%1必须大于0且不超过%2！").arg(name, Limit(MaxCount)));
+        Refuse(QCoreApplication::translate("LedgerRules", "%1必须大于0且不超过%2！")
+                   .arg(name, Limit(MaxCount)));
 }
 
 void RequireNonZeroCount(double count, const QString& name) {
     if (!IsSaneCount(count) || count == 0)
-        Refuse(QStringLiteral("%1不能为0，且绝对值不超过%2！").arg(name, Limit(MaxCount)));
+        Refuse(QCoreApplication::translate("LedgerRules", "%1不能为0，且绝对值不超过%2！")
+                   .arg(name, Limit(MaxCount)));
 }
 
 void RequireStockCount(double count, const QString& name) {
     if (!IsSaneCount(count) || count < 0)
-        Refuse(QStringLiteral("%1不能小于0，且不超过%2！").arg(name, Limit(MaxCount)));
+        Refuse(QCoreApplication::translate("LedgerRules", "%1不能小于0，且不超过%2！")
+                   .arg(name, Limit(MaxCount)));
 }
 
 void RequirePrice(double price, const QString& name) {
     if (!IsSaneMoney(price) || price < 0)
-        Refuse(QStringLiteral("%1不能小于0，且不超过%2！").arg(name, Limit(MaxMoney)));
+        Refuse(QCoreApplication::translate("LedgerRules", "%1不能小于0，且不超过%2！")
+                   .arg(name, Limit(MaxMoney)));
 }
 
 void RequireMoney(double amount, const QString& name) {
     if (!IsSaneMoney(amount))
-        Refuse(QStringLiteral("%1超出允许范围（绝对值不超过%2）！").arg(name, Limit(MaxMoney)));
+        Refuse(QCoreApplication::translate("LedgerRules", "%1超出允许范围（绝对值不超过%2）！")
+                   .arg(name, Limit(MaxMoney)));
 }
 
 const QDate& RequireDate(const QDate& date, const QString& name) {
     if (!date.isValid() || date < FirstDate || date > LastDate)
-        Refuse(QStringLiteral("%1必须是%2至%3之间的有效日期！")
+        Refuse(QCoreApplication::translate("LedgerRules", "%1必须是%2至%3之间的有效日期！")
                    .arg(name, FirstDate.toString(Qt::ISODate), LastDate.toString(Qt::ISODate)));
     return date;
 }
 
 int RequireYear(int year, const QString& name) {
     if (year < FirstDate.year() || year > LastDate.year())
-        Refuse(QStringLiteral("%1必须在%2至%3之间！")
+        Refuse(QCoreApplication::translate("LedgerRules", "%1必须在%2至%3之间！")
                    .arg(name)
                    .arg(FirstDate.year())
                    .arg(LastDate.year()));
@@ -62,13 +69,15 @@ int RequireYear(int year, const QString& name) {
 
 void RequireParty(double open, qint64 partyId, const QString& partyName) {
     if (!IsZeroMoney(open) && partyId < 0)
-        Refuse(QStringLiteral("有未结清的金额，必须选择%1！").arg(partyName));
+        Refuse(QCoreApplication::translate("LedgerRules", "有未结清的金额，必须选择%1！")
+                   .arg(partyName));
 }
 
 void RequireOpenMonth(const QDate& date, const QDate& closedThrough) {
     if (closedThrough.isValid() && date <= closedThrough)
-        Refuse(QStringLiteral("账目已结账至 %1，不能录入或更改 %2 的数据！"
-                              "如需更正，请由系统管理员反结账。")
+        Refuse(QCoreApplication::translate("LedgerRules",
+                                           "账目已结账至 %1，不能录入或更改 %2 的数据！"
+                                           "如需更正，请由系统管理员反结账。")
                    .arg(closedThrough.toString(Qt::ISODate), date.toString(Qt::ISODate)));
 }
 

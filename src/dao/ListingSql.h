@@ -3,7 +3,7 @@
 #include "dao/SqlStatement.h"
 
 // A listing as the query forms build it: the detail rows, then
-// "union all select '合计', ... 1 as IsSum" for the total, then one
+// "union all select null, ... 1 as IsSum" for the total, then one
 // "order by IsSum, ..." for the whole. Grids read the two parts apart: the
 // rows page by page in their own order, the total at once from its aggregate.
 struct ListingSql {

@@ -1,5 +1,6 @@
 #include "dao/LoginInfo.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <stdexcept>
@@ -14,7 +15,9 @@ void LoginInfo::SetPermissions(const QString& authString) {
         const int n = text.toInt(&ok);
         if (!ok)
             throw std::invalid_argument(
-                QStringLiteral("权限字符串中的\"%1\"不是有效的数字").arg(text).toStdString());
+                QCoreApplication::translate("LoginInfo", "权限字符串中的\"%1\"不是有效的数字")
+                    .arg(text)
+                    .toStdString());
         if (n >= 0 && n < FlagCount)
             Permissions[n] = true;
     }

@@ -4,6 +4,7 @@
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -16,10 +17,10 @@ namespace {
 sqlite3* SourceHandle() {
     const QVariant handle = DBMgr::Instance().GetConnection().driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw DbError(QStringLiteral("数据库连接不支持在线备份"));
+        throw DbError(QCoreApplication::translate("OnlineBackup", "数据库连接不支持在线备份"));
     sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
     if (!db)
-        throw DbError(QStringLiteral("数据库没有打开"));
+        throw DbError(QCoreApplication::translate("OnlineBackup", "数据库没有打开"));
     return db;
 }
 
@@ -35,16 +36,21 @@ bool FolderWritable(const QString& folder) {
 DbError WriteFailure(const QString& folder, int code, const QString& detail) {
     switch (code & 0xff) {
     case SQLITE_FULL:
-        return DbError(QStringLiteral("磁盘空间已满，无法写入备份文件夹: %1").arg(folder), {},
-                       code);
+        return DbError(
+            QCoreApplication::translate("OnlineBackup", "磁盘空间已满，无法写入备份文件夹: %1")
+                .arg(folder),
+            {}, code);
     case SQLITE_CANTOPEN:
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return DbError(QStringLiteral("没有写入备份文件夹的权限: %1").arg(folder), {}, code);
+        return DbError(
+            QCoreApplication::translate("OnlineBackup", "没有写入备份文件夹的权限: %1").arg(folder),
+            {}, code);
     default:
-        return DbError(QStringLiteral("无法写入备份文件夹: %1（%2）").arg(folder, detail), {},
-                       code);
+        return DbError(QCoreApplication::translate("OnlineBackup", "无法写入备份文件夹: %1（%2）")
+                           .arg(folder, detail),
+                       {}, code);
     }
 }
 
@@ -55,10 +61,12 @@ OnlineBackup::OnlineBackup(const QString& path) : OnlineBackup(path, SourceHandl
 OnlineBackup::OnlineBackup(const QString& path, sqlite3* source)
     : path_(path), part_(path + QStringLiteral(".part")), folder_(QFileInfo(path).absolutePath()) {
     if (QFileInfo::exists(path_))
-        throw DbError(QStringLiteral("备份文件已存在: %1").arg(path_));
+        throw DbError(QCoreApplication::translate("OnlineBackup", "备份文件已存在: %1").arg(path_));
     if (!FolderWritable(folder_))
-        throw DbError(QStringLiteral("备份文件夹是只读的或没有写入权限: %1").arg(folder_), {},
-                      SQLITE_READONLY);
+        throw DbError(
+            QCoreApplication::translate("OnlineBackup", "备份文件夹是只读的或没有写入权限: %1")
+                .arg(folder_),
+            {}, SQLITE_READONLY);
     RemovePart();
     if (sqlite3_open_v2(QFile::encodeName(part_).constData(), &target_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {

@@ -1,5 +1,7 @@
 #include "dao/OperationLogDao.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -36,16 +38,16 @@ QList<OperationLogEntry> OperationLogDao::Entries() {
 
 QString OperationLogDao::KindName(const QString& kind) {
     if (kind == PeriodClose())
-        return QStringLiteral("结账");
+        return QCoreApplication::translate("OperationLogDao", "结账");
     if (kind == PeriodReopen())
-        return QStringLiteral("反结账");
+        return QCoreApplication::translate("OperationLogDao", "反结账");
     if (kind == OpeningCash())
-        return QStringLiteral("修改期初现金");
+        return QCoreApplication::translate("OperationLogDao", "修改期初现金");
     if (kind == DataImport())
-        return QStringLiteral("数据导入");
+        return QCoreApplication::translate("OperationLogDao", "数据导入");
     if (kind == DocumentVoid())
-        return QStringLiteral("单据作废");
+        return QCoreApplication::translate("OperationLogDao", "单据作废");
     if (kind == NegativeStock())
-        return QStringLiteral("负库存设置");
+        return QCoreApplication::translate("OperationLogDao", "负库存设置");
     return kind;
 }

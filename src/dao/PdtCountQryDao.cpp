@@ -41,7 +41,7 @@ SqlStatement PdtCountQryDao::GetPdtCountQrySql(const PdtDefineInfo& record,
                "left join ProductDefine b on b.PdtCode = a.PdtCode "
                "left join PdtStyleStringMap c on c.PdtStyleString = a.PdtStyleString where")) +
            condition +
-           SqlStatement(QStringLiteral(" union all select '合计', '', '', ") +
+           SqlStatement(QStringLiteral(" union all select null, '', '', ") +
                         SumOrZero(QStringLiteral("a.PdtCount")) + QStringLiteral(", null, ") +
                         SumOrZero(QStringLiteral("a.PdtCount * a.PdtPrice")) +
                         QStringLiteral(", '', '1' as IsSum, -1, '' from PdtCount a where")) +

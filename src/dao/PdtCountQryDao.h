@@ -25,7 +25,8 @@ public:
     // product: the rows matching the chosen values, "-1" for any). Rows with
     // no or negative stock are listed; a variant that was never named is
     // listed with an empty name. The total row carries the sum of counts and
-    // of values; its average cost is empty (a sum of prices means nothing).
+    // of values, PdtCode null; its average cost is empty (a sum of prices
+    // means nothing).
     static SqlStatement GetPdtCountQrySql(const PdtDefineInfo& record, const QStringList& chosenIds,
                                           const Sort& sort);
     static SqlStatement GetPdtCountQrySql(const PdtDefineInfo& record,

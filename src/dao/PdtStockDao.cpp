@@ -8,6 +8,7 @@
 #include "dao/StyleStrings.h"
 #include "dao/Transaction.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -64,7 +65,7 @@ SqlStatement InventoryListing(const QString& table, const QString& dateColumn, c
                        "left join SysUser d on d.Id = a.OperatorId where %3%4")
             .arg(count, table, SqlDialect::DateRange(QStringLiteral("a.") + dateColumn), condition);
     const QString total =
-        QStringLiteral(" union all select '合计', '', '', %1, '', %2, '', '', '1' as IsSum "
+        QStringLiteral(" union all select null, '', '', %1, '', %2, '', '', '1' as IsSum "
                        "from %3 a where %4%5")
             .arg(BaseDao::SumOrZero(count),
                  BaseDao::SumOrZero(count + QStringLiteral(" * a.PdtPrice")), table,
@@ -329,9 +330,11 @@ void PdtStockDao::RequireProduct(const QString& pdtCode) {
         QStringLiteral("select SortFlg from ProductDefine where PdtCode = ?");
     const QVariant sortFlg = Scalar(SqlStatement(find, {NotNull(pdtCode)}));
     if (!sortFlg.isValid())
-        throw DbError(QStringLiteral("商品编号 %1 不存在！").arg(pdtCode));
+        throw DbError(
+            QCoreApplication::translate("PdtStockDao", "商品编号 %1 不存在！").arg(pdtCode));
     if (sortFlg.toInt() != 0)
-        throw DbError(QStringLiteral("%1 是商品类别，不是商品！").arg(pdtCode));
+        throw DbError(
+            QCoreApplication::translate("PdtStockDao", "%1 是商品类别，不是商品！").arg(pdtCode));
 }
 
 double PdtStockDao::SetStock(const QString& pdtCode, const QString& pdtStyleString,
@@ -340,10 +343,12 @@ double PdtStockDao::SetStock(const QString& pdtCode, const QString& pdtStyleStri
     // A near-zero count after a purchase into negative stock divides the
     // average into nonsense; refuse it rather than store it for ever.
     if (!IsSaneCount(count) || !IsSaneMoney(price))
-        throw DbError(QStringLiteral("过账后的库存数量或成本价超出允许范围，未保存！"));
+        throw DbError(QCoreApplication::translate(
+            "PdtStockDao", "过账后的库存数量或成本价超出允许范围，未保存！"));
     if (count < before.Count && count < 0 && !IsZeroCount(count) &&
         !BooksDao::ReadAllowsNegativeStock(*this))
-        throw DbError(QStringLiteral("库存不足(当前库存 %1)，系统设置不允许负库存，未保存！")
+        throw DbError(QCoreApplication::translate(
+                          "PdtStockDao", "库存不足(当前库存 %1)，系统设置不允许负库存，未保存！")
                           .arg(QString::number(before.Count, 'g', 12)));
     SetPdtCount(pdtCode, pdtStyleString, count, price);
     const double value = count * price;
@@ -392,14 +397,15 @@ void PdtStockDao::RequireOpenMonth(const QDate& date) {
 
 void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
     using namespace LedgerRules;
-    const QDate& date = RequireDate(p.IncDate, QStringLiteral("进货日期"));
-    RequireCount(p.IncCount, QStringLiteral("进货数量"));
-    RequirePrice(p.IncPrice, QStringLiteral("进货单价"));
-    RequireMoney(p.IncCount * p.IncPrice, QStringLiteral("进货金额"));
-    RequireMoney(p.ExtraPay, QStringLiteral("额外费用"));
-    RequireMoney(p.ActuallyPay, QStringLiteral("实付金额"));
+    const QDate& date =
+        RequireDate(p.IncDate, QCoreApplication::translate("PdtStockDao", "进货日期"));
+    RequireCount(p.IncCount, QCoreApplication::translate("PdtStockDao", "进货数量"));
+    RequirePrice(p.IncPrice, QCoreApplication::translate("PdtStockDao", "进货单价"));
+    RequireMoney(p.IncCount * p.IncPrice, QCoreApplication::translate("PdtStockDao", "进货金额"));
+    RequireMoney(p.ExtraPay, QCoreApplication::translate("PdtStockDao", "额外费用"));
+    RequireMoney(p.ActuallyPay, QCoreApplication::translate("PdtStockDao", "实付金额"));
     const double unpaid = PurchaseOpen(p);
-    RequireParty(unpaid, p.SupplierId, QStringLiteral("供应商"));
+    RequireParty(unpaid, p.SupplierId, QCoreApplication::translate("PdtStockDao", "供应商"));
     Transaction transaction;
     RequireOpenMonth(date);
     RequireProduct(p.PdtCode);
@@ -422,14 +428,16 @@ void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
 
 void PdtStockDao::AddSupplierPdtReturn(const SupplierReturn& r) {
     using namespace LedgerRules;
-    const QDate& date = RequireDate(r.ReturnDate, QStringLiteral("退货日期"));
-    RequireCount(r.ReturnCount, QStringLiteral("退货数量"));
-    RequirePrice(r.ReturnPrice, QStringLiteral("退货单价"));
-    RequireMoney(r.ReturnCount * r.ReturnPrice, QStringLiteral("退货金额"));
-    RequireMoney(r.ExtraPay, QStringLiteral("额外费用"));
-    RequireMoney(r.ActuallyIncome, QStringLiteral("实收金额"));
+    const QDate& date =
+        RequireDate(r.ReturnDate, QCoreApplication::translate("PdtStockDao", "退货日期"));
+    RequireCount(r.ReturnCount, QCoreApplication::translate("PdtStockDao", "退货数量"));
+    RequirePrice(r.ReturnPrice, QCoreApplication::translate("PdtStockDao", "退货单价"));
+    RequireMoney(r.ReturnCount * r.ReturnPrice,
+                 QCoreApplication::translate("PdtStockDao", "退货金额"));
+    RequireMoney(r.ExtraPay, QCoreApplication::translate("PdtStockDao", "额外费用"));
+    RequireMoney(r.ActuallyIncome, QCoreApplication::translate("PdtStockDao", "实收金额"));
     const double owed = SupplierReturnOpen(r);
-    RequireParty(owed, r.SupplierId, QStringLiteral("供应商"));
+    RequireParty(owed, r.SupplierId, QCoreApplication::translate("PdtStockDao", "供应商"));
     Transaction transaction;
     RequireOpenMonth(date);
     RequireProduct(r.PdtCode);
@@ -450,14 +458,15 @@ void PdtStockDao::AddSupplierPdtReturn(const SupplierReturn& r) {
 
 void PdtStockDao::AddPdtDecRecord(const Sale& s) {
     using namespace LedgerRules;
-    const QDate& date = RequireDate(s.DecDate, QStringLiteral("销售日期"));
-    RequireCount(s.PdtCount, QStringLiteral("销售数量"));
-    RequirePrice(s.PdtPrice, QStringLiteral("销售单价"));
-    RequireMoney(s.PdtCount * s.PdtPrice, QStringLiteral("销售金额"));
-    RequireMoney(s.ExtraPay, QStringLiteral("额外费用"));
-    RequireMoney(s.ActuallyIncome, QStringLiteral("实收金额"));
+    const QDate& date =
+        RequireDate(s.DecDate, QCoreApplication::translate("PdtStockDao", "销售日期"));
+    RequireCount(s.PdtCount, QCoreApplication::translate("PdtStockDao", "销售数量"));
+    RequirePrice(s.PdtPrice, QCoreApplication::translate("PdtStockDao", "销售单价"));
+    RequireMoney(s.PdtCount * s.PdtPrice, QCoreApplication::translate("PdtStockDao", "销售金额"));
+    RequireMoney(s.ExtraPay, QCoreApplication::translate("PdtStockDao", "额外费用"));
+    RequireMoney(s.ActuallyIncome, QCoreApplication::translate("PdtStockDao", "实收金额"));
     const double owed = SaleOpen(s);
-    RequireParty(owed, s.ClientId, QStringLiteral("客户"));
+    RequireParty(owed, s.ClientId, QCoreApplication::translate("PdtStockDao", "客户"));
     Transaction transaction;
     RequireOpenMonth(date);
     RequireProduct(s.PdtCode);
@@ -477,14 +486,15 @@ void PdtStockDao::AddPdtDecRecord(const Sale& s) {
 
 void PdtStockDao::AddClientPdtReturn(const ClientReturn& r) {
     using namespace LedgerRules;
-    const QDate& date = RequireDate(r.ReturnDate, QStringLiteral("退货日期"));
-    RequireCount(r.PdtCount, QStringLiteral("退货数量"));
-    RequirePrice(r.PdtPrice, QStringLiteral("退货单价"));
-    RequireMoney(r.PdtCount * r.PdtPrice, QStringLiteral("退货金额"));
-    RequireMoney(r.ExtraPay, QStringLiteral("额外费用"));
-    RequireMoney(r.ActuallyPay, QStringLiteral("实付金额"));
+    const QDate& date =
+        RequireDate(r.ReturnDate, QCoreApplication::translate("PdtStockDao", "退货日期"));
+    RequireCount(r.PdtCount, QCoreApplication::translate("PdtStockDao", "退货数量"));
+    RequirePrice(r.PdtPrice, QCoreApplication::translate("PdtStockDao", "退货单价"));
+    RequireMoney(r.PdtCount * r.PdtPrice, QCoreApplication::translate("PdtStockDao", "退货金额"));
+    RequireMoney(r.ExtraPay, QCoreApplication::translate("PdtStockDao", "额外费用"));
+    RequireMoney(r.ActuallyPay, QCoreApplication::translate("PdtStockDao", "实付金额"));
     const double owed = ClientReturnOpen(r);
-    RequireParty(owed, r.ClientId, QStringLiteral("客户"));
+    RequireParty(owed, r.ClientId, QCoreApplication::translate("PdtStockDao", "客户"));
     Transaction transaction;
     RequireOpenMonth(date);
     RequireProduct(r.PdtCode);
@@ -506,11 +516,12 @@ void PdtStockDao::AddClientPdtReturn(const ClientReturn& r) {
 
 void PdtStockDao::AddPdtLoss(const Loss& l) {
     using namespace LedgerRules;
-    const QDate& date = RequireDate(l.LossDate, QStringLiteral("报损日期"));
-    RequireCount(l.PdtCount, QStringLiteral("报损数量"));
+    const QDate& date =
+        RequireDate(l.LossDate, QCoreApplication::translate("PdtStockDao", "报损日期"));
+    RequireCount(l.PdtCount, QCoreApplication::translate("PdtStockDao", "报损数量"));
     // The shown cost price, not a typed one: an average over negative stock may be below 0.
-    RequireMoney(l.PdtPrice, QStringLiteral("成本价"));
-    RequireMoney(l.PdtCount * l.PdtPrice, QStringLiteral("报损金额"));
+    RequireMoney(l.PdtPrice, QCoreApplication::translate("PdtStockDao", "成本价"));
+    RequireMoney(l.PdtCount * l.PdtPrice, QCoreApplication::translate("PdtStockDao", "报损金额"));
     Transaction transaction;
     RequireOpenMonth(date);
     RequireProduct(l.PdtCode);
@@ -526,11 +537,12 @@ void PdtStockDao::AddPdtLoss(const Loss& l) {
 
 void PdtStockDao::AddPdtChange(const Transfer& t) {
     using namespace LedgerRules;
-    const QDate& date = RequireDate(t.ChangeDate, QStringLiteral("调拨日期"));
+    const QDate& date =
+        RequireDate(t.ChangeDate, QCoreApplication::translate("PdtStockDao", "调拨日期"));
     // A transfer out arrives with its count negated.
-    RequireNonZeroCount(t.PdtCount, QStringLiteral("调拨数量"));
-    RequirePrice(t.PdtPrice, QStringLiteral("调拨单价"));
-    RequireMoney(t.PdtCount * t.PdtPrice, QStringLiteral("调拨金额"));
+    RequireNonZeroCount(t.PdtCount, QCoreApplication::translate("PdtStockDao", "调拨数量"));
+    RequirePrice(t.PdtPrice, QCoreApplication::translate("PdtStockDao", "调拨单价"));
+    RequireMoney(t.PdtCount * t.PdtPrice, QCoreApplication::translate("PdtStockDao", "调拨金额"));
     Transaction transaction;
     RequireOpenMonth(date);
     RequireProduct(t.PdtCode);
@@ -547,10 +559,10 @@ void PdtStockDao::AddPdtChange(const Transfer& t) {
 
 void PdtStockDao::UpdatePdtCount(const Correction& c) {
     using namespace LedgerRules;
-    const QDate& date = RequireDate(c.Date, QStringLiteral("修改日期"));
-    RequireStockCount(c.PdtCount, QStringLiteral("库存数量"));
-    RequirePrice(c.PdtPrice, QStringLiteral("成本价"));
-    RequireMoney(c.PdtCount * c.PdtPrice, QStringLiteral("库存金额"));
+    const QDate& date = RequireDate(c.Date, QCoreApplication::translate("PdtStockDao", "修改日期"));
+    RequireStockCount(c.PdtCount, QCoreApplication::translate("PdtStockDao", "库存数量"));
+    RequirePrice(c.PdtPrice, QCoreApplication::translate("PdtStockDao", "成本价"));
+    RequireMoney(c.PdtCount * c.PdtPrice, QCoreApplication::translate("PdtStockDao", "库存金额"));
     Transaction transaction;
     RequireOpenMonth(date);
     RequireProduct(c.PdtCode);
@@ -587,16 +599,17 @@ void PdtStockDao::UpdatePdtCount(const Correction& c) {
 
 void PdtStockDao::AddOtherIncome(const OtherIncomeItem& item) {
     using namespace LedgerRules;
-    const QDate& date = RequireDate(item.IncomeDate, QStringLiteral("收支日期"));
-    RequireMoney(item.IncomeAmount, QStringLiteral("金额"));
+    const QDate& date =
+        RequireDate(item.IncomeDate, QCoreApplication::translate("PdtStockDao", "收支日期"));
+    RequireMoney(item.IncomeAmount, QCoreApplication::translate("PdtStockDao", "金额"));
     const double amount = RoundMoney(item.IncomeAmount);
     const int type = item.IncomeType;
     const bool supplier = type == SupplierReturnReceivable || type == PurchasePayable;
     const bool client = type == SaleReceivable || type == ClientReturnPayable;
     if (supplier)
-        RequireParty(amount, item.SupplierId, QStringLiteral("供应商"));
+        RequireParty(amount, item.SupplierId, QCoreApplication::translate("PdtStockDao", "供应商"));
     if (client)
-        RequireParty(amount, item.ClientId, QStringLiteral("客户"));
+        RequireParty(amount, item.ClientId, QCoreApplication::translate("PdtStockDao", "客户"));
     Transaction transaction;
     RequireOpenMonth(date);
     InsertRecord(QStringLiteral("OtherIncome"),
@@ -673,21 +686,21 @@ void PdtStockDao::ReverseRecord(const QString& table, qint64 recordId, const QDa
                                 const QString& rem) {
     const TradeTable* t = TradeTableOf(table);
     if (!t)
-        throw DbError(QStringLiteral("无法冲销该记录"));
-    LedgerRules::RequireDate(date, QStringLiteral("冲销日期"));
+        throw DbError(QCoreApplication::translate("PdtStockDao", "无法冲销该记录"));
+    LedgerRules::RequireDate(date, QCoreApplication::translate("PdtStockDao", "冲销日期"));
     Transaction transaction;
     RequireOpenMonth(date);
     QSqlQuery row(Connection);
     OpenSql(row,
             SqlStatement(QStringLiteral("select * from %1 where Id = ?").arg(table), {recordId}));
     if (!row.next())
-        throw DbError(QStringLiteral("要冲销的记录不存在"));
+        throw DbError(QCoreApplication::translate("PdtStockDao", "要冲销的记录不存在"));
     const QSqlRecord record = row.record();
     auto number = [&](const char* column) {
         return *column ? row.value(QLatin1String(column)).toDouble() : 0.0;
     };
     if (date < SqlDialect::DateFromText(row.value(QLatin1String(t->Date)).toString()))
-        throw DbError(QStringLiteral("冲销日期不能早于原记录的日期"));
+        throw DbError(QCoreApplication::translate("PdtStockDao", "冲销日期不能早于原记录的日期"));
     const QString code = row.value(QStringLiteral("PdtCode")).toString();
     const QString style = row.value(QStringLiteral("PdtStyleString")).toString();
     const double count = number(t->Count);

@@ -182,7 +182,7 @@ public:
 
     // Inventory record listings of a date range (both days included): PdtCode,
     // PdtName, StyleName (the specification's name), Count, Price (unit cost),
-    // Value, Operator, Rem, IsSum; the last row is the total labelled "合计".
+    // Value, Operator, Rem, IsSum; the last row is the total (PdtCode null).
     static SqlStatement GetPdtLossQrySql(const QDate& from, const QDate& to);
     static SqlStatement GetPdtImportQrySql(const QDate& from, const QDate& to);
     static SqlStatement GetPdtExportQrySql(const QDate& from, const QDate& to);

@@ -2,6 +2,7 @@
 
 #include "dao/DbError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 #include <QSqlError>
@@ -41,7 +42,8 @@ const QList<Object>& Expected() {
     static const QList<Object> objects = [] {
         QFile file(QStringLiteral(":/sql/schema.sql"));
         if (!file.open(QIODevice::ReadOnly))
-            throw DbError(QStringLiteral("缺少数据库结构文件 %1").arg(file.fileName()));
+            throw DbError(QCoreApplication::translate("SchemaObjects", "缺少数据库结构文件 %1")
+                              .arg(file.fileName()));
         sqlite3* db = nullptr;
         sqlite3_open(":memory:", &db);
         QList<Object> result;
@@ -88,11 +90,11 @@ const Object* Find(const QList<Object>& objects, const Object& like) {
 
 QString Kind(const QString& type) {
     if (type == QLatin1String("table"))
-        return QStringLiteral("表");
+        return QCoreApplication::translate("SchemaObjects", "表");
     if (type == QLatin1String("view"))
-        return QStringLiteral("视图");
+        return QCoreApplication::translate("SchemaObjects", "视图");
     if (type == QLatin1String("index"))
-        return QStringLiteral("索引");
+        return QCoreApplication::translate("SchemaObjects", "索引");
     return type;
 }
 
@@ -120,11 +122,13 @@ Comparison Compare(QSqlDatabase& db) {
 
 QString Comparison::Refusal() const {
     if (!ForeignTriggers.isEmpty())
-        return QStringLiteral("数据库文件含有本系统没有建立的触发器: %1。"
-                              "触发器会在每次保存时自动修改数据，为保护您的数据，拒绝打开该文件")
+        return QCoreApplication::translate(
+                   "SchemaObjects",
+                   "数据库文件含有本系统没有建立的触发器: %1。"
+                   "触发器会在每次保存时自动修改数据，为保护您的数据，拒绝打开该文件")
             .arg(ForeignTriggers.join(QStringLiteral("、")));
     if (!MissingTriggers.isEmpty())
-        return QStringLiteral("数据库文件缺少触发器: %1")
+        return QCoreApplication::translate("SchemaObjects", "数据库文件缺少触发器: %1")
             .arg(MissingTriggers.join(QStringLiteral("、")));
     return {};
 }
@@ -132,8 +136,9 @@ QString Comparison::Refusal() const {
 QString Comparison::Note() const {
     if (ForeignOthers.isEmpty())
         return {};
-    return QStringLiteral("数据库文件含有本系统没有建立的对象: %1。本系统不会使用它们；"
-                          "如果不是您自己添加的，请检查该数据库文件的来源。")
+    return QCoreApplication::translate(
+               "SchemaObjects", "数据库文件含有本系统没有建立的对象: %1。本系统不会使用它们；"
+                                "如果不是您自己添加的，请检查该数据库文件的来源。")
         .arg(ForeignOthers.join(QStringLiteral("、")));
 }
 

@@ -3,6 +3,7 @@
 #include "dao/DbError.h"
 #include "dao/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -87,7 +88,9 @@ int Run(QSqlDatabase& db, const QList<Step>& steps,
     const int latest = Latest(steps);
     if (start > latest)
         throw DbError(
-            QStringLiteral("数据库结构版本 %1 比程序所知的版本 %2 新").arg(start).arg(latest));
+            QCoreApplication::translate("SchemaUpgrade", "数据库结构版本 %1 比程序所知的版本 %2 新")
+                .arg(start)
+                .arg(latest));
     if (start == latest)
         return start;
     beforeFirst(start);
@@ -100,10 +103,13 @@ int Run(QSqlDatabase& db, const QList<Step>& steps,
             Exec(db, SqlDialect::SetSchemaVersion(step.From + 1));
             transaction.Commit();
         } catch (const DbError& e) {
-            throw DbError(QStringLiteral("数据库升级第 %1 步（版本 %1 → %2：%3）失败：%4")
+            throw DbError(QCoreApplication::translate(
+                              "SchemaUpgrade", "数据库升级第 %1 步（版本 %1 → %2：%3）失败：%4")
                               .arg(step.From)
                               .arg(step.From + 1)
-                              .arg(step.Title, e.Text()),
+                              .arg(QCoreApplication::translate("UpgradeSteps",
+                                                               step.Title.toUtf8().constData()),
+                                   e.Text()),
                           e.Sql(), e.Code());
         }
     }

@@ -17,7 +17,7 @@ namespace SchemaUpgrade {
 
 struct Step {
     int From = 0;        // the version this step upgrades
-    QString Title;       // what it changes, in the messages about it
+    QString Title;       // what it changes (source text, translated where shown)
     QStringList Tables;  // the tables it adds
     QStringList Columns; // the columns it adds to older tables, "Table.Column"
     // The step's statements; throws DbError. Runs inside the step's transaction.

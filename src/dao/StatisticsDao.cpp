@@ -4,6 +4,7 @@
 #include "dao/PdtStyleDao.h"
 #include "dao/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 // --- charts
@@ -254,7 +255,7 @@ SqlStatement ProfitMonths(int year, const QString& first) {
 } // namespace
 
 SqlStatement StatisticsDao::GetProfitTblSql(int year) {
-    return ProfitMonths(year, QStringLiteral("a.Id || '月' as Mon"));
+    return ProfitMonths(year, QStringLiteral("a.Id as Mon"));
 }
 
 SqlStatement StatisticsDao::GetProfitByMonthSql(int year) {
@@ -368,7 +369,9 @@ SqlStatement BalanceRow(const QString& label, int year, int month, const Opening
 SqlStatement StatisticsDao::GetAssetsLiabilitiesSql(int openYear, int openMonth, int closeYear,
                                                     int closeMonth,
                                                     const OpeningCashInfo& opening) {
-    return BalanceRow(QStringLiteral("期初"), openYear, openMonth, opening) +
+    return BalanceRow(QCoreApplication::translate("StatisticsDao", "期初"), openYear, openMonth,
+                      opening) +
            SqlStatement(QStringLiteral(" union all ")) +
-           BalanceRow(QStringLiteral("期末"), closeYear, closeMonth, opening);
+           BalanceRow(QCoreApplication::translate("StatisticsDao", "期末"), closeYear, closeMonth,
+                      opening);
 }

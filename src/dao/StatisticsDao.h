@@ -66,7 +66,7 @@ public:
     static SqlStatement GetMonthCostAdjustSql(int year); // CostAdjust (±)
     // Changes of the stock value by stock corrections.
     static SqlStatement GetMonthCountDiffSql(int year); // CountDiff (±)
-    // Twelve rows: month label, c1..c11 (each carrying its sign) and Profit,
+    // Twelve rows: month (Mon, 1-12), c1..c11 (each carrying its sign) and Profit,
     // their sum; 0 where a month has nothing. c10 is the cost adjustments,
     // c11 the counting differences.
     static SqlStatement GetProfitTblSql(int year);

@@ -7,6 +7,7 @@
 #include "dao/SqlDialect.h"
 #include "dao/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QSqlRecord>
@@ -350,7 +351,7 @@ void SysDao::DeleteAuthGroup(qint64 id) {
 }
 
 QString SysDao::GroupInUseText() {
-    return QStringLiteral("此权限组正在被使用,不能被删除!");
+    return QCoreApplication::translate("SysDao", "此权限组正在被使用,不能被删除!");
 }
 
 QList<AdminInfo> SysDao::GetAdmins() {
@@ -502,9 +503,9 @@ void SysDao::DeleteSysUserOf(qint64 sysUserId) {
 
 void SysDao::SetWorkDays(int year, int month, int days) {
     const QString column = MonthColumn(month);
-    LedgerRules::RequireYear(year, QStringLiteral("考勤年份"));
+    LedgerRules::RequireYear(year, QCoreApplication::translate("SysDao", "考勤年份"));
     if (days < 0 || days > 31)
-        throw DbError(QStringLiteral("考勤天数必须在0到31之间!"));
+        throw DbError(QCoreApplication::translate("SysDao", "考勤天数必须在0到31之间!"));
     Transaction transaction;
     const QVariant id = Scalar({QStringLiteral("select Id from WorkDays where YY = ?"), {year}});
     if (!id.isValid())
@@ -522,11 +523,9 @@ int SysDao::GetWorkDays(int year, int month) {
 }
 
 SqlStatement SysDao::WorkDaysSql() {
-    QString text = QStringLiteral("select cast(YY as text) || '年' as YearText");
+    QString text = QStringLiteral("select YY as YearText");
     for (int month = 1; month <= 12; ++month)
-        text += QStringLiteral(", case when Mon%1 is null then '未设置' "
-                               "else cast(Mon%1 as text) || '天' end as Mon%1")
-                    .arg(month);
+        text += QStringLiteral(", Mon%1").arg(month);
     text += QStringLiteral(", YY from WorkDays order by YY");
     return {text};
 }

@@ -107,8 +107,8 @@ public:
     // The planned working days of the month as set (0 included), -1 when the
     // year has no row or the month is not set.
     int GetWorkDays(int year, int month);
-    // One row per year: YearText ("2024年"), Mon1 … Mon12 ("21天" or
-    // "未设置"), YY (the year).
+    // One row per year: YearText (the year), Mon1 … Mon12 (the days, null
+    // when not set), YY (the year).
     static SqlStatement WorkDaysSql();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "dao/DES.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -94,6 +95,8 @@ int DecodeInt(const QString& digits) {
     bool ok = false;
     const int n = text.toInt(&ok);
     if (!ok)
-        throw std::invalid_argument(QStringLiteral("'%1' 不是有效的整数").arg(text).toStdString());
+        throw std::invalid_argument(QCoreApplication::translate("TextCipher", "'%1' 不是有效的整数")
+                                        .arg(text)
+                                        .toStdString());
     return n;
 }

@@ -4,6 +4,7 @@
 
 #include "dao/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSqlQuery>
 
@@ -181,18 +182,19 @@ void VariantSettings(QSqlDatabase& db) {
 const QList<Step>& Steps() {
     static const QList<Step> steps = {
         {1,
-         QStringLiteral("成本调整、盘点差异、操作日志、期初现金与结账"),
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("UpgradeSteps", "成本调整、盘点差异、操作日志、期初现金与结账")),
          {QStringLiteral("CashMonth"), QStringLiteral("PdtCostAdjust"),
           QStringLiteral("PdtCountCorrect"), QStringLiteral("OperationLog")},
          {},
          BooksThatReconcile},
         {2,
-         QStringLiteral("多行单据与单据编号"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("UpgradeSteps", "多行单据与单据编号")),
          {QStringLiteral("TradeDoc"), QStringLiteral("TradeDocLine"), QStringLiteral("DocCounter")},
          {},
          TradeDocuments},
         {3,
-         QStringLiteral("零售价、最低库存与补货数量"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("UpgradeSteps", "零售价、最低库存与补货数量")),
          {QStringLiteral("PdtVariantSetting")},
          {},
          VariantSettings},

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString Table = QStringLiteral("PdtVariantSetting");
@@ -60,10 +62,13 @@ QList<VariantSetting> VariantSettingDao::ReadProduct(const QString& pdtCode) {
 
 void VariantSettingDao::Write(const VariantSetting& setting) {
     if (setting.RetailPrice)
-        LedgerRules::RequirePrice(*setting.RetailPrice, QStringLiteral("零售价"));
+        LedgerRules::RequirePrice(*setting.RetailPrice,
+                                  QCoreApplication::translate("VariantSettingDao", "零售价"));
     if (setting.MinCount)
-        LedgerRules::RequireStockCount(*setting.MinCount, QStringLiteral("最低库存"));
-    LedgerRules::RequireStockCount(setting.ReorderCount, QStringLiteral("补货数量"));
+        LedgerRules::RequireStockCount(
+            *setting.MinCount, QCoreApplication::translate("VariantSettingDao", "最低库存"));
+    LedgerRules::RequireStockCount(setting.ReorderCount,
+                                   QCoreApplication::translate("VariantSettingDao", "补货数量"));
     Transaction transaction;
     ExecSql(
         QStringLiteral("delete from PdtVariantSetting where PdtCode = ? and PdtStyleString = ?"),

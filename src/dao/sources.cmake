@@ -54,3 +54,6 @@ vendalo_sources(vendalo_core
 vendalo_sources(vendalo_core
     PostgresSchema.cpp
     ServerDatabase.cpp)
+
+vendalo_sources(vendalo_core
+    ShopDao.cpp)

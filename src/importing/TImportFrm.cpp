@@ -233,7 +233,7 @@ void TImportFrm::FillColumns() {
     for (int row = 0; row < fields.size(); ++row) {
         const ImportField& field = fields.at(row);
         auto* title =
-            new QTableWidgetItem(field.Required ? field.Title + tr("（必填）") : field.Title);
+            new QTableWidgetItem(field.Required ? tr("%1（必填）").arg(field.Title) : field.Title);
         title->setData(Qt::UserRole, field.Key);
         columns_->setItem(row, 0, title);
         auto* choice = new QComboBox(columns_);
@@ -300,7 +300,7 @@ void TImportFrm::ShowReport(const ImportReport& report) {
     model_->SetReport(report);
     summary_->setText(data_.Encoding.isEmpty()
                           ? report.Summary()
-                          : report.Summary() + tr("（CSV文件按%1编码读取）").arg(data_.Encoding));
+                          : tr("%1（CSV文件按%2编码读取）").arg(report.Summary(), data_.Encoding));
     export_->setEnabled(model_->rowCount() > 0);
 }
 
@@ -357,8 +357,8 @@ void TImportFrm::ExportReport() {
 
 void TImportFrm::SaveTemplate() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested = QDir(folder).filePath(ImportKinds::Title(Kind()) + tr("导入模板") +
-                                                    QStringLiteral(".xlsx"));
+    const QString suggested = QDir(folder).filePath(
+        tr("%1导入模板").arg(ImportKinds::Title(Kind())) + QStringLiteral(".xlsx"));
     const QString path = Dialogs::Current().SaveFile(tr("保存导入模板"), suggested,
                                                      tr("Excel文件 (*.xlsx);;CSV文件 (*.csv)"));
     if (path.isEmpty())
@@ -367,5 +367,5 @@ void TImportFrm::SaveTemplate() {
     if (error.isEmpty())
         Dialogs::Info(tr("模板已保存。"));
     else
-        Dialogs::Warn(tr("模板未能保存：") + error);
+        Dialogs::Warn(tr("模板未能保存：%1").arg(error));
 }

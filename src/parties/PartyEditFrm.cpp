@@ -1,5 +1,6 @@
 #include "parties/PartyEditFrm.h"
 
+#include "core/messages/Messages.h"
 #include "parties/PartyInfoEditFrm.h"
 #include "parties/TClientMailFrm.h"
 #include "shell/ComboFill.h"
@@ -48,7 +49,7 @@ PartyEditFrm::PartyEditFrm(const Texts& texts, QWidget* parent) : QDialog(parent
     auto* filters = new QHBoxLayout;
     filters->setContentsMargins(10, 2, 10, 2);
     filters->setSpacing(6);
-    auto* filterLabel = new QLabel(QStringLiteral("过滤器："), this);
+    auto* filterLabel = new QLabel(tr("过滤器："), this);
     filterLabel->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
     filters->addWidget(filterLabel);
     source_ = new QComboBox(this);
@@ -68,7 +69,7 @@ PartyEditFrm::PartyEditFrm(const Texts& texts, QWidget* parent) : QDialog(parent
         filters->addWidget(caption);
         filters->addWidget(input);
     }
-    auto* filter = new TMyButton1(0, this, QStringLiteral("过滤"), [this] { Refresh(); });
+    auto* filter = new TMyButton1(0, this, tr("过滤"), [this] { Refresh(); });
     filters->addSpacing(8);
     filters->addWidget(filter);
     filters->addStretch(1);
@@ -184,7 +185,7 @@ void PartyEditFrm::DeleteClicked() {
     const qint64 id = CurrentId();
     if (id == -1)
         return;
-    if (!Dialogs::Current().Question(QStringLiteral("确认删除"), texts_.DeleteQuestion))
+    if (!Dialogs::Current().Question(Messages::ConfirmDeleteTitle(), texts_.DeleteQuestion))
         return;
     if (HasOpenBalance(id)) {
         Dialogs::Warn(texts_.OpenBalance);

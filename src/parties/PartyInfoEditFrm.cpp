@@ -79,7 +79,7 @@ PartyInfoEditFrm::PartyInfoEditFrm(const QList<Line>& lines, const Titles& title
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    confirm_ = new TMyButton1(0, this, QStringLiteral("确认增加"), [this] { Confirm(); });
+    confirm_ = new TMyButton1(0, this, tr("确认增加"), [this] { Confirm(); });
     confirm_->SetDefault(true);
     buttons->addWidget(confirm_);
     buttons->addStretch(1);
@@ -125,7 +125,7 @@ void PartyInfoEditFrm::Reset() {
     const QString title = change ? titles_.Change : titles_.Add;
     setWindowTitle(title);
     heading_->setText(title);
-    confirm_->SetCaption(change ? QStringLiteral("确认修改") : QStringLiteral("确认增加"));
+    confirm_->SetCaption(change ? tr("确认修改") : tr("确认增加"));
     for (int i = 0; i < lines_.size(); ++i) {
         const QString text = change ? row_.value(i).toString() : QString();
         QWidget* input = inputs_.at(i);

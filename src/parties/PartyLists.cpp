@@ -9,14 +9,15 @@
 #include "shell/Dialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 void FillClientCombo(QComboBox* combo) {
     QList<std::pair<QString, qint64>> items;
     // The phone tells clients of the same name apart.
     for (const ClientInfo& client : ClientDao().GetClientList())
         items.append({client.Phone.isEmpty() ? client.ClientName
-                                             : client.ClientName + QStringLiteral("（") +
-                                                   client.Phone + QStringLiteral("）"),
+                                             : QCoreApplication::translate("PartyLists", "%1（%2）")
+                                                   .arg(client.ClientName, client.Phone),
                       client.Id});
     FillComboItems(combo, items);
 }

@@ -8,14 +8,14 @@
 TClientEditFrm::TClientEditFrm(QWidget* parent)
     : PartyEditFrm(
           {
-              QStringLiteral("客户信息维护"),
-              QStringLiteral("客户来源："),
-              QStringLiteral("客户级别："),
-              QStringLiteral("客户姓名包含："),
+              tr("客户信息维护"),
+              tr("客户来源："),
+              tr("客户级别："),
+              tr("客户姓名包含："),
               QStringLiteral("ClientLevel"),
-              QStringLiteral("确认删除此VIP客户信息吗？"),
-              QStringLiteral("此客户有账务往来信息,不能被删除;"),
-              QStringLiteral("此客户尚有未结清的帐款,不能被删除!"),
+              tr("确认删除此VIP客户信息吗？"),
+              tr("此客户有账务往来信息,不能被删除;"),
+              tr("此客户尚有未结清的帐款,不能被删除!"),
               {{QStringLiteral("ClientName"), tr("VIP客户名称"), 160, ColumnFormat::Plain, {}},
                {QStringLiteral("Source"), tr("来源"), 100, ColumnFormat::Plain, {}},
                {QStringLiteral("Phone"), tr("手机号"), 100, ColumnFormat::Plain, {}},

@@ -14,20 +14,20 @@ enum { Name, Source, Phone, EMail, QQ, MSN, WangWang, Level, Addr, Rem };
 TClientInfoEditFrm::TClientInfoEditFrm(QWidget* parent)
     : PartyInfoEditFrm(
           {
-              {QStringLiteral("VIP客户名称"), QStringLiteral("ClientName")},
-              {QStringLiteral("来源"), QStringLiteral("ClientType"), Kind::Codes, std::nullopt,
+              {tr("VIP客户名称"), QStringLiteral("ClientName")},
+              {tr("来源"), QStringLiteral("ClientType"), Kind::Codes, std::nullopt,
                QStringLiteral("ComeFrom")},
-              {QStringLiteral("手机号"), QStringLiteral("Phone"), Kind::Text, KeyFilter::Digit},
-              {QStringLiteral("电子邮箱"), QStringLiteral("EMail"), Kind::Text, KeyFilter::EMail},
-              {QStringLiteral("QQ号"), QStringLiteral("QQ"), Kind::Text, KeyFilter::Digit},
-              {QStringLiteral("MSN号"), QStringLiteral("MSN"), Kind::Text, KeyFilter::EMail},
-              {QStringLiteral("旺旺号"), QStringLiteral("WangWang")},
-              {QStringLiteral("等级"), QStringLiteral("ClientLevel"), Kind::Codes, std::nullopt,
+              {tr("手机号"), QStringLiteral("Phone"), Kind::Text, KeyFilter::Digit},
+              {tr("电子邮箱"), QStringLiteral("EMail"), Kind::Text, KeyFilter::EMail},
+              {tr("QQ号"), QStringLiteral("QQ"), Kind::Text, KeyFilter::Digit},
+              {tr("MSN号"), QStringLiteral("MSN"), Kind::Text, KeyFilter::EMail},
+              {tr("旺旺号"), QStringLiteral("WangWang")},
+              {tr("等级"), QStringLiteral("ClientLevel"), Kind::Codes, std::nullopt,
                QStringLiteral("ClientLevel")},
-              {QStringLiteral("地址"), QStringLiteral("Addr")},
-              {QStringLiteral("备注"), QStringLiteral("Rem"), Kind::Memo},
+              {tr("地址"), QStringLiteral("Addr")},
+              {tr("备注"), QStringLiteral("Rem"), Kind::Memo},
           },
-          {QStringLiteral("新增客户信息"), QStringLiteral("修改客户信息")}, parent) {}
+          {tr("新增客户信息"), tr("修改客户信息")}, parent) {}
 
 qint64 TClientInfoEditFrm::Store(QString& error) {
     ClientInfo info;
@@ -47,8 +47,7 @@ qint64 TClientInfoEditFrm::Store(QString& error) {
         return -1;
     ClientDao dao;
     if (dao.NameTaken(info.ClientName, info.Id) &&
-        !Dialogs::Current().Question(Dialogs::DefaultTitle(),
-                                     QStringLiteral("已有同名客户,是否继续保存?")))
+        !Dialogs::Current().Question(Dialogs::DefaultTitle(), tr("已有同名客户,是否继续保存?")))
         return -1;
     if (IsChangeMode()) {
         dao.UpdateClient(info);

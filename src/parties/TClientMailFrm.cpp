@@ -26,12 +26,15 @@
 
 namespace {
 
-const QString Unfinished = QStringLiteral("您还未完成发送邮箱信息设置,请先设置后再使用本模块功能!");
+QString Unfinished() {
+    return QCoreApplication::translate("TClientMailFrm",
+                                       "您还未完成发送邮箱信息设置,请先设置后再使用本模块功能!");
+}
 
 } // namespace
 
 TClientMailFrm::TClientMailFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("邮件发送"));
+    setWindowTitle(tr("邮件发送"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 10);
     toolbar_ = new Toolbar(this);
@@ -46,18 +49,17 @@ TClientMailFrm::TClientMailFrm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(body, 1);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(FormLook::Header(QStringLiteral("发送邮件地址列表"), this));
+    left->addWidget(FormLook::Header(tr("发送邮件地址列表"), this));
     list_ = new QListWidget(this);
     list_->setMinimumWidth(230);
     left->addWidget(list_, 1);
     newAddress_ = new QLineEdit(this);
     SetKeyFilter(newAddress_, KeyFilter::EMail);
-    newAddress_->setPlaceholderText(QStringLiteral("新的邮件地址"));
+    newAddress_->setPlaceholderText(tr("新的邮件地址"));
     left->addWidget(newAddress_);
     auto* listButtons = new QHBoxLayout;
-    add_ = new TMyButton1(0, this, QStringLiteral("增加邮件地址"), [this] { AddAddressClicked(); });
-    remove_ =
-        new TMyButton1(0, this, QStringLiteral("删除邮件地址"), [this] { DeleteAddressClicked(); });
+    add_ = new TMyButton1(0, this, tr("增加邮件地址"), [this] { AddAddressClicked(); });
+    remove_ = new TMyButton1(0, this, tr("删除邮件地址"), [this] { DeleteAddressClicked(); });
     listButtons->addWidget(add_);
     listButtons->addWidget(remove_);
     left->addLayout(listButtons);
@@ -66,14 +68,14 @@ TClientMailFrm::TClientMailFrm(QWidget* parent) : QDialog(parent) {
     body->addLayout(left, 2);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(FormLook::Header(QStringLiteral("邮件标题"), this));
+    right->addWidget(FormLook::Header(tr("邮件标题"), this));
     subject_ = new QLineEdit(this);
     right->addWidget(subject_);
     auto* bodyHead = new QHBoxLayout;
-    bodyHead->addWidget(FormLook::Header(QStringLiteral("邮件正文"), this));
+    bodyHead->addWidget(FormLook::Header(tr("邮件正文"), this));
     bodyHead->addStretch(1);
-    text_ = new QRadioButton(QStringLiteral("文本格式"), this);
-    html_ = new QRadioButton(QStringLiteral("HTML格式"), this);
+    text_ = new QRadioButton(tr("文本格式"), this);
+    html_ = new QRadioButton(tr("HTML格式"), this);
     auto* format = new QButtonGroup(this);
     format->addButton(text_);
     format->addButton(html_);
@@ -85,9 +87,9 @@ TClientMailFrm::TClientMailFrm(QWidget* parent) : QDialog(parent) {
     body_->setTabChangesFocus(true);
     right->addWidget(body_, 3);
     auto* statusHead = new QHBoxLayout;
-    statusHead->addWidget(FormLook::Header(QStringLiteral("发送状态信息"), this));
+    statusHead->addWidget(FormLook::Header(tr("发送状态信息"), this));
     statusHead->addStretch(1);
-    stop_ = new TMyButton1(0, this, QStringLiteral("停止发送"), [this] { StopClicked(); });
+    stop_ = new TMyButton1(0, this, tr("停止发送"), [this] { StopClicked(); });
     statusHead->addWidget(stop_);
     right->addLayout(statusHead);
     status_ = new QPlainTextEdit(this);
@@ -135,11 +137,11 @@ void TClientMailFrm::Open(const QStringList& addresses, bool suppliers) {
     suppliers_ = suppliers;
     account_ = SysDao().GetMailSetting();
     if (!SettingsComplete())
-        Dialogs::Warn(Unfinished);
+        Dialogs::Warn(Unfinished());
     list_->clear();
     list_->addItems(addresses);
-    subject_->setText(QStringLiteral("邮件标题"));
-    body_->setPlainText(QStringLiteral("邮件正文"));
+    subject_->setText(tr("邮件标题"));
+    body_->setPlainText(tr("邮件正文"));
     status_->clear();
     text_->setChecked(true);
     Dialogs::Current().ShowModal(this);
@@ -157,11 +159,11 @@ void TClientMailFrm::SetSending(bool on) {
 void TClientMailFrm::AddAddressClicked() {
     const QString text = newAddress_->text();
     if (text.trimmed().isEmpty()) {
-        Dialogs::Warn(QStringLiteral("新增邮件地址不能为空！"));
+        Dialogs::Warn(tr("新增邮件地址不能为空！"));
         return;
     }
     if (!IsEMailAddress(text)) {
-        Dialogs::Warn(QStringLiteral("邮件地址格式不正确!"));
+        Dialogs::Warn(tr("邮件地址格式不正确!"));
         return;
     }
     list_->addItem(text);
@@ -187,7 +189,7 @@ void TClientMailFrm::SendClicked() {
     if (thread_)
         return;
     if (!SettingsComplete()) {
-        Dialogs::Warn(Unfinished);
+        Dialogs::Warn(Unfinished());
         return;
     }
     status_->clear();
@@ -213,7 +215,7 @@ void TClientMailFrm::StopClicked() {
     if (!thread_)
         return;
     run_->Stop();
-    AppendStatus(QStringLiteral("正在停止发送..."));
+    AppendStatus(tr("正在停止发送..."));
 }
 
 void TClientMailFrm::AppendStatus(const QString& line) {
@@ -231,7 +233,7 @@ void TClientMailFrm::RunFinished(int sent, int failed, bool stopped) {
     AppendStatus(MailRun::SummaryLine(sent, failed, stopped));
     SetSending(false);
     if (!stopped)
-        Dialogs::Info(QStringLiteral("发送完毕!"));
+        Dialogs::Info(tr("发送完毕!"));
     emit SendingFinished();
 }
 

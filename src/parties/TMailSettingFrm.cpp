@@ -1,6 +1,7 @@
 #include "parties/TMailSettingFrm.h"
 
 #include "core/mail/MailSettingChecks.h"
+#include "core/messages/Messages.h"
 #include "dao/SysDao.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
@@ -18,11 +19,11 @@
 #include <QVBoxLayout>
 
 TMailSettingFrm::TMailSettingFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("邮件发送设置"));
+    setWindowTitle(tr("邮件发送设置"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(10);
-    auto* panel = new QGroupBox(QStringLiteral("邮件发送设置"), this);
+    auto* panel = new QGroupBox(tr("邮件发送设置"), this);
     auto* form = new QFormLayout(panel);
     form->setHorizontalSpacing(12);
     sender_ = new QLineEdit(panel);
@@ -35,29 +36,29 @@ TMailSettingFrm::TMailSettingFrm(QWidget* parent) : QDialog(parent) {
     SetKeyFilter(port_, KeyFilter::Digit);
     password_->setEchoMode(QLineEdit::Password);
     sender_->setMinimumWidth(240);
-    form->addRow(QStringLiteral("发送邮箱:"), sender_);
-    form->addRow(QStringLiteral("发送邮箱登录名称："), user_);
-    form->addRow(QStringLiteral("发送邮箱登录密码："), password_);
+    form->addRow(tr("发送邮箱:"), sender_);
+    form->addRow(tr("发送邮箱登录名称："), user_);
+    form->addRow(tr("发送邮箱登录密码："), password_);
     passwordNote_ = new QLabel(panel);
     passwordNote_->setWordWrap(true);
     passwordNote_->setStyleSheet(QStringLiteral("color: #B03020;"));
     passwordNote_->hide();
     form->addRow(QString(), passwordNote_);
-    form->addRow(QStringLiteral("邮件发送服务器地址："), server_);
-    form->addRow(QStringLiteral("邮件发送服务器端口："), port_);
+    form->addRow(tr("邮件发送服务器地址："), server_);
+    form->addRow(tr("邮件发送服务器端口："), port_);
 
     auto* choices = new QVBoxLayout;
     choices->setSpacing(2);
-    smtps_ = new QRadioButton(QStringLiteral("SSL/TLS 加密(SMTPS,端口465)"), panel);
-    startTls_ = new QRadioButton(QStringLiteral("STARTTLS 加密(端口587或25)"), panel);
-    plain_ = new QRadioButton(QStringLiteral("不加密(不安全)"), panel);
+    smtps_ = new QRadioButton(tr("SSL/TLS 加密(SMTPS,端口465)"), panel);
+    startTls_ = new QRadioButton(tr("STARTTLS 加密(端口587或25)"), panel);
+    plain_ = new QRadioButton(tr("不加密(不安全)"), panel);
     auto* group = new QButtonGroup(this);
     for (QRadioButton* button : {smtps_, startTls_, plain_}) {
         group->addButton(button);
         choices->addWidget(button);
     }
     smtps_->setChecked(true);
-    form->addRow(QStringLiteral("传输加密方式："), choices);
+    form->addRow(tr("传输加密方式："), choices);
     connect(smtps_, &QRadioButton::clicked, this, [this] { SecurityChosen(MailSecurity::Smtps); });
     connect(startTls_, &QRadioButton::clicked, this,
             [this] { SecurityChosen(MailSecurity::StartTls); });
@@ -66,7 +67,7 @@ TMailSettingFrm::TMailSettingFrm(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* save = new TMyButton1(0, this, QStringLiteral("保存"), [this] { Save(); });
+    auto* save = new TMyButton1(0, this, tr("保存"), [this] { Save(); });
     save->SetDefault(true);
     buttons->addWidget(save);
     buttons->addStretch(1);
@@ -140,14 +141,13 @@ void TMailSettingFrm::ShowPasswordHint() {
     const bool stored = !stored_.MailPass.isEmpty();
     const bool typed = !password_->text().isEmpty();
     const bool sameAccount = SameMailAccount(stored_, Typed());
-    password_->setPlaceholderText(stored && sameAccount ? QStringLiteral("已保存,不修改请留空")
-                                                        : QString());
+    password_->setPlaceholderText(stored && sameAccount ? tr("已保存,不修改请留空") : QString());
     QString note;
     if (stored && !sameAccount && !typed)
-        note = QStringLiteral("已更改服务器、端口、加密方式或登录名,原密码将被清除,"
-                              "请重新输入密码。");
+        note = tr("已更改服务器、端口、加密方式或登录名,原密码将被清除,"
+                  "请重新输入密码。");
     else if (!stored && !typed)
-        note = QStringLiteral("尚未保存密码,请输入密码。");
+        note = tr("尚未保存密码,请输入密码。");
     passwordNote_->setText(note);
     passwordNote_->setVisible(!note.isEmpty());
 }
@@ -159,8 +159,8 @@ void TMailSettingFrm::SecurityChosen(MailSecurity security) {
         port_->setText(QString::number(DefaultMailPort(security)));
     shown_ = security;
     if (security == MailSecurity::None)
-        Dialogs::Warn(QStringLiteral("不加密时,邮箱密码和邮件内容将以明文在网络上传送,"
-                                     "可能被他人截获!请尽量选择加密方式。"));
+        Dialogs::Warn(tr("不加密时,邮箱密码和邮件内容将以明文在网络上传送,"
+                         "可能被他人截获!请尽量选择加密方式。"));
 }
 
 void TMailSettingFrm::Save() {
@@ -177,7 +177,7 @@ void TMailSettingFrm::Save() {
     Load();
     // The data layer drops a password that belonged to another account.
     const bool dropped = hadPassword && info.MailPass.isEmpty() && stored_.MailPass.isEmpty();
-    Dialogs::Info(dropped ? QStringLiteral("保存成功!因更改了服务器、端口、加密方式或登录名,"
-                                           "原密码已清除,请重新输入密码后再保存。")
-                          : QStringLiteral("保存成功!"));
+    Dialogs::Info(dropped ? tr("保存成功!因更改了服务器、端口、加密方式或登录名,"
+                               "原密码已清除,请重新输入密码后再保存。")
+                          : Messages::Saved());
 }

@@ -8,14 +8,14 @@
 TSupplierEditFrm::TSupplierEditFrm(QWidget* parent)
     : PartyEditFrm(
           {
-              QStringLiteral("供应商信息维护"),
-              QStringLiteral("供应商来源："),
-              QStringLiteral("供应商级别："),
-              QStringLiteral("供应商姓名包含："),
+              tr("供应商信息维护"),
+              tr("供应商来源："),
+              tr("供应商级别："),
+              tr("供应商姓名包含："),
               QStringLiteral("SupplierLevel"),
-              QStringLiteral("确认删除此供应商信息吗？"),
-              QStringLiteral("此供应商有账务往来信息,不能被删除;"),
-              QStringLiteral("此供应商尚有未结清的帐款,不能被删除!"),
+              tr("确认删除此供应商信息吗？"),
+              tr("此供应商有账务往来信息,不能被删除;"),
+              tr("此供应商尚有未结清的帐款,不能被删除!"),
               {{QStringLiteral("SupplierName"), tr("供应商名称"), 140, ColumnFormat::Plain, {}},
                {QStringLiteral("Addr"), tr("地址"), 200, ColumnFormat::Plain, {}},
                {QStringLiteral("Source"), tr("来源"), 100, ColumnFormat::Plain, {}},

@@ -13,20 +13,20 @@ enum { Name, Addr, Source, Level, Phone, MobilePhone, EMail, QQ, WangWang, Rem }
 TSupplierInfoEditFrm::TSupplierInfoEditFrm(QWidget* parent)
     : PartyInfoEditFrm(
           {
-              {QStringLiteral("供应商名称"), QStringLiteral("SupplierName")},
-              {QStringLiteral("地址"), QStringLiteral("Addr")},
-              {QStringLiteral("来源"), QStringLiteral("SupplierType"), Kind::Codes, std::nullopt,
+              {tr("供应商名称"), QStringLiteral("SupplierName")},
+              {tr("地址"), QStringLiteral("Addr")},
+              {tr("来源"), QStringLiteral("SupplierType"), Kind::Codes, std::nullopt,
                QStringLiteral("ComeFrom")},
-              {QStringLiteral("等级"), QStringLiteral("SupplierLevel"), Kind::Codes, std::nullopt,
+              {tr("等级"), QStringLiteral("SupplierLevel"), Kind::Codes, std::nullopt,
                QStringLiteral("SupplierLevel")},
-              {QStringLiteral("固定电话"), QStringLiteral("Phone"), Kind::Text, KeyFilter::Phone},
-              {QStringLiteral("手机"), QStringLiteral("MobilePhone"), Kind::Text, KeyFilter::Digit},
-              {QStringLiteral("电子邮箱"), QStringLiteral("EMail"), Kind::Text, KeyFilter::EMail},
-              {QStringLiteral("QQ号"), QStringLiteral("QQ"), Kind::Text, KeyFilter::Digit},
-              {QStringLiteral("旺旺号"), QStringLiteral("WangWang")},
-              {QStringLiteral("备注"), QStringLiteral("Rem"), Kind::Memo},
+              {tr("固定电话"), QStringLiteral("Phone"), Kind::Text, KeyFilter::Phone},
+              {tr("手机"), QStringLiteral("MobilePhone"), Kind::Text, KeyFilter::Digit},
+              {tr("电子邮箱"), QStringLiteral("EMail"), Kind::Text, KeyFilter::EMail},
+              {tr("QQ号"), QStringLiteral("QQ"), Kind::Text, KeyFilter::Digit},
+              {tr("旺旺号"), QStringLiteral("WangWang")},
+              {tr("备注"), QStringLiteral("Rem"), Kind::Memo},
           },
-          {QStringLiteral("增加供应商"), QStringLiteral("修改供应商")}, parent) {}
+          {tr("增加供应商"), tr("修改供应商")}, parent) {}
 
 qint64 TSupplierInfoEditFrm::Store(QString& error) {
     SupplierInfo info;

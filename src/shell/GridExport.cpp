@@ -202,9 +202,8 @@ bool WriteRows(SheetWriter& sheet, QAbstractItemModel* model, const GridExportPr
         return query->ForEachRow([&](const QVariantList& values) {
             if (progress && sheet.Rows() % ProgressStep == 0 && !progress(sheet.Rows(), total))
                 return false;
-            sheet.AddRow([&](int column, int role) {
-                return query->CellData(column, values.value(column), role);
-            });
+            sheet.AddRow(
+                [&](int column, int role) { return query->RowCellData(values, column, role); });
             return sheet.Error() == LXW_NO_ERROR;
         }) || sheet.Error() != LXW_NO_ERROR;
     }

@@ -33,7 +33,7 @@ QStringList Withheld(const QList<ListingColumn>& columns) {
 
 ListingForm::ListingForm(const Listing& listing, QWidget* parent, const QList<Tool>& tools)
     : QDialog(parent), listing_(&listing) {
-    setWindowTitle(listing.Caption);
+    setWindowTitle(Listings::Text(listing.Caption));
     BuildToolbar(tools);
     const auto query = [this] { RunQuery(); };
     if (listing.Has(ConditionKind::Product)) {
@@ -49,7 +49,7 @@ ListingForm::ListingForm(const Listing& listing, QWidget* parent, const QList<To
         if (beside_)
             resize(width() + 260, height());
     } else {
-        row_ = new ConditionRow(listing.Conditions, query, this);
+        row_ = new ConditionRow(Listings::Translated(listing.Conditions), query, this);
         grid_ = new QueryGrid(this);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 8);
@@ -107,12 +107,12 @@ QWidget* ListingForm::GridBody() {
     if (beside) {
         auto* side = new QVBoxLayout;
         side->setSpacing(4);
-        auto* caption = new QLabel(beside->Caption, body);
+        auto* caption = new QLabel(Listings::Text(beside->Caption), body);
         QFont bold = caption->font();
         bold.setBold(true);
         caption->setFont(bold);
         beside_ = new QueryGrid(body);
-        beside_->SetColumns(beside->Columns);
+        beside_->SetColumns(Listings::Translated(beside->Columns));
         beside_->setMinimumWidth(250);
         side->addWidget(caption);
         side->addWidget(beside_, 1);
@@ -129,9 +129,9 @@ QWidget* ListingForm::GridBody() {
 
 void ListingForm::SetListing(const Listing& listing) {
     listing_ = &listing;
-    setWindowTitle(listing.Caption);
+    setWindowTitle(Listings::Text(listing.Caption));
     if (row_)
-        row_->Retell(listing.Conditions);
+        row_->Retell(Listings::Translated(listing.Conditions));
     grid_->Close();
     ApplyColumns(Choice());
 }
@@ -167,7 +167,7 @@ ListingChoice ListingForm::Choice() const {
 }
 
 void ListingForm::ApplyColumns(const ListingChoice& choice) {
-    const QList<ListingColumn> columns = listing_->ColumnsFor(choice);
+    const QList<ListingColumn> columns = Listings::Translated(listing_->ColumnsFor(choice));
     grid_->SetColumns(columns, Withheld(columns));
 }
 
@@ -195,7 +195,7 @@ void ListingForm::RunQuery() {
 }
 
 void ListingForm::ExportClicked() {
-    ExportGrid(this, grid_, listing_->ExportName);
+    ExportGrid(this, grid_, Listings::Text(listing_->ExportName));
 }
 
 void ListingForm::ResetConditions() {

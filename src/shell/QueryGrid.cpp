@@ -135,8 +135,14 @@ int QueryGrid::LeastWidth(ColumnFormat format) const {
     case ColumnFormat::TwoDecimals:
         return fontMetrics().horizontalAdvance(QStringLiteral("9999999999.99")) + 14;
     case ColumnFormat::Date:
+    case ColumnFormat::LongDate:
         return fontMetrics().horizontalAdvance(QStringLiteral("2026年12月31日")) + 14;
     case ColumnFormat::Plain:
+    case ColumnFormat::Year:
+    case ColumnFormat::Month:
+    case ColumnFormat::Day:
+    case ColumnFormat::Days:
+    case ColumnFormat::ClockTime:
         break;
     }
     return 0;
@@ -149,6 +155,15 @@ void QueryGrid::ResolveColumns() {
     QStringList titles;
     widths_.clear();
     hidden_.clear();
+    // The total row names itself in the first column the listing shows.
+    int labelColumn = -1;
+    for (const ListingColumn& c : *columns_) {
+        if (!hiddenFields_.contains(c.Field, Qt::CaseInsensitive)) {
+            labelColumn = ColumnOf(c.Field);
+            break;
+        }
+    }
+    model_->SetTotalLabel(labelColumn, TotalLabel());
     for (int column = 0; column < count; ++column) {
         const QString field = FieldOf(column);
         const auto named =
@@ -160,6 +175,7 @@ void QueryGrid::ResolveColumns() {
             widths_ << 80;
             hidden_ << column;
             model_->SetDisplayFormat(column, QString());
+            model_->SetCellText(column, {});
             continue;
         }
         titles << named->Title;
@@ -169,6 +185,12 @@ void QueryGrid::ResolveColumns() {
         model_->SetDisplayFormat(column, named->Format == ColumnFormat::TwoDecimals
                                              ? QStringLiteral("0.00")
                                              : QString());
+        std::function<QString(const QVariant&)> text;
+        if (LabelText(named->Format, QVariant()))
+            text = [format = named->Format](const QVariant& value) {
+                return LabelText(format, value).value_or(value.toString());
+            };
+        model_->SetCellText(column, std::move(text));
     }
     model_->SetTitles(titles);
 }

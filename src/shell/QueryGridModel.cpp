@@ -389,12 +389,26 @@ void QueryGridModel::SetDisplayFormat(int column, const QString& format) {
         emit dataChanged(index(0, column), index(rowCount() - 1, column));
 }
 
+void QueryGridModel::SetCellText(int column, std::function<QString(const QVariant&)> text) {
+    if (text)
+        texts_.insert(column, std::move(text));
+    else
+        texts_.remove(column);
+    if (column < columnCount() && rowCount() > 0)
+        emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
+void QueryGridModel::SetTotalLabel(int column, const QString& label) {
+    totalColumn_ = column;
+    totalLabel_ = label;
+}
+
 bool QueryGridModel::IsSumRow(int row) const {
     return sumColumn_ >= 0 && Value(row, sumColumn_).toInt() == 1;
 }
 
 QVariant QueryGridModel::Number(int column, const QVariant& value) const {
-    if (value.isNull())
+    if (value.isNull() || texts_.contains(column))
         return {};
     if (IsNumberType(value))
         return value.toDouble();
@@ -408,7 +422,21 @@ QVariant QueryGridModel::Number(int column, const QVariant& value) const {
     return {};
 }
 
-QVariant QueryGridModel::CellData(int column, const QVariant& value, int role) const {
+QVariant QueryGridModel::CellData(int column, const QVariant& value, int role,
+                                  bool totalRow) const {
+    const bool label = totalRow && column == totalColumn_ && value.isNull();
+    if (label || texts_.contains(column)) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return label ? totalLabel_ : texts_.value(column)(value);
+        case Qt::EditRole:
+            return value;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignLeft);
+        default:
+            return {};
+        }
+    }
     switch (role) {
     case Qt::DisplayRole: {
         if (value.isNull())
@@ -435,14 +463,22 @@ QVariant QueryGridModel::CellData(int column, const QVariant& value, int role) c
     }
 }
 
+QVariant QueryGridModel::RowCellData(const QVariantList& values, int column, int role) const {
+    const bool totalRow =
+        column == totalColumn_ && sumColumn_ >= 0 && values.value(sumColumn_).toInt() == 1;
+    return CellData(column, values.value(column), role, totalRow);
+}
+
 QVariant QueryGridModel::TotalData(int column, int role) const {
-    return HasTotal() ? CellData(column, total_.value(column), role) : QVariant();
+    return HasTotal() ? CellData(column, total_.value(column), role, true) : QVariant();
 }
 
 QVariant QueryGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    return CellData(index.column(), Value(index.row(), index.column()), role);
+    const int column = index.column();
+    return CellData(column, Value(index.row(), column), role,
+                    column == totalColumn_ && IsSumRow(index.row()));
 }
 
 QVariant QueryGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

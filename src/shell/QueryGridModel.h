@@ -53,6 +53,11 @@ public:
     // A display format for numbers: "0", "0.0…", optionally with grouping ("#,##0.00").
     void SetDisplayFormat(int column, const QString& format);
     QString DisplayFormat(int column) const { return formats_.value(column); }
+    // A column whose values are shown as a text made from them (a month
+    // number as "3月"): shown left-aligned, exported as that text. None: as stored.
+    void SetCellText(int column, std::function<QString(const QVariant&)> text);
+    // The text of the total row in `column` where the statement leaves null; -1 for none.
+    void SetTotalLabel(int column, const QString& label);
 
     // The column named IsSum (any case), or -1.
     int SumColumn() const { return sumColumn_; }
@@ -79,8 +84,11 @@ public:
     // of its own, without touching the cache; `row` gets each row's values and
     // returns false to stop. Returns whether it reached the end. Throws DbError.
     bool ForEachRow(const std::function<bool(const QVariantList& values)>& row) const;
-    // How a cell holding `value` in `column` is shown, for any role of data().
-    QVariant CellData(int column, const QVariant& value, int role) const;
+    // How a cell holding `value` in `column` is shown, for any role of data();
+    // `totalRow` for a cell of the total row.
+    QVariant CellData(int column, const QVariant& value, int role, bool totalRow = false) const;
+    // The same for a row streamed by ForEachRow.
+    QVariant RowCellData(const QVariantList& values, int column, int role) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -139,5 +147,8 @@ private:
 
     QStringList titles_;
     QHash<int, QString> formats_;
+    QHash<int, std::function<QString(const QVariant&)>> texts_;
+    int totalColumn_ = -1;
+    QString totalLabel_;
     int sumColumn_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "staff/TEmployeeEditFrm.h"
 
+#include "core/messages/Messages.h"
 #include "core/settings/CommonInfo.h"
 #include "dao/EmployeeDao.h"
 #include "dao/SysDao.h"
@@ -18,12 +19,11 @@
 namespace {
 
 const QString IdField = QStringLiteral("Id");
-const QString DeleteTitle = QStringLiteral("确认删除");
 
 } // namespace
 
 TEmployeeEditFrm::TEmployeeEditFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("员工信息维护"));
+    setWindowTitle(tr("员工信息维护"));
     toolbar_ = new Toolbar(this);
     toolbar_->Add(ToolKind::Add, tr("增加"), [this] { AddClicked(); });
     toolbar_->Add(ToolKind::Change, tr("修改"), [this] { ChangeClicked(); });
@@ -118,7 +118,7 @@ void TEmployeeEditFrm::AddClicked() {
 void TEmployeeEditFrm::ChangeClicked() {
     const QSqlRecord row = grid_->CurrentRecord();
     if (row.isEmpty()) {
-        Dialogs::Warn(QStringLiteral("请先选择要修改的客服!"));
+        Dialogs::Warn(tr("请先选择要修改的客服!"));
         return;
     }
     auto* dialog = AppForms::Instance().Reach<TEmployeeInfoEditFrm>();
@@ -132,19 +132,20 @@ void TEmployeeEditFrm::ChangeClicked() {
 void TEmployeeEditFrm::DeleteClicked() {
     const qint64 id = CurrentId();
     if (id == -1) {
-        Dialogs::Warn(QStringLiteral("请先选择要删除的客服!"));
+        Dialogs::Warn(tr("请先选择要删除的客服!"));
         return;
     }
     Dialogs& dialogs = Dialogs::Current();
-    if (!dialogs.Question(DeleteTitle, QStringLiteral("确认删除此供客服信息吗？")))
+    if (!dialogs.Question(Messages::ConfirmDeleteTitle(), tr("确认删除此供客服信息吗？")))
         return;
     EmployeeDao dao;
     if (dao.HasEmployeeRecords(id) &&
-        !dialogs.Question(DeleteTitle, QStringLiteral("该员工有考勤或销售记录,确定删除吗?")))
+        !dialogs.Question(Messages::ConfirmDeleteTitle(), tr("该员工有考勤或销售记录,确定删除吗?")))
         return;
     if (SysDao().GetSysUserIdOf(id) != -1 &&
-        !dialogs.Question(DeleteTitle, QStringLiteral("此客服已分配系统使用权限,确认删除此客服"
-                                                      "并删除此客服权限和登录信息吗？")))
+        !dialogs.Question(Messages::ConfirmDeleteTitle(),
+                          tr("此客服已分配系统使用权限,确认删除此客服"
+                             "并删除此客服权限和登录信息吗？")))
         return;
     dao.DeleteEmployee(id);
     // The cached user list may hold the login just removed.

@@ -15,18 +15,18 @@ enum { Name, Type, EMail, MSN, QQ, WangWang, Phone, Salary, Rem };
 TEmployeeInfoEditFrm::TEmployeeInfoEditFrm(QWidget* parent)
     : PartyInfoEditFrm(
           {
-              {QStringLiteral("客服名称:"), QStringLiteral("EmployeeName")},
-              {QStringLiteral("客服类型:"), QStringLiteral("EmployeeType"), Kind::Codes,
-               std::nullopt, QStringLiteral("EmployeeType")},
-              {QStringLiteral("电子邮箱:"), QStringLiteral("EMail"), Kind::Text, KeyFilter::EMail},
-              {QStringLiteral("MSN号:"), QStringLiteral("MSN"), Kind::Text, KeyFilter::EMail},
-              {QStringLiteral("QQ号:"), QStringLiteral("QQ"), Kind::Text, KeyFilter::Digit},
-              {QStringLiteral("旺旺号:"), QStringLiteral("WangWang")},
-              {QStringLiteral("手机号:"), QStringLiteral("Phone"), Kind::Text, KeyFilter::Digit},
-              {QStringLiteral("底薪:"), QStringLiteral("Salary"), Kind::Text, KeyFilter::Number},
-              {QStringLiteral("备注:"), QStringLiteral("Rem"), Kind::Memo},
+              {tr("客服名称:"), QStringLiteral("EmployeeName")},
+              {tr("客服类型:"), QStringLiteral("EmployeeType"), Kind::Codes, std::nullopt,
+               QStringLiteral("EmployeeType")},
+              {tr("电子邮箱:"), QStringLiteral("EMail"), Kind::Text, KeyFilter::EMail},
+              {tr("MSN号:"), QStringLiteral("MSN"), Kind::Text, KeyFilter::EMail},
+              {tr("QQ号:"), QStringLiteral("QQ"), Kind::Text, KeyFilter::Digit},
+              {tr("旺旺号:"), QStringLiteral("WangWang")},
+              {tr("手机号:"), QStringLiteral("Phone"), Kind::Text, KeyFilter::Digit},
+              {tr("底薪:"), QStringLiteral("Salary"), Kind::Text, KeyFilter::Number},
+              {tr("备注:"), QStringLiteral("Rem"), Kind::Memo},
           },
-          {QStringLiteral("增加客服信息"), QStringLiteral("修改客服信息")}, parent) {}
+          {tr("增加客服信息"), tr("修改客服信息")}, parent) {}
 
 int TEmployeeInfoEditFrm::ShowEmployeeEdit(const QSqlRecord& gridRow) {
     SetGridRow(gridRow);

@@ -1,6 +1,7 @@
 #include "staff/TSalarySettingFrm.h"
 
 #include "core/entry/EntryValues.h"
+#include "core/messages/Messages.h"
 #include "dao/Commission.h"
 #include "dao/SysDao.h"
 #include "shell/ComboFill.h"
@@ -17,6 +18,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace {
@@ -27,7 +29,9 @@ std::optional<double> Read(const QLineEdit* box, const QString& name) {
     const QString text = box->text().trimmed();
     const std::optional<double> value = text.isEmpty() ? 0.0 : ParseAmount(text);
     if (!value || *value < 0) {
-        Dialogs::Warn(name + QStringLiteral("应为不小于0的数字,请重新输入!"));
+        Dialogs::Warn(
+            QCoreApplication::translate("TSalarySettingFrm", "%1应为不小于0的数字,请重新输入!")
+                .arg(name));
         return std::nullopt;
     }
     return value;
@@ -36,11 +40,11 @@ std::optional<double> Read(const QLineEdit* box, const QString& name) {
 } // namespace
 
 TSalarySettingFrm::TSalarySettingFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("客服提成设置"));
+    setWindowTitle(tr("客服提成设置"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
     layout->setSpacing(12);
-    layout->addWidget(FormLook::Header(QStringLiteral("客服提成设置"), this));
+    layout->addWidget(FormLook::Header(tr("客服提成设置"), this));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -51,20 +55,20 @@ TSalarySettingFrm::TSalarySettingFrm(QWidget* parent) : QDialog(parent) {
     SetKeyFilter(rate_, KeyFilter::Number);
     SetKeyFilter(amount_, KeyFilter::Number);
     method_->setMinimumWidth(160);
-    grid->addWidget(new QLabel(QStringLiteral("员工工资提成方式："), this), 0, 0);
+    grid->addWidget(new QLabel(tr("员工工资提成方式："), this), 0, 0);
     grid->addWidget(method_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("员工工资按销售额提成比率："), this), 1, 0);
+    grid->addWidget(new QLabel(tr("员工工资按销售额提成比率："), this), 1, 0);
     grid->addWidget(rate_, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("员工工资按件提成金额："), this), 2, 0);
+    grid->addWidget(new QLabel(tr("员工工资按件提成金额："), this), 2, 0);
     grid->addWidget(amount_, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("元"), this), 2, 2);
+    grid->addWidget(new QLabel(tr("元"), this), 2, 2);
     layout->addLayout(grid);
     connect(method_, &QComboBox::currentIndexChanged, this, [this] { MethodChanged(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { OkClicked(); });
+    auto* ok = new TMyButton1(0, this, tr("确定"), [this] { OkClicked(); });
     ok->SetDefault(true);
     buttons->addWidget(ok);
     buttons->addStretch(1);
@@ -99,13 +103,13 @@ void TSalarySettingFrm::MethodChanged() {
 void TSalarySettingFrm::OkClicked() {
     const qint64 method = ComboId(method_);
     if (method == -1) {
-        Dialogs::Warn(QStringLiteral("请先选择提成方式!"));
+        Dialogs::Warn(tr("请先选择提成方式!"));
         return;
     }
-    const std::optional<double> rate = Read(rate_, QStringLiteral("提成比率"));
+    const std::optional<double> rate = Read(rate_, tr("提成比率"));
     if (!rate)
         return;
-    const std::optional<double> amount = Read(amount_, QStringLiteral("按件提成金额"));
+    const std::optional<double> amount = Read(amount_, tr("按件提成金额"));
     if (!amount)
         return;
     EmployeeSettingInfo settings;
@@ -113,5 +117,5 @@ void TSalarySettingFrm::OkClicked() {
     settings.SalaryAddRate = *rate;
     settings.SalaryAddAmount = *amount;
     SysDao().SetSalarySetting(settings);
-    Dialogs::Info(QStringLiteral("保存成功!"));
+    Dialogs::Info(Messages::Saved());
 }

@@ -1,5 +1,6 @@
 #include "staff/TWorkStateEditFrm.h"
 
+#include "core/messages/Messages.h"
 #include "dao/EmployeeDao.h"
 #include "shell/ComboFill.h"
 #include "shell/Dialogs.h"
@@ -15,11 +16,11 @@
 #include <QVBoxLayout>
 
 TWorkStateEditFrm::TWorkStateEditFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("考勤状态修改"));
+    setWindowTitle(tr("考勤状态修改"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
     layout->setSpacing(12);
-    layout->addWidget(FormLook::Header(QStringLiteral("考勤状态修改"), this));
+    layout->addWidget(FormLook::Header(tr("考勤状态修改"), this));
 
     auto* form = new QFormLayout;
     form->setHorizontalSpacing(12);
@@ -32,14 +33,14 @@ TWorkStateEditFrm::TWorkStateEditFrm(QWidget* parent) : QDialog(parent) {
     for (QWidget* input : {static_cast<QWidget*>(employee_), static_cast<QWidget*>(date_),
                            static_cast<QWidget*>(state_)})
         input->setMinimumWidth(180);
-    form->addRow(QStringLiteral("客服名称："), employee_);
-    form->addRow(QStringLiteral("考勤日期："), date_);
-    form->addRow(QStringLiteral("考勤状态："), state_);
+    form->addRow(tr("客服名称："), employee_);
+    form->addRow(tr("考勤日期："), date_);
+    form->addRow(tr("考勤状态："), state_);
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new TMyButton1(0, this, QStringLiteral("确定"), [this] { OkClicked(); });
+    auto* ok = new TMyButton1(0, this, tr("确定"), [this] { OkClicked(); });
     ok->SetDefault(true);
     buttons->addWidget(ok);
     buttons->addStretch(1);
@@ -71,13 +72,13 @@ void TWorkStateEditFrm::OkClicked() {
     const qint64 employee = ComboId(employee_);
     const qint64 state = ComboId(state_);
     if (employee == -1) {
-        Dialogs::Warn(QStringLiteral("请先选择客服!"));
+        Dialogs::Warn(tr("请先选择客服!"));
         return;
     }
     if (state == -1) {
-        Dialogs::Warn(QStringLiteral("请先选择考勤状态!"));
+        Dialogs::Warn(tr("请先选择考勤状态!"));
         return;
     }
     EmployeeDao().SetWorkState(employee, date_->date(), static_cast<int>(state));
-    Dialogs::Info(QStringLiteral("保存成功!"));
+    Dialogs::Info(Messages::Saved());
 }

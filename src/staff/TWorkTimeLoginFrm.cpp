@@ -31,12 +31,12 @@ QString TimeText(const QDateTime& moment) {
 } // namespace
 
 TWorkTimeLoginFrm::TWorkTimeLoginFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("考勤登录"));
+    setWindowTitle(tr("考勤登录"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 20, 30, 20);
     layout->setSpacing(16);
 
-    auto* title = new QLabel(QStringLiteral("考勤登录"), this);
+    auto* title = new QLabel(tr("考勤登录"), this);
     QFont big = title->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.8);
@@ -51,21 +51,21 @@ TWorkTimeLoginFrm::TWorkTimeLoginFrm(QWidget* parent) : QDialog(parent) {
     name_ = new QLineEdit(this);
     date_ = new QLineEdit(this);
     time_ = new QLineEdit(this);
-    for (auto [label, box] : {std::pair<const char*, QLineEdit*>{"员工名称：", name_},
-                              {"服务器日期：", date_},
-                              {"服务器时间：", time_}}) {
+    for (auto [label, box] : {std::pair<const char*, QLineEdit*>{QT_TR_NOOP("员工名称："), name_},
+                              {QT_TR_NOOP("服务器日期："), date_},
+                              {QT_TR_NOOP("服务器时间："), time_}}) {
         SetKeyFilter(box, KeyFilter::ReadOnly);
         box->setMinimumWidth(200);
         box->setFocusPolicy(Qt::NoFocus);
-        form->addRow(QString::fromUtf8(label), box);
+        form->addRow(tr(label), box);
     }
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
-    read_ = new TMyButton1(0, this, QStringLiteral("获取时间"), [this] { ReadTimeClicked(); });
-    login_ = new TMyButton1(0, this, QStringLiteral("上班登入"), [this] { LoginClicked(); });
-    logout_ = new TMyButton1(0, this, QStringLiteral("下班登出"), [this] { LogoutClicked(); });
+    read_ = new TMyButton1(0, this, tr("获取时间"), [this] { ReadTimeClicked(); });
+    login_ = new TMyButton1(0, this, tr("上班登入"), [this] { LoginClicked(); });
+    logout_ = new TMyButton1(0, this, tr("下班登出"), [this] { LogoutClicked(); });
     buttons->addStretch(1);
     for (TMyButton1* button : {read_, login_, logout_})
         buttons->addWidget(button);
@@ -99,8 +99,8 @@ bool TWorkTimeLoginFrm::ReadTime() {
 
 void TWorkTimeLoginFrm::ReadTimeClicked() {
     if (!ReadTime())
-        Dialogs::Warn(QStringLiteral("获取服务器时间失败!请检查和服务器的网络连接以及服务器上数据库"
-                                     "所在文件夹的共享设置!"));
+        Dialogs::Warn(tr("获取服务器时间失败!请检查和服务器的网络连接以及服务器上数据库"
+                         "所在文件夹的共享设置!"));
 }
 
 void TWorkTimeLoginFrm::LoginClicked() {
@@ -113,12 +113,11 @@ void TWorkTimeLoginFrm::LogoutClicked() {
 
 void TWorkTimeLoginFrm::Clock(bool in) {
     if (IsAdministrator()) {
-        Dialogs::Info(QStringLiteral("您所处于的用户组为非员工组,不需考勤!"));
+        Dialogs::Info(tr("您所处于的用户组为非员工组,不需考勤!"));
         return;
     }
     if (!ReadTime()) {
-        Dialogs::Warn(in ? QStringLiteral("未能获取服务器时间,登入失败!")
-                         : QStringLiteral("未能获取服务器时间,登出失败!"));
+        Dialogs::Warn(in ? tr("未能获取服务器时间,登入失败!") : tr("未能获取服务器时间,登出失败!"));
         return;
     }
     const qint64 employee = CommonInfo::Instance().Login().UserIdInGroup;
@@ -127,18 +126,18 @@ void TWorkTimeLoginFrm::Clock(bool in) {
     const QList<EmployeeInfo> employees = dao.GetEmployeeList();
     if (std::none_of(employees.begin(), employees.end(),
                      [employee](const EmployeeInfo& info) { return info.Id == employee; })) {
-        Dialogs::Warn(QStringLiteral("未找到您的员工信息,不能考勤!"));
+        Dialogs::Warn(tr("未找到您的员工信息,不能考勤!"));
         return;
     }
     try {
         if (in) {
             const QDateTime kept = dao.WorkLogin(employee, readTime_);
-            Dialogs::Info(QStringLiteral("登入成功! 登入日期：") + DateText(kept) +
-                          QStringLiteral(" 登入时间:") + TimeText(kept));
+            Dialogs::Info(
+                tr("登入成功! 登入日期：%1 登入时间:%2").arg(DateText(kept), TimeText(kept)));
         } else {
             const QDateTime kept = dao.WorkLogout(employee, readTime_);
-            Dialogs::Info(QStringLiteral("登出成功! 登出日期：") + DateText(kept) +
-                          QStringLiteral(" 登出时间:") + TimeText(kept));
+            Dialogs::Info(
+                tr("登出成功! 登出日期：%1 登出时间:%2").arg(DateText(kept), TimeText(kept)));
         }
     } catch (const DbError& e) {
         if (e.Code() != 0)

@@ -1,5 +1,6 @@
 #include "staff/TWorktimeSettingFrm.h"
 
+#include "core/messages/Messages.h"
 #include "dao/SysDao.h"
 #include "shell/Dialogs.h"
 #include "shell/KeyFilterValidator.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,29 +38,29 @@ QString TimeText(QTime time) {
 } // namespace
 
 TWorktimeSettingFrm::TWorktimeSettingFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("工作时间设置"));
+    setWindowTitle(tr("工作时间设置"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
 
-    auto* hours = new QGroupBox(QStringLiteral("工作时间设置"), this);
+    auto* hours = new QGroupBox(tr("工作时间设置"), this);
     auto* hoursRow = new QHBoxLayout(hours);
     start_ = new QLineEdit(QStringLiteral("09:00"), hours);
     end_ = new QLineEdit(QStringLiteral("18:00"), hours);
     for (auto [label, box] :
-         {std::pair<const char*, QLineEdit*>{"工作时间开始：", start_}, {"工作时间结束：", end_}}) {
+         {std::pair<const char*, QLineEdit*>{QT_TR_NOOP("工作时间开始："), start_},
+          {QT_TR_NOOP("工作时间结束："), end_}}) {
         box->setMaximumWidth(90);
-        hoursRow->addWidget(new QLabel(QString::fromUtf8(label), hours));
+        hoursRow->addWidget(new QLabel(tr(label), hours));
         hoursRow->addWidget(box);
         hoursRow->addSpacing(10);
     }
-    auto* saveHours =
-        new TMyButton1(0, hours, QStringLiteral("确定"), [this] { SaveHoursClicked(); });
+    auto* saveHours = new TMyButton1(0, hours, tr("确定"), [this] { SaveHoursClicked(); });
     hoursRow->addWidget(saveHours);
     hoursRow->addStretch(1);
     layout->addWidget(hours);
 
-    auto* days = new QGroupBox(QStringLiteral("考勤天数设置"), this);
+    auto* days = new QGroupBox(tr("考勤天数设置"), this);
     auto* daysRow = new QHBoxLayout(days);
     year_ = new QComboBox(days);
     month_ = new QComboBox(days);
@@ -66,29 +69,32 @@ TWorktimeSettingFrm::TWorktimeSettingFrm(QWidget* parent) : QDialog(parent) {
     SetKeyFilter(days_, KeyFilter::Digit);
     FillYearCombo(year_);
     FillMonthCombo(month_, QDate::currentDate().month());
-    daysRow->addWidget(new QLabel(QStringLiteral("年份:"), days));
+    daysRow->addWidget(new QLabel(tr("年份:"), days));
     daysRow->addWidget(year_);
     daysRow->addSpacing(10);
-    daysRow->addWidget(new QLabel(QStringLiteral("月份："), days));
+    daysRow->addWidget(new QLabel(tr("月份："), days));
     daysRow->addWidget(month_);
     daysRow->addSpacing(10);
-    daysRow->addWidget(new QLabel(QStringLiteral("考勤天数:"), days));
+    daysRow->addWidget(new QLabel(tr("考勤天数:"), days));
     daysRow->addWidget(days_);
-    daysRow->addWidget(new QLabel(QStringLiteral("天"), days));
+    daysRow->addWidget(new QLabel(tr("天"), days));
     daysRow->addSpacing(10);
-    auto* saveDays = new TMyButton1(0, days, QStringLiteral("确定"), [this] { SaveDaysClicked(); });
+    auto* saveDays = new TMyButton1(0, days, tr("确定"), [this] { SaveDaysClicked(); });
     daysRow->addWidget(saveDays);
     daysRow->addStretch(1);
     layout->addWidget(days);
 
     grid_ = new QueryGrid(this);
     QList<ListingColumn> columns = {
-        {QStringLiteral("YearText"), tr("年份"), 60, ColumnFormat::Plain, {}}};
+        {QStringLiteral("YearText"), tr("年份"), 60, ColumnFormat::Year, {}}};
+    // 52 px holds the Chinese month titles; a longer translation widens them all.
+    const int monthWidth =
+        std::max(52, grid_->fontMetrics().horizontalAdvance(tr("%1月").arg(12)) + 16);
     for (int month = 1; month <= 12; ++month)
         columns.append({QStringLiteral("Mon%1").arg(month),
                         tr("%1月").arg(month),
-                        52,
-                        ColumnFormat::Plain,
+                        monthWidth,
+                        ColumnFormat::Days,
                         {}});
     grid_->SetColumns(columns);
     layout->addWidget(grid_, 1);
@@ -126,15 +132,15 @@ void TWorktimeSettingFrm::SaveHoursClicked() {
     hours.WorkTime = ParseTime(start_->text());
     hours.OffWorkTime = ParseTime(end_->text());
     if (!hours.WorkTime.isValid() || !hours.OffWorkTime.isValid()) {
-        Dialogs::Warn(QStringLiteral("时间格式有误,请按 09:00 的格式输入!"));
+        Dialogs::Warn(tr("时间格式有误,请按 09:00 的格式输入!"));
         return;
     }
     if (hours.WorkTime >= hours.OffWorkTime) {
-        Dialogs::Warn(QStringLiteral("工作时间开始必须早于工作时间结束!"));
+        Dialogs::Warn(tr("工作时间开始必须早于工作时间结束!"));
         return;
     }
     SysDao().SetWorkTimeSetting(hours);
-    Dialogs::Info(QStringLiteral("保存成功!"));
+    Dialogs::Info(Messages::Saved());
 }
 
 void TWorktimeSettingFrm::SaveDaysClicked() {
@@ -143,11 +149,11 @@ void TWorktimeSettingFrm::SaveDaysClicked() {
     bool ok = false;
     const int days = days_->text().trimmed().toInt(&ok);
     if (!ok || days < 0 || days > QDate(year, month, 1).daysInMonth()) {
-        Dialogs::Warn(QStringLiteral("考勤天数设置不正确!"));
+        Dialogs::Warn(tr("考勤天数设置不正确!"));
         return;
     }
     SysDao().SetWorkDays(year, month, days);
-    Dialogs::Info(QStringLiteral("保存成功!"));
+    Dialogs::Info(Messages::Saved());
     grid_->Close();
     grid_->Open(SysDao::WorkDaysSql());
 }

@@ -33,8 +33,9 @@ constexpr int MaxLabels = 10;
 constexpr int LegendRows = 16;
 
 QString PointText(const ChartPoint& point, const QString& unit = {}) {
-    return point.Name + QStringLiteral("：") +
-           (point.HasValue ? ChartData::ValueText(point.Value, unit) : QStringLiteral("无数据"));
+    return ChartPanel::tr("%1：%2").arg(point.Name, point.HasValue
+                                                        ? ChartData::ValueText(point.Value, unit)
+                                                        : ChartPanel::tr("无数据"));
 }
 
 // Neighbouring slices in clearly different hues (golden-angle steps).
@@ -69,7 +70,7 @@ ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(view_, 1);
     layout->addWidget(legend_);
 
-    noData_ = new QLabel(QStringLiteral("无数据"), view_);
+    noData_ = new QLabel(tr("无数据"), view_);
     QFont big = font();
     big.setPointSizeF(big.pointSizeF() * 2);
     noData_->setFont(big);
@@ -257,14 +258,14 @@ bool ChartPanel::SaveImage(const QString& path) {
 }
 
 void ChartPanel::AskAndSaveImage(const QString& name) {
-    QString path = Dialogs::Current().SaveFile(QStringLiteral("保存图片"),
+    QString path = Dialogs::Current().SaveFile(tr("保存图片"),
                                                QDir::home().filePath(name + QStringLiteral(".png")),
-                                               QStringLiteral("PNG 图片 (*.png)"));
+                                               tr("PNG 图片 (*.png)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".png");
     if (!SaveImage(path))
-        Dialogs::Warn(QStringLiteral("图片保存失败，请检查文件夹是否可以写入：") +
-                      QDir::toNativeSeparators(path));
+        Dialogs::Warn(
+            tr("图片保存失败，请检查文件夹是否可以写入：%1").arg(QDir::toNativeSeparators(path)));
 }

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 TPdtCountChartFrm::TPdtCountChartFrm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("商品库存分布统计"));
+    setWindowTitle(tr("商品库存分布统计"));
     // A chart is worth a larger window.
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     toolbar_ = new Toolbar(this);
@@ -26,13 +26,13 @@ TPdtCountChartFrm::TPdtCountChartFrm(QWidget* parent) : QDialog(parent) {
     tree_ = new TPdtTreeFrm(this);
     tree_->setFixedWidth(200);
     qry_ = new TQryFrm(this);
-    draw_ = new TMyButton1(0, this, QStringLiteral("生成图表"), [this] { Redraw(); });
+    draw_ = new TMyButton1(0, this, tr("生成图表"), [this] { Redraw(); });
     draw_->SetDefault(true);
     tabs_ = new QTabWidget(this);
     count_ = new ChartPanel(tabs_);
     cost_ = new ChartPanel(tabs_);
-    tabs_->addTab(count_, QStringLiteral("库存件数分布"));
-    tabs_->addTab(cost_, QStringLiteral("库存成本分布"));
+    tabs_->addTab(count_, tr("库存件数分布"));
+    tabs_->addTab(cost_, tr("库存成本分布"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(qry_, 1);
@@ -88,10 +88,10 @@ void TPdtCountChartFrm::Redraw() {
         return;
     const QStringList chosen = qry_->GetChosenStyleIds();
     StatisticsDao dao;
-    count_->ShowPie(QStringLiteral("商品库存件数分布统计图  (单位:件)"),
+    count_->ShowPie(tr("商品库存件数分布统计图  (单位:件)"),
                     ChartData::PieSlices(dao.OpenChart(
                         StatisticsDao::GetPdtCountDistSql(true, *record, chosen), false)));
-    cost_->ShowPie(QStringLiteral("商品库存成本分布统计图  (单位:元)"),
+    cost_->ShowPie(tr("商品库存成本分布统计图  (单位:元)"),
                    ChartData::PieSlices(dao.OpenChart(
                        StatisticsDao::GetPdtCountDistSql(false, *record, chosen), true)));
 }

@@ -5,7 +5,7 @@
 #include "statistics/ChartPanel.h"
 
 TPdtSellByClientTypeFrm::TPdtSellByClientTypeFrm(QWidget* parent)
-    : YearChartForm(QStringLiteral("商品销量来源统计分布图"), MonthChoice::Month, parent) {}
+    : YearChartForm(tr("商品销量来源统计分布图"), MonthChoice::Month, parent) {}
 
 void TPdtSellByClientTypeFrm::Draw(int year, int month) {
     StatisticsDao dao;

@@ -5,12 +5,12 @@
 #include "statistics/ChartPanel.h"
 
 TPdtSellByDateFrm::TPdtSellByDateFrm(QWidget* parent)
-    : YearChartForm(QStringLiteral("销售量统计图"), MonthChoice::None, parent) {}
+    : YearChartForm(tr("销售量统计图"), MonthChoice::None, parent) {}
 
 void TPdtSellByDateFrm::Draw(int year, int /*month*/) {
     StatisticsDao dao;
     Panel()->ShowMonthBars(
-        QStringLiteral("商品销售金额统计图"), QStringLiteral("销售金额"),
+        tr("商品销售金额统计图"), tr("销售金额"),
         ChartData::MonthPoints(dao.OpenChart(StatisticsDao::GetSellByMonthSql(year), true)),
-        QStringLiteral("元"));
+        tr("元"));
 }

@@ -5,7 +5,7 @@
 #include "statistics/ChartPanel.h"
 
 TPdtSellByPdtCodeFrm::TPdtSellByPdtCodeFrm(QWidget* parent)
-    : YearChartForm(QStringLiteral("商品销售统计分布图"), MonthChoice::AllOrMonth, parent) {}
+    : YearChartForm(tr("商品销售统计分布图"), MonthChoice::AllOrMonth, parent) {}
 
 void TPdtSellByPdtCodeFrm::Draw(int year, int month) {
     StatisticsDao dao;

@@ -10,5 +10,5 @@ vendalo_sources(vendalo_ui
     TPdtSellReturnFrm.cpp
     TSupplierReturnQryFrm.cpp
     TradeMoney.cpp)
-# The document entry form (many lines under one number).
-vendalo_sources(vendalo_ui TTradeDocFrm.cpp)
+# The document entry form (many lines under one number) and a posted document's view.
+vendalo_sources(vendalo_ui TTradeDocFrm.cpp TDocumentViewFrm.cpp)

@@ -2,6 +2,7 @@
 // database holds excepted) and no text cut.
 
 #include "core/settings/CommonInfo.h"
+#include "dao/DBMgr.h"
 #include "dao/LoginInfo.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
@@ -47,7 +48,8 @@ const QRegularExpression& Chinese() {
 // Every text the database holds: shown as data, it stays as typed.
 QStringList DataTexts() {
     QStringList texts;
-    const QSqlDatabase db = QSqlDatabase::database();
+    // The program's own connection (a named one, not Qt's default).
+    const QSqlDatabase db = DBMgr::Instance().GetConnection();
     for (const QString& table : db.tables()) {
         QSqlQuery query(db);
         query.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table));

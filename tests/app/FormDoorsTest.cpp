@@ -257,7 +257,8 @@ TEST_F(FormDoorsTest, EveryFormHasItsRightAndTheNavigationAsksNoOther) {
     const QSet<QString> open = {
         QStringLiteral("TMainFrm"),        QStringLiteral("THelpFrm"),
         QStringLiteral("TAboutFrm"),       QStringLiteral("TLoginFrm"),
-        QStringLiteral("TSetPasswordFrm"), QStringLiteral("TFindDatabaseFrm")};
+        QStringLiteral("TSetPasswordFrm"), QStringLiteral("TFindDatabaseFrm"),
+        QStringLiteral("TLanguageFrm")};
     for (const QString& form : registry.Names())
         EXPECT_EQ(registry.RightsOf(form).IsOpen(), open.contains(form)) << form.toStdString();
     // A row's flag is one of the rights of its form for its argument.

@@ -93,6 +93,7 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         {9, 8, 27, "数据导入", "数据导入"},
         {10, 0, -1, "帮助", "帮助"},
         {10, 1, -1, "关于", "关于"},
+        {10, 2, -1, "界面语言", "界面语言"},
     };
     ASSERT_EQ(FormRegistry::Program().NavigationRows().size(),
               static_cast<qsizetype>(std::size(rows)));
@@ -193,6 +194,8 @@ TEST(FormCatalog, FormsAreCreatedInTheOrderOfTheRows) {
         "TImportFrm",
         "TVariantSettingFrm",
         "TLowStockFrm",
+        "TLanguageFrm",
+        "TDocumentViewFrm",
     };
     const FormRegistry& registry = FormRegistry::Program();
     EXPECT_EQ(registry.CreationOrder(), order);
@@ -202,7 +205,7 @@ TEST(FormCatalog, FormsAreCreatedInTheOrderOfTheRows) {
         if (!order.contains(name))
             later << name;
     EXPECT_EQ(later, (QStringList{"TLoginFrm", "TSetPasswordFrm", "TFindDatabaseFrm",
-                                  "TRestoreBackupFrm"}));
+                                  "TRestoreBackupFrm", "TVoidDocumentDlg", "TShopInfoDlg"}));
 }
 
 TEST(ModuleColumnTest, RowsUnderThePointer) {

@@ -103,10 +103,12 @@ protected:
         Dao().AddOtherIncome(item);
     }
 
-    // Every row as texts; numbers with two decimals, nulls empty.
+    // Every row as texts; numbers with two decimals, nulls empty; the period
+    // and month columns hold whole numbers, shown as they are.
     static Rows Read(const SqlStatement& statement) {
         QSqlQuery query(DBMgr::Instance().GetConnection());
         BaseDao().OpenSql(query, statement);
+        static const QStringList whole = {"P1", "P2", "P3", "MonthName"};
         Rows rows;
         while (query.next()) {
             QStringList row;
@@ -115,7 +117,8 @@ protected:
                 const int type = v.typeId();
                 const bool number = type == QMetaType::Double || type == QMetaType::LongLong ||
                                     type == QMetaType::Int;
-                row << (number ? QString::number(v.toDouble(), 'f', 2) : v.toString());
+                const bool money = number && !whole.contains(query.record().fieldName(i));
+                row << (money ? QString::number(v.toDouble(), 'f', 2) : v.toString());
             }
             rows << row;
         }
@@ -135,62 +138,62 @@ protected:
 
 TEST_F(FinanceListingsTest, IncomeOfEachRecordKeepsTheFirstAndLastDayAndSumsThem) {
     EXPECT_EQ(Shown(FinanceDao::GetIncomeQrySql(QDate(2026, 1, 1), QDate(2026, 3, 15), 0)),
-              (Rows{{"2026年1月10日", "收到客户欠款", "", "7.00", "Admin", ""},
-                    {"2026年1月1日", "销售收入", "", "20.00", "Admin", ""},
-                    {"2026年1月31日", "销售收入", "李四", "0.00", "Admin", ""},
-                    {"2026年3月15日", "销售收入", "张三", "40.00", "Admin", ""},
-                    {"2026年3月1日", "采购退货回款", "华联百货", "5.00", "Admin", ""},
-                    {"合计", "", "", "72.00", "", ""}}));
+              (Rows{{"2026-01-10", "收到客户欠款", "", "7.00", "Admin", ""},
+                    {"2026-01-01", "销售收入", "", "20.00", "Admin", ""},
+                    {"2026-01-31", "销售收入", "李四", "0.00", "Admin", ""},
+                    {"2026-03-15", "销售收入", "张三", "40.00", "Admin", ""},
+                    {"2026-03-01", "采购退货回款", "华联百货", "5.00", "Admin", ""},
+                    {"", "", "", "72.00", "", ""}}));
 }
 
 TEST_F(FinanceListingsTest, ExpensesOfEachRecordNameThePaidEmployee) {
     EXPECT_EQ(Shown(FinanceDao::GetExpensesQrySql(QDate(2026, 1, 1), QDate(2026, 3, 31), 0)),
-              (Rows{{"2026年1月20日", "员工工资", "王五", "100.00", "Admin", ""},
-                    {"2026年3月20日", "支付供应商货款", "", "6.00", "Admin", ""},
-                    {"2026年1月1日", "采购支出", "华联百货", "30.00", "Admin", ""},
-                    {"2026年3月31日", "采购支出", "东方贸易", "30.00", "Admin", ""},
-                    {"2026年1月15日", "销售退货支出", "张三", "25.00", "Admin", ""},
-                    {"合计", "", "", "191.00", "", ""}}));
+              (Rows{{"2026-01-20", "员工工资", "王五", "100.00", "Admin", ""},
+                    {"2026-03-20", "支付供应商货款", "", "6.00", "Admin", ""},
+                    {"2026-01-01", "采购支出", "华联百货", "30.00", "Admin", ""},
+                    {"2026-03-31", "采购支出", "东方贸易", "30.00", "Admin", ""},
+                    {"2026-01-15", "销售退货支出", "张三", "25.00", "Admin", ""},
+                    {"", "", "", "191.00", "", ""}}));
 }
 
 TEST_F(FinanceListingsTest, ByMonthTakesWholeMonthsAndSkipsAMonthWithoutRecords) {
     // The range starts and ends inside January and March.
     EXPECT_EQ(Shown(FinanceDao::GetIncomeQrySql(QDate(2026, 1, 20), QDate(2026, 3, 10), 2)),
-              (Rows{{"2026年", "1月", "收到客户欠款", "", "7.00"},
-                    {"2026年", "1月", "销售收入", "", "20.00"},
-                    {"2026年", "1月", "销售收入", "李四", "0.00"},
-                    {"2026年", "3月", "销售收入", "张三", "40.00"},
-                    {"2026年", "3月", "采购退货回款", "华联百货", "5.00"},
-                    {"合计", "", "", "", "72.00"}}));
+              (Rows{{"2026", "1", "收到客户欠款", "", "7.00"},
+                    {"2026", "1", "销售收入", "", "20.00"},
+                    {"2026", "1", "销售收入", "李四", "0.00"},
+                    {"2026", "3", "销售收入", "张三", "40.00"},
+                    {"2026", "3", "采购退货回款", "华联百货", "5.00"},
+                    {"", "", "", "", "72.00"}}));
     EXPECT_EQ(Shown(FinanceDao::GetShouldIncomeQrySql(QDate(2025, 12, 31), QDate(2026, 3, 1), 2)),
-              (Rows{{"2026年", "3月", "采购退货应收款", "华联百货", "3.00"},
-                    {"2025年", "12月", "销售应收款", "张三", "10.00"},
-                    {"2026年", "1月", "销售应收款", "", "0.00"},
-                    {"2026年", "1月", "销售应收款", "李四", "30.00"},
-                    {"2026年", "3月", "销售应收款", "张三", "0.00"},
-                    {"合计", "", "", "", "43.00"}}));
+              (Rows{{"2026", "3", "采购退货应收款", "华联百货", "3.00"},
+                    {"2025", "12", "销售应收款", "张三", "10.00"},
+                    {"2026", "1", "销售应收款", "", "0.00"},
+                    {"2026", "1", "销售应收款", "李四", "30.00"},
+                    {"2026", "3", "销售应收款", "张三", "0.00"},
+                    {"", "", "", "", "43.00"}}));
 }
 
 TEST_F(FinanceListingsTest, ByDayAndByYearGroupAcrossTheYearBoundary) {
     EXPECT_EQ(Shown(FinanceDao::GetIncomeQrySql(QDate(2025, 12, 31), QDate(2026, 1, 1), 1)),
-              (Rows{{"2025年", "12月", "31日", "销售收入", "张三", "50.00"},
-                    {"2026年", "1月", "1日", "销售收入", "", "20.00"},
-                    {"合计", "", "", "", "", "70.00"}}));
+              (Rows{{"2025", "12", "31", "销售收入", "张三", "50.00"},
+                    {"2026", "1", "1", "销售收入", "", "20.00"},
+                    {"", "", "", "", "", "70.00"}}));
     // By year the range takes whole years.
     EXPECT_EQ(Shown(FinanceDao::GetIncomeQrySql(QDate(2025, 12, 20), QDate(2026, 1, 2), 3)),
-              (Rows{{"2025年", "其他收入", "", "15.00"},
-                    {"2026年", "收到客户欠款", "", "7.00"},
-                    {"2025年", "销售收入", "张三", "50.00"},
-                    {"2026年", "销售收入", "", "20.00"},
-                    {"2026年", "销售收入", "李四", "0.00"},
-                    {"2026年", "销售收入", "张三", "40.00"},
-                    {"2026年", "采购退货回款", "华联百货", "5.00"},
-                    {"合计", "", "", "137.00"}}));
+              (Rows{{"2025", "其他收入", "", "15.00"},
+                    {"2026", "收到客户欠款", "", "7.00"},
+                    {"2025", "销售收入", "张三", "50.00"},
+                    {"2026", "销售收入", "", "20.00"},
+                    {"2026", "销售收入", "李四", "0.00"},
+                    {"2026", "销售收入", "张三", "40.00"},
+                    {"2026", "采购退货回款", "华联百货", "5.00"},
+                    {"", "", "", "137.00"}}));
     EXPECT_EQ(Shown(FinanceDao::GetShouldPayQrySql(QDate(2026, 6, 1), QDate(2026, 6, 1), 3)),
-              (Rows{{"2026年", "销售退货应付款", "张三", "5.00"},
-                    {"2026年", "采购应付款", "华联百货", "10.00"},
-                    {"2026年", "采购应付款", "东方贸易", "0.00"},
-                    {"合计", "", "", "15.00"}}));
+              (Rows{{"2026", "销售退货应付款", "张三", "5.00"},
+                    {"2026", "采购应付款", "华联百货", "10.00"},
+                    {"2026", "采购应付款", "东方贸易", "0.00"},
+                    {"", "", "", "15.00"}}));
 }
 
 TEST_F(FinanceListingsTest, APeriodWithoutRecordsShowsOnlyAZeroTotal) {
@@ -201,7 +204,7 @@ TEST_F(FinanceListingsTest, APeriodWithoutRecordsShowsOnlyAZeroTotal) {
         for (int kind = 0; kind <= 2; ++kind) {
             const Rows rows = Shown(listing(QDate(2026, 2, 1), QDate(2026, 2, 28), kind));
             ASSERT_EQ(rows.size(), 1) << kind;
-            EXPECT_EQ(rows[0].first(), "合计") << kind;
+            EXPECT_EQ(rows[0].first(), "") << kind; // null: the grid names the total
             EXPECT_EQ(rows[0][kind == 0 ? 3 : rows[0].size() - 1], "0.00") << kind;
             EXPECT_EQ(rows[0].size(), kind == 0 ? 6 : 7 - kind) << kind;
         }
@@ -209,22 +212,22 @@ TEST_F(FinanceListingsTest, APeriodWithoutRecordsShowsOnlyAZeroTotal) {
 }
 
 TEST_F(FinanceListingsTest, TheSummaryCarriesBalancesIntoMonthsWithoutPostings) {
-    Rows expected = {{"1月", "155.00", "27.00", "12.00", "30.00"},
-                     {"2月", "0.00", "0.00", "12.00", "30.00"},
-                     {"3月", "36.00", "45.00", "3.00", "30.00"}};
+    Rows expected = {{"1", "155.00", "27.00", "12.00", "30.00"},
+                     {"2", "0.00", "0.00", "12.00", "30.00"},
+                     {"3", "36.00", "45.00", "3.00", "30.00"}};
     for (int month = 4; month <= 12; ++month)
-        expected << QStringList{QStringLiteral("%1月").arg(month), "0.00", "0.00", "3.00", "30.00"};
+        expected << QStringList{QString::number(month), "0.00", "0.00", "3.00", "30.00"};
     EXPECT_EQ(Read(FinanceDao::GetSumIncomeExpenseSql(2026)), expected);
 
     const Rows before = Read(FinanceDao::GetSumIncomeExpenseSql(2025));
     ASSERT_EQ(before.size(), 12);
-    EXPECT_EQ(before[10], (QStringList{"11月", "0.00", "0.00", "0.00", "0.00"}));
-    EXPECT_EQ(before[11], (QStringList{"12月", "0.00", "65.00", "0.00", "10.00"}));
+    EXPECT_EQ(before[10], (QStringList{"11", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(before[11], (QStringList{"12", "0.00", "65.00", "0.00", "10.00"}));
     EXPECT_EQ(Read(FinanceDao::GetMonthBalanceSql(2026, 2, 2)), (Rows{{"2.00", "12.00", "30.00"}}));
     // A year without any record: twelve rows of zeros.
     const Rows empty = Read(FinanceDao::GetSumIncomeExpenseSql(2019));
     ASSERT_EQ(empty.size(), 12);
-    EXPECT_EQ(empty[0], (QStringList{"1月", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(empty[0], (QStringList{"1", "0.00", "0.00", "0.00", "0.00"}));
 }
 
 // Goods (returns negative) and settlements each have their total; the money
@@ -239,7 +242,7 @@ TEST_F(FinanceListingsTest, TheClientHistoryRunsUpToTheClientsBalance) {
                "-5.00", "-2.00", ""},
               {"2026-03-15", "P0101", "茶杯", "", "销售收入", "40.00", "", "40.00", "0.00", "0.00",
                "-2.00", ""},
-              {"合计", "", "", "", "", "70.00", "7.00", "72.00", "0.00", "-2.00", "", ""}}));
+              {"", "", "", "", "", "70.00", "7.00", "72.00", "0.00", "-2.00", "", ""}}));
     for (qint64 client : {zhang, li}) {
         const Rows rows = Read(FinanceDao::GetClientHistorySql(client));
         ASSERT_GE(rows.size(), 2);
@@ -267,7 +270,7 @@ TEST_F(FinanceListingsTest, TheShopsExtraCostIsNoMoneyThatMoved) {
     EXPECT_EQ(Shown(FinanceDao::GetClientHistorySql(li)).mid(1),
               (Rows{{"2026-04-01", "P0101", "茶杯", "", "销售收入", "12.00", "", "0.00", "2.00",
                      "10.00", "40.00", ""},
-                    {"合计", "", "", "", "", "42.00", "0.00", "0.00", "2.00", "40.00", "", ""}}));
+                    {"", "", "", "", "", "42.00", "0.00", "0.00", "2.00", "40.00", "", ""}}));
 }
 
 TEST_F(FinanceListingsTest, TheSupplierHistoryKeepsAReturnOfAnUnnamedVariant) {
@@ -278,7 +281,7 @@ TEST_F(FinanceListingsTest, TheSupplierHistoryKeepsAReturnOfAnUnnamedVariant) {
               {"2026-03-01", "P0102", "水壶", "", "采购退货收入", "-8.00", "", "-5.00", "0.00",
                "-3.00", "7.00", ""},
               {"2026-03-20", "", "", "", "付采购欠款", "", "6.00", "6.00", "", "-6.00", "1.00", ""},
-              {"合计", "", "", "", "", "32.00", "6.00", "31.00", "0.00", "1.00", "", ""}}));
+              {"", "", "", "", "", "32.00", "6.00", "31.00", "0.00", "1.00", "", ""}}));
     // What the shop owes the supplier: its balance with the sign turned.
     EXPECT_DOUBLE_EQ(Value(QStringLiteral("select ShouldIncomeAmount from ShouldIncomeAmount "
                                           "where SupplierId = %1")
@@ -286,20 +289,19 @@ TEST_F(FinanceListingsTest, TheSupplierHistoryKeepsAReturnOfAnUnnamedVariant) {
                          .toDouble(),
                      -1.0);
     const Rows none = Shown(FinanceDao::GetSupplierHistorySql(9999));
-    EXPECT_EQ(none,
-              (Rows{{"合计", "", "", "", "", "0.00", "0.00", "0.00", "0.00", "0.00", "", ""}}));
+    EXPECT_EQ(none, (Rows{{"", "", "", "", "", "0.00", "0.00", "0.00", "0.00", "0.00", "", ""}}));
 }
 
 // Beside the amounts as they arose, what each party owes now: 张三 is owed 2
 // by the shop (a payable), 李四 owes 30, 华联百货 is owed 1.
 TEST_F(FinanceListingsTest, OpenAmountsPerPartyAndTheirTotal) {
     EXPECT_EQ(Shown(FinanceDao::GetOpenBalancesSql(true)),
-              (Rows{{"李四", "30.00"}, {"合计", "30.00"}}));
+              (Rows{{"李四", "30.00"}, {"", "30.00"}}));
     EXPECT_EQ(Shown(FinanceDao::GetOpenBalancesSql(false)),
-              (Rows{{"张三", "2.00"}, {"华联百货", "1.00"}, {"合计", "3.00"}}));
+              (Rows{{"张三", "2.00"}, {"华联百货", "1.00"}, {"", "3.00"}}));
     // A settled party is not listed.
     Other(QDate(2026, 4, 2), 42, 30, li);
-    EXPECT_EQ(Shown(FinanceDao::GetOpenBalancesSql(true)), (Rows{{"合计", "0.00"}}));
+    EXPECT_EQ(Shown(FinanceDao::GetOpenBalancesSql(true)), (Rows{{"", "0.00"}}));
 }
 
 TEST_F(FinanceListingsTest, AnOpenBalanceIsToldToTheCent) {

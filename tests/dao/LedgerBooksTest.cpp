@@ -37,7 +37,7 @@ QStringList Rows(const char* sql) {
 
 // The profit table's row of a month of 2025.
 QString ProfitOf(int month) {
-    return Rows(StatisticsDao::GetProfitTblSql(2025)).at(month - 1);
+    return RowTexts(StatisticsDao::GetProfitTblSql(2025), 1).at(month - 1);
 }
 
 class LedgerBooksTest : public LedgerFixture {
@@ -100,7 +100,7 @@ TEST_F(LedgerBooksTest, ACountLeftAtZeroBooksTheValueTheRowGivesUp) {
     EXPECT_EQ(Rows("select AdjustDate, PdtCode, PdtStyleString, AdjustAmount, PostingTable, "
                    "PostingId = (select max(Id) from PdtIncRecord) from PdtCostAdjust"),
               QStringList{"2025-03-03|P0101||10.00|PdtIncRecord|1.00"});
-    EXPECT_EQ(ProfitOf(3), QStringLiteral("3月|180.00|-150.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
+    EXPECT_EQ(ProfitOf(3), QStringLiteral("3|180.00|-150.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
                                           "10.00|0.00|40.00"));
     // The profit chart shows the profit table's figure.
     EXPECT_EQ(Rows(StatisticsDao::GetProfitByMonthSql(2025)).at(2), QStringLiteral("3.00|40.00"));
@@ -162,7 +162,7 @@ TEST_F(LedgerBooksTest, AStockCorrectionIsACountingDifference) {
                    "OperatorId from PdtCountCorrect order by Id"),
               (QStringList{"2025-05-20|10.00|3.50|8.00|3.50|-7.00|1.00",
                            "2025-05-21|8.00|3.50|9.00|4.00|8.00|1.00"}));
-    EXPECT_EQ(ProfitOf(5), QStringLiteral("5月|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
+    EXPECT_EQ(ProfitOf(5), QStringLiteral("5|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
                                           "1.00|1.00"));
     EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
 }

@@ -717,14 +717,14 @@ TEST_F(PdtStockDaoTest, InventoryListingsCoverTheRangeAndEndWithTheTotal) {
     } listings[] = {
         {"loss",
          Dao::GetPdtLossQrySql(D(5, 1), D(5, 31)),
-         {"P0101 茶杯 红 1.000000 1.800000 1.800000 Admin  0", "合计   1.000000  1.800000   1"}},
+         {"P0101 茶杯 红 1.000000 1.800000 1.800000 Admin  0", "   1.000000  1.800000   1"}},
         {"import",
          Dao::GetPdtImportQrySql(D(5, 1), D(5, 31)),
          {"P0101 茶杯 红 10.000000 2.500000 25.000000 Admin  0",
-          "P0102 水壶  4.000000 3.000000 12.000000 Admin  0", "合计   14.000000  37.000000   1"}},
+          "P0102 水壶  4.000000 3.000000 12.000000 Admin  0", "   14.000000  37.000000   1"}},
         {"export",
          Dao::GetPdtExportQrySql(D(5, 1), D(5, 31)),
-         {"P0101 茶杯 红 2.000000 2.500000 5.000000 Admin  0", "合计   2.000000  5.000000   1"}},
+         {"P0101 茶杯 红 2.000000 2.500000 5.000000 Admin  0", "   2.000000  5.000000   1"}},
     };
     for (const auto& listing : listings) {
         QSqlQuery query(DBMgr::Instance().GetConnection());

@@ -84,7 +84,7 @@ TEST_F(StockListingTest, TheCurrentStockListsEveryRowOfTheChoiceWithItsTotal) {
         "P0101|衬衫||0|10|0|0|" + blueXL,
         QStringLiteral("P010201|夹克|XL|2|3.5|7|0|%1:%2").arg(cat.Size.Id).arg(cat.XL),
         // The total: counts and values summed; no average cost.
-        "合计|||5|-|27|1|"};
+        "-|||5|-|27|1|"};
     const auto columns = [](const QStringList& rows) {
         QStringList kept;
         for (const QString& row : rows) {
@@ -101,7 +101,7 @@ TEST_F(StockListingTest, TheCurrentStockListsEveryRowOfTheChoiceWithItsTotal) {
     EXPECT_EQ(columns(Rows(PdtCountQryDao::GetPdtCountQrySql(
                                Node("P0101"), {QString::number(cat.Blue), QStringLiteral("-1")}),
                            10)),
-              (QStringList{clothes[1], clothes[2], "合计|||-2|-|0|1|"}));
+              (QStringList{clothes[1], clothes[2], "-|||-2|-|0|1|"}));
 
     // Sorted by a column either way; the total row stays last.
     PdtCountQryDao::Sort sort{QStringLiteral("Count"), true};
@@ -193,7 +193,7 @@ TEST_F(StockListingTest, InventoryListingsKeepEveryRecordTheirTotalCounts) {
         "('P0201', '', 1, 2, '2026-03-08', 77)"));
     EXPECT_EQ(Rows(PdtStockDao::GetPdtLossQrySql(QDate(2026, 3, 1), QDate(2026, 3, 31)), 9),
               (QStringList{"P0101|衬衫|蓝 L|2|0|0|Admin||0", "P0101|衬衫||1|2|2|Admin||0",
-                           "P0999|||1|2|2|Admin||0", "P0201|跑鞋||1|2|2|||0", "合计|||5||6|||1"}));
+                           "P0999|||1|2|2|Admin||0", "P0201|跑鞋||1|2|2|||0", "-|||5||6|||1"}));
 }
 
 } // namespace

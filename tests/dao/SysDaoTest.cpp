@@ -421,13 +421,13 @@ TEST_F(SysDaoTest, WorkingDays) {
     QSqlQuery grid(DBMgr::Instance().GetConnection());
     dao.OpenSql(grid, SysDao::WorkDaysSql());
     ASSERT_TRUE(grid.next());
-    EXPECT_EQ(grid.value(0).toString(), QStringLiteral("2023年"));
-    EXPECT_EQ(grid.value(12).toString(), QStringLiteral("20天"));
-    EXPECT_EQ(grid.value(1).toString(), QStringLiteral("未设置"));
+    EXPECT_EQ(grid.value(0).toInt(), 2023);
+    EXPECT_EQ(grid.value(12).toInt(), 20);
+    EXPECT_TRUE(grid.value(1).isNull()); // not set
     EXPECT_EQ(grid.value(13).toInt(), 2023);
     ASSERT_TRUE(grid.next());
-    EXPECT_EQ(grid.value(3).toString(), QStringLiteral("21天"));
-    EXPECT_EQ(grid.value(4).toString(), QStringLiteral("22天"));
+    EXPECT_EQ(grid.value(3).toInt(), 21);
+    EXPECT_EQ(grid.value(4).toInt(), 22);
     EXPECT_FALSE(grid.next());
 }
 

@@ -86,13 +86,14 @@ protected:
     const QDate End{2026, 1, 31};
 };
 
-// The detail rows' remarks in listing order, then the total row's count.
+// The detail rows' remarks in listing order, then the total row's count
+// (the total row: IsSum 1, no date).
 QStringList Listed(const QStringList& rows) {
     QStringList listed;
     for (const QString& row : rows) {
         const QStringList fields = row.split(QLatin1Char('|'));
-        listed << (fields.first() == QStringLiteral("合计") ? QStringLiteral("合计 ") + fields[4]
-                                                            : fields[fields.size() - 2]);
+        const bool total = fields.last() == QStringLiteral("1") && fields.first().isEmpty();
+        listed << (total ? QStringLiteral("total ") + fields[4] : fields[fields.size() - 2]);
     }
     return listed;
 }
@@ -109,16 +110,16 @@ TEST_F(TradeListingTest, AProductChoiceAndADateRangeSelectTheRecordsOfEachListin
     const QString m = QString::number(cat.M), l = QString::number(cat.L);
     const Case cases[] = {
         // The root and the categories take every product below them, at any depth.
-        {"P", {}, {"start", "deep", "other", "end", "合计 15"}},
-        {"P01", {}, {"start", "deep", "end", "合计 11"}},
-        {"P0102", {}, {"deep", "合计 4"}},
+        {"P", {}, {"start", "deep", "other", "end", "total 15"}},
+        {"P01", {}, {"start", "deep", "end", "total 11"}},
+        {"P0102", {}, {"deep", "total 4"}},
         // A product with every list on "不限" takes all its variants.
-        {"P0101", {any, any}, {"start", "end", "合计 7"}},
-        {"P0101", {red, any}, {"start", "合计 1"}},
-        {"P0101", {any, l}, {"end", "合计 6"}},
+        {"P0101", {any, any}, {"start", "end", "total 7"}},
+        {"P0101", {red, any}, {"start", "total 1"}},
+        {"P0101", {any, l}, {"end", "total 6"}},
         // Nothing listed still gives the total row, with zeros.
-        {"P0101", {blue, m}, {"合计 0"}},
-        {"P010201", {any}, {"deep", "合计 4"}},
+        {"P0101", {blue, m}, {"total 0"}},
+        {"P010201", {any}, {"deep", "total 4"}},
     };
     for (const Listing& listing : Listings) {
         SCOPED_TRACE(listing.table);
@@ -185,17 +186,16 @@ TEST_F(TradeListingTest, EachListingShowsItsColumnsAndSumsThemInTheTotalRow) {
     const Case cases[] = {
         {&FinanceDao::GetPdtIncRecordQrySql,
          "2026-01-12|P0101|衬衫|红 M|2|10|1|21|15|6|华联百货|Admin|O'Brien|0",
-         "合计||||4||2|42|30|12||||1"},
+         "||||4||2|42|30|12||||1"},
         {&FinanceDao::GetSupplierReturnQrySql,
-         "2026-01-12|P0101|衬衫|红 M|2|10|1|-3|15|4|华联百货|Admin||0",
-         "合计||||4||2|-6|30|8||||1"},
+         "2026-01-12|P0101|衬衫|红 M|2|10|1|-3|15|4|华联百货|Admin||0", "||||4||2|-6|30|8||||1"},
         {&FinanceDao::GetPdtDecRecordQrySql,
          "2026-01-12|P0101|衬衫|红 M|2|10|20|1|-3|15|4|张三|网上商城|Admin||0",
-         "合计||||4||40|2|-6|30|8|||||1"},
+         "||||4||40|2|-6|30|8|||||1"},
         // A walk-in client has no name.
         {&FinanceDao::GetClientReturnQrySql,
          "2026-01-12|P0101|衬衫|红 M|2|10|20|1|-3|15|6||网上拍卖平台|Admin||0",
-         "合计||||4||40|2|-6|30|12|||||1"},
+         "||||4||40|2|-6|30|12|||||1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.detail);

@@ -24,14 +24,14 @@
 namespace {
 
 // Every row of a statement, "a|b|c" with numbers in cents and nulls empty.
-QStringList Rows(const SqlStatement& statement) {
-    return RowTexts(statement);
+QStringList Rows(const SqlStatement& statement, int wholeColumns = 0) {
+    return RowTexts(statement, wholeColumns);
 }
 
 QStringList Quiet(int from, int to) {
     QStringList rows;
     for (int month = from; month <= to; ++month)
-        rows << QStringLiteral("%1月|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00")
+        rows << QStringLiteral("%1|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00")
                     .arg(month);
     return rows;
 }
@@ -65,12 +65,12 @@ TEST_F(UpgradedShop, KeepsTheFiguresOfTheFirstReleaseButTheCashHeld) {
     // that vanished in March and the correction of April stay unbooked (no
     // record says when or where they happened).
     QStringList profit = {
-        "1月|218.00|-170.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|48.00",
-        "2月|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
-        "3月|0.00|0.00|0.00|0.00|0.00|0.00|100.00|-300.00|0.00|0.00|0.00|-200.00",
-        "4月|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
-        "5月|28.00|-10.00|-20.00|10.00|21.00|-20.00|0.00|0.00|-10.00|0.00|0.00|-1.00"};
-    EXPECT_EQ(Rows(StatisticsDao::GetProfitTblSql(2025)), profit + Quiet(6, 12));
+        "1|218.00|-170.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|48.00",
+        "2|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
+        "3|0.00|0.00|0.00|0.00|0.00|0.00|100.00|-300.00|0.00|0.00|0.00|-200.00",
+        "4|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
+        "5|28.00|-10.00|-20.00|10.00|21.00|-20.00|0.00|0.00|-10.00|0.00|0.00|-1.00"};
+    EXPECT_EQ(Rows(StatisticsDao::GetProfitTblSql(2025), 1), profit + Quiet(6, 12));
 
     // The first release showed the month's flow as money: 80, 0, -150, 0,
     // -50, 0 (and equity jumped in the quiet months). Now the cash held:
@@ -90,18 +90,18 @@ TEST_F(UpgradedShop, KeepsTheFiguresOfTheFirstReleaseButTheCashHeld) {
 
     // Listings and stock exactly as the first release showed them.
     EXPECT_EQ(Rows(FinanceDao::GetShouldIncomeQrySql(QDate(2025, 1, 1), QDate(2025, 12, 31), 0)),
-              (QStringList{"2025年5月4日|采购退货应收款|东方贸易|21.00|Admin||0",
-                           "2025年1月10日|销售应收款|张三|78.00|Admin||0",
-                           "2025年1月20日|销售应收款||0.00|Admin||0",
-                           "2025年5月26日|销售应收款|李四|28.00|Admin||0", "合计|||127.00|||1"}));
+              (QStringList{"2025-05-04|采购退货应收款|东方贸易|21.00|Admin||0",
+                           "2025-01-10|销售应收款|张三|78.00|Admin||0",
+                           "2025-01-20|销售应收款||0.00|Admin||0",
+                           "2025-05-26|销售应收款|李四|28.00|Admin||0", "|||127.00|||1"}));
     EXPECT_EQ(Rows(FinanceDao::GetShouldPayQrySql(QDate(2025, 1, 1), QDate(2025, 12, 31), 0)),
-              (QStringList{"2025年5月3日|销售退货应付款|李四|0.00|Admin||0",
-                           "2025年1月5日|采购应付款|华联百货|40.00|Admin||0",
-                           "2025年3月2日|采购应付款|华联百货|40.00|Admin||0", "合计|||80.00|||1"}));
-    EXPECT_EQ(Rows(FinanceDao::GetSumIncomeExpenseSql(2025)).mid(0, 6),
-              (QStringList{"1月|60.00|140.00|40.00|78.00", "2月|0.00|0.00|40.00|78.00",
-                           "3月|300.00|150.00|80.00|28.00", "4月|0.00|0.00|80.00|28.00",
-                           "5月|50.00|0.00|50.00|77.00", "6月|0.00|0.00|50.00|77.00"}));
+              (QStringList{"2025-05-03|销售退货应付款|李四|0.00|Admin||0",
+                           "2025-01-05|采购应付款|华联百货|40.00|Admin||0",
+                           "2025-03-02|采购应付款|华联百货|40.00|Admin||0", "|||80.00|||1"}));
+    EXPECT_EQ(Rows(FinanceDao::GetSumIncomeExpenseSql(2025), 1).mid(0, 6),
+              (QStringList{"1|60.00|140.00|40.00|78.00", "2|0.00|0.00|40.00|78.00",
+                           "3|300.00|150.00|80.00|28.00", "4|0.00|0.00|80.00|28.00",
+                           "5|50.00|0.00|50.00|77.00", "6|0.00|0.00|50.00|77.00"}));
     EXPECT_EQ(Rows(SqlStatement(QStringLiteral("select PdtCode, PdtCount, PdtPrice from PdtCount "
                                                "order by PdtCode"))),
               (QStringList{"P0101|3.00|10.00", "P0102|0.00|0.00"}));
@@ -117,19 +117,19 @@ TEST_F(UpgradedShop, AccountHistoriesSplitGoodsSettlementsAndExtraCost) {
     EXPECT_EQ(Rows(FinanceDao::GetClientHistorySql(1)),
               (QStringList{"2025-01-10|P0102|水壶||销售收入|180.00||100.00|2.00|78.00|78.00||0",
                            "2025-03-05||||收销售欠款||50.00|50.00||-50.00|28.00||0",
-                           "合计|||||180.00|50.00|150.00|2.00|28.00|||1"}));
+                           "|||||180.00|50.00|150.00|2.00|28.00|||1"}));
     EXPECT_EQ(Rows(FinanceDao::GetClientHistorySql(2)),
               (QStringList{"2025-05-03|P0101|茶杯||顾客退货支出|-20.00||-20.00|0.00|0.00|0.00||0",
                            "2025-05-26|P0101|茶杯||销售收入|30.00||0.00|2.00|28.00|28.00||0",
-                           "合计|||||10.00|0.00|-20.00|2.00|28.00|||1"}));
+                           "|||||10.00|0.00|-20.00|2.00|28.00|||1"}));
     EXPECT_EQ(Rows(FinanceDao::GetSupplierHistorySql(1)),
               (QStringList{"2025-01-05|P0102|水壶||采购支出|100.00||60.00|0.00|40.00|40.00||0",
                            "2025-03-02|P0102|水壶||采购支出|40.00||0.00|0.00|40.00|80.00||0",
                            "2025-05-25||||付采购欠款||30.00|30.00||-30.00|50.00||0",
-                           "合计|||||140.00|30.00|90.00|0.00|50.00|||1"}));
+                           "|||||140.00|30.00|90.00|0.00|50.00|||1"}));
     EXPECT_EQ(Rows(FinanceDao::GetSupplierHistorySql(2)),
               (QStringList{"2025-05-04|P0101|茶杯||采购退货收入|-22.00||0.00|1.00|-21.00|-21.00||0",
-                           "合计|||||-22.00|0.00|0.00|1.00|-21.00|||1"}));
+                           "|||||-22.00|0.00|0.00|1.00|-21.00|||1"}));
 }
 
 // Postings after the upgrade: the worked example of a count that reaches 0
@@ -168,16 +168,16 @@ TEST_F(UpgradedShop, BooksWhatTheFirstReleaseLetVanish) {
     count.Date = QDate(2025, 9, 15);
     dao.UpdatePdtCount(count);
 
-    const QStringList profit = Rows(StatisticsDao::GetProfitTblSql(2025));
+    const QStringList profit = Rows(StatisticsDao::GetProfitTblSql(2025), 1);
     // July: 180 of sales at a cost of 150. August: the row held -10 after the
     // purchase and is set to 0: +10. Together 40 (the first release: 30).
     EXPECT_EQ(
         profit[6],
-        QStringLiteral("7月|180.00|-150.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|30.00"));
+        QStringLiteral("7|180.00|-150.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|30.00"));
     EXPECT_EQ(profit[7],
-              QStringLiteral("8月|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|10.00|0.00|10.00"));
+              QStringLiteral("8|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|10.00|0.00|10.00"));
     EXPECT_EQ(profit[8],
-              QStringLiteral("9月|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|20.00|20.00"));
+              QStringLiteral("9|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|20.00|20.00"));
     EXPECT_EQ(Rows(SqlStatement(QStringLiteral(
                   "select AdjustDate, PdtCode, AdjustAmount, PostingTable, PostingId from "
                   "PdtCostAdjust"))),

@@ -298,4 +298,52 @@ TEST_F(QueryGridTest, NamedColumnsFollowTheirFieldsWhereverTheStatementPutsThem)
     EXPECT_EQ(Text(grid, 0, 1), QStringLiteral("3"));
 }
 
+// The statement returns bare values; the grid adds the units, writes dates and
+// times out and names the total row in its first shown column.
+TEST_F(QueryGridTest, UnitColumnsShowTheirUnitAndTheTotalRowItsName) {
+    QueryGrid grid;
+    const auto column = [](const char* field, ColumnFormat format) {
+        return ListingColumn{
+            QString::fromLatin1(field), QString::fromLatin1(field), 80, format, {}};
+    };
+    grid.SetColumns({column("RowKey", ColumnFormat::Plain), column("Day", ColumnFormat::LongDate),
+                     column("Y", ColumnFormat::Year), column("M", ColumnFormat::Month),
+                     column("D", ColumnFormat::Day), column("Days", ColumnFormat::Days),
+                     column("Clock", ColumnFormat::ClockTime),
+                     column("Amount", ColumnFormat::TwoDecimals)},
+                    {QStringLiteral("RowKey")});
+    grid.Open(SqlStatement(QStringLiteral(
+        "select 7 as RowKey, '2026-03-12' as Day, 2026 as Y, 3 as M, 31 as D, 22 as Days, "
+        "'09:05:00' as Clock, 5.5 as Amount, 0 as IsSum union all "
+        "select 8, '2025-12-01', 2025, 12, 1, null, null, 1, 0 union all "
+        "select null, null, null, null, null, '', null, 6.5, 1")));
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 1; c <= 7; ++c)
+            cells << Text(grid, r, c);
+        return cells;
+    };
+    ASSERT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(row(0), (QStringList{"2026年3月12日", "2026年", "3月", "31日", "22天", "09时05分00秒",
+                                   "5.50"}));
+    EXPECT_EQ(row(1),
+              (QStringList{"2025年12月1日", "2025年", "12月", "1日", "未设置", "", "1.00"}));
+    EXPECT_EQ(row(2), (QStringList{"合计", "", "", "", "", "", "6.50"}));
+    EXPECT_EQ(Text(grid, 2, 0), QString()); // the hidden key column stays empty
+    // A unit column is text: left-aligned, no number to export.
+    const QModelIndex month = grid.model()->index(0, 3);
+    EXPECT_EQ(month.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              int(Qt::AlignLeft));
+    EXPECT_FALSE(month.data(QueryGridModel::NumberRole).isValid());
+    // Rows streamed for an export read the same.
+    QStringList streamed;
+    grid.GridModel()->ForEachRow([&](const QVariantList& values) {
+        streamed << grid.GridModel()->RowCellData(values, 1, Qt::DisplayRole).toString() +
+                        QLatin1Char('|') +
+                        grid.GridModel()->RowCellData(values, 3, Qt::DisplayRole).toString();
+        return true;
+    });
+    EXPECT_EQ(streamed, (QStringList{"2026年3月12日|3月", "2025年12月1日|12月", "合计|"}));
+}
+
 } // namespace

@@ -285,9 +285,9 @@ TEST_F(WorkClockTest, MonthListingShowsDaysInOrderWithStateNames) {
         rows << QStringList{query.value(0).toString(), query.value(1).toString(),
                             query.value(2).toString(), query.value(3).toString()}
                     .join(QLatin1Char('|'));
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("2024-03-04|09时05分00秒||迟到未下班"),
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("2024-03-04|09:05:00||迟到未下班"),
                                  QStringLiteral("2024-03-08|||事假"),
-                                 QStringLiteral("2024-03-20||17时05分09秒|上班未登入且早退")}));
+                                 QStringLiteral("2024-03-20||17:05:09|上班未登入且早退")}));
 }
 
 } // namespace

@@ -97,26 +97,26 @@ TEST_F(SellFiguresTest, TheMethodsAreTheDeliveredCodes) {
 TEST_F(SellFiguresTest, YearListingHasTwelveMonthsAndTheTotal) {
     const QStringList rows = Rows(EmployeeDao::GetEmployeeYearSellSql(wang, 2024), 5);
     ASSERT_EQ(rows.size(), 13);
-    EXPECT_EQ(rows[0], QStringLiteral("1月|0|0|1|0"));
-    EXPECT_EQ(rows[2], QStringLiteral("3月|5|71.5|3|0"));
-    EXPECT_EQ(rows[3], QStringLiteral("4月|1|7.25|4|0"));
-    EXPECT_EQ(rows[11], QStringLiteral("12月|0|0|12|0"));
-    EXPECT_EQ(rows[12], QStringLiteral("合计|6|78.75|0|1"));
+    EXPECT_EQ(rows[0], QStringLiteral("1|0|0|1|0"));
+    EXPECT_EQ(rows[2], QStringLiteral("3|5|71.5|3|0"));
+    EXPECT_EQ(rows[3], QStringLiteral("4|1|7.25|4|0"));
+    EXPECT_EQ(rows[11], QStringLiteral("12|0|0|12|0"));
+    EXPECT_EQ(rows[12], QStringLiteral("|6|78.75|0|1"));
 }
 
 TEST_F(SellFiguresTest, YearWithoutSalesListsZeros) {
     const QStringList rows = Rows(EmployeeDao::GetEmployeeYearSellSql(li, 2022), 3);
     ASSERT_EQ(rows.size(), 13);
     for (int month = 0; month < 12; ++month)
-        EXPECT_EQ(rows[month], QStringLiteral("%1月|0|0").arg(month + 1));
-    EXPECT_EQ(rows[12], QStringLiteral("合计|0|0"));
+        EXPECT_EQ(rows[month], QStringLiteral("%1|0|0").arg(month + 1));
+    EXPECT_EQ(rows[12], QStringLiteral("|0|0"));
 }
 
 TEST_F(SellFiguresTest, DayListingGroupsTheMonthsDays) {
     Sale(wang, QDate(2024, 3, 5), 1, 0.5);
     EXPECT_EQ(Rows(EmployeeDao::GetEmployeeDaySellSql(wang, 2024, 3), 5),
               (QStringList{QStringLiteral("3|5|4|32|0"), QStringLiteral("3|31|2|40|0"),
-                           QStringLiteral("合计||6|72|1")}));
+                           QStringLiteral("||6|72|1")}));
 }
 
 TEST_F(SellFiguresTest, DetailListsEverySaleEvenWithoutNames) {
@@ -136,7 +136,7 @@ TEST_F(SellFiguresTest, DetailListsEverySaleEvenWithoutNames) {
     EXPECT_EQ(
         Rows(EmployeeDao::GetEmployeeSellDetailSql(wang, 2024, 3), 6),
         (QStringList{QStringLiteral("P0101|||3|31.5|0"), QStringLiteral("P0102|水壶|红|2|16|0"),
-                     QStringLiteral("P0101|||2|40|0"), QStringLiteral("合计|||7|87.5|1")}));
+                     QStringLiteral("P0101|||2|40|0"), QStringLiteral("|||7|87.5|1")}));
 }
 
 } // namespace

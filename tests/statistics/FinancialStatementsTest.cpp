@@ -17,8 +17,9 @@
 
 namespace {
 
-// Every row of a statement, "a|b|c" with numbers in cents ("12.30").
-QStringList Rows(const SqlStatement& statement) {
+// Every row of a statement, "a|b|c" with numbers in cents ("12.30"); the
+// first `wholeColumns` cells hold whole numbers (a month), written as they are.
+QStringList Rows(const SqlStatement& statement, int wholeColumns = 0) {
     QStringList rows;
     BaseDao dao;
     QSqlQuery& query = dao.OpenSql(statement);
@@ -26,7 +27,7 @@ QStringList Rows(const SqlStatement& statement) {
         QStringList cells;
         for (int i = 0; i < query.record().count(); ++i) {
             const QVariant value = query.value(i);
-            cells << (value.typeId() == QMetaType::QString
+            cells << (i < wholeColumns || value.typeId() == QMetaType::QString
                           ? value.toString()
                           : MoneyText(RoundMoney(value.toDouble())));
         }
@@ -38,7 +39,7 @@ QStringList Rows(const SqlStatement& statement) {
 QStringList ZeroMonths(const QMap<int, QString>& months) {
     QStringList rows;
     for (int month = 1; month <= 12; ++month)
-        rows << months.value(month, QStringLiteral("%1月|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
+        rows << months.value(month, QStringLiteral("%1|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
                                                    "0.00|0.00|0.00|0.00")
                                         .arg(month));
     return rows;
@@ -229,7 +230,7 @@ protected:
         };
         sum(profits, profit);
         sum(flows, flow);
-        const QStringList table = Rows(StatisticsDao::GetProfitTblSql(2025));
+        const QStringList table = Rows(StatisticsDao::GetProfitTblSql(2025), 1);
         ASSERT_EQ(table.size(), 12);
         for (int month = 1; month <= 12; ++month)
             EXPECT_EQ(table[month - 1].section(QLatin1Char('|'), -1),
@@ -291,12 +292,12 @@ protected:
 
 TEST_F(FinancialStatementsTest, ProfitTableOfTheShopYear) {
     BuildYear();
-    EXPECT_EQ(Rows(StatisticsDao::GetProfitTblSql(2025)),
-              ZeroMonths({{1, "1月|195.00|-100.00|-50.00|25.00|0.00|0.00|100.00|-300.00|-50.00|"
+    EXPECT_EQ(Rows(StatisticsDao::GetProfitTblSql(2025), 1),
+              ZeroMonths({{1, "1|195.00|-100.00|-50.00|25.00|0.00|0.00|100.00|-300.00|-50.00|"
                               "0.00|0.00|-180.00"},
-                          {3, "3月|80.00|-50.00|0.00|0.00|138.00|-125.00|50.00|-40.00|0.00|"
+                          {3, "3|80.00|-50.00|0.00|0.00|138.00|-125.00|50.00|-40.00|0.00|"
                               "0.00|0.00|53.00"}}));
-    EXPECT_EQ(Rows(StatisticsDao::GetProfitTblSql(2024)), ZeroMonths({}));
+    EXPECT_EQ(Rows(StatisticsDao::GetProfitTblSql(2024), 1), ZeroMonths({}));
 }
 
 // The money column is the cash held at the month's end, so a quiet month

@@ -82,7 +82,7 @@ QStringList LedgerFixture::DumpTables() {
     return rows;
 }
 
-QStringList RowTexts(const SqlStatement& statement) {
+QStringList RowTexts(const SqlStatement& statement, int wholeColumns) {
     QStringList rows;
     BaseDao dao;
     QSqlQuery& query = dao.OpenSql(statement);
@@ -90,7 +90,7 @@ QStringList RowTexts(const SqlStatement& statement) {
         QStringList cells;
         for (int i = 0; i < query.record().count(); ++i) {
             const QVariant value = query.value(i);
-            cells << (value.isNull() || value.typeId() == QMetaType::QString
+            cells << (i < wholeColumns || value.isNull() || value.typeId() == QMetaType::QString
                           ? value.toString()
                           : MoneyText(value.toDouble()));
         }

@@ -10,8 +10,9 @@
 
 #include <memory>
 
-// Every row of a statement, "a|b|c", numbers in cents and nulls empty.
-QStringList RowTexts(const SqlStatement& statement);
+// Every row of a statement, "a|b|c", numbers in cents and nulls empty; the
+// first `wholeColumns` cells hold whole numbers (a month), written as they are.
+QStringList RowTexts(const SqlStatement& statement, int wholeColumns = 0);
 
 // A database with a small shop for ledger tests: products, clients, suppliers
 // and helpers that post through PdtStockDao.

@@ -5,132 +5,451 @@
     <name>PartyEditFrm</name>
     <message>
         <source>增加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Change</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>发送邮件</source>
-        <translation type="unfinished"></translation>
+        <translation>Send Mail</translation>
     </message>
     <message>
         <source>群发邮件</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail All</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>过滤器：</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>PartyInfoEditFrm</name>
+    <message>
+        <source>确认增加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>PartyLists</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>TClientEditFrm</name>
     <message>
         <source>VIP客户名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>来源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>手机号</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobile</translation>
     </message>
     <message>
         <source>电子邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>QQ号</source>
-        <translation type="unfinished"></translation>
+        <translation>QQ</translation>
     </message>
     <message>
         <source>MSN号</source>
-        <translation type="unfinished"></translation>
+        <translation>MSN</translation>
     </message>
     <message>
         <source>旺旺号</source>
-        <translation type="unfinished"></translation>
+        <translation>WangWang</translation>
     </message>
     <message>
         <source>等级</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>客户信息维护</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>客户来源：</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>客户级别：</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>客户姓名包含：</source>
+        <translation>Name contains:</translation>
+    </message>
+    <message>
+        <source>确认删除此VIP客户信息吗？</source>
+        <translation>Delete this client?</translation>
+    </message>
+    <message>
+        <source>此客户有账务往来信息,不能被删除;</source>
+        <translation>This client has account records and cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>此客户尚有未结清的帐款,不能被删除!</source>
+        <translation>This client has an unsettled balance and cannot be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>TClientInfoEditFrm</name>
+    <message>
+        <source>VIP客户名称</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>电子邮箱</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>QQ号</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>MSN号</source>
+        <translation>MSN</translation>
+    </message>
+    <message>
+        <source>旺旺号</source>
+        <translation>WangWang</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>新增客户信息</source>
+        <translation>New Client</translation>
+    </message>
+    <message>
+        <source>修改客户信息</source>
+        <translation>Change Client</translation>
+    </message>
+    <message>
+        <source>已有同名客户,是否继续保存?</source>
+        <translation>A client of the same name exists. Save anyway?</translation>
     </message>
 </context>
 <context>
     <name>TClientMailFrm</name>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>您还未完成发送邮箱信息设置,请先设置后再使用本模块功能!</source>
+        <translation>The sending mail account is not set up yet. Please set it up first.</translation>
+    </message>
+    <message>
+        <source>邮件发送</source>
+        <translation>Send Mail</translation>
+    </message>
+    <message>
+        <source>发送邮件地址列表</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <source>新的邮件地址</source>
+        <translation>New address</translation>
+    </message>
+    <message>
+        <source>增加邮件地址</source>
+        <translation>Add Address</translation>
+    </message>
+    <message>
+        <source>删除邮件地址</source>
+        <translation>Delete Address</translation>
+    </message>
+    <message>
+        <source>邮件标题</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>邮件正文</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>文本格式</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>HTML格式</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>发送状态信息</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>停止发送</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>新增邮件地址不能为空！</source>
+        <translation>The new address must not be empty.</translation>
+    </message>
+    <message>
+        <source>邮件地址格式不正确!</source>
+        <translation>The mail address is not valid.</translation>
+    </message>
+    <message>
+        <source>正在停止发送...</source>
+        <translation>Stopping...</translation>
+    </message>
+    <message>
+        <source>发送完毕!</source>
+        <translation>Sending finished.</translation>
+    </message>
+</context>
+<context>
+    <name>TMailSettingFrm</name>
+    <message>
+        <source>邮件发送设置</source>
+        <translation>Mail Settings</translation>
+    </message>
+    <message>
+        <source>发送邮箱:</source>
+        <translation>Sender:</translation>
+    </message>
+    <message>
+        <source>发送邮箱登录名称：</source>
+        <translation>Login Name:</translation>
+    </message>
+    <message>
+        <source>发送邮箱登录密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>邮件发送服务器地址：</source>
+        <translation>SMTP Server:</translation>
+    </message>
+    <message>
+        <source>邮件发送服务器端口：</source>
+        <translation>SMTP Port:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS 加密(SMTPS,端口465)</source>
+        <translation>SSL/TLS (SMTPS, port 465)</translation>
+    </message>
+    <message>
+        <source>STARTTLS 加密(端口587或25)</source>
+        <translation>STARTTLS (port 587 or 25)</translation>
+    </message>
+    <message>
+        <source>不加密(不安全)</source>
+        <translation>None (unsafe)</translation>
+    </message>
+    <message>
+        <source>传输加密方式：</source>
+        <translation>Encryption:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>已保存,不修改请留空</source>
+        <translation>Saved; leave empty to keep</translation>
+    </message>
+    <message>
+        <source>已更改服务器、端口、加密方式或登录名,原密码将被清除,请重新输入密码。</source>
+        <translation>Server, port, encryption or login changed: the old password will be cleared. Please enter the password again.</translation>
+    </message>
+    <message>
+        <source>尚未保存密码,请输入密码。</source>
+        <translation>No password saved yet. Please enter the password.</translation>
+    </message>
+    <message>
+        <source>不加密时,邮箱密码和邮件内容将以明文在网络上传送,可能被他人截获!请尽量选择加密方式。</source>
+        <translation>Without encryption the password and the mails travel the network in clear text and may be intercepted. Please choose encryption if you can.</translation>
+    </message>
+    <message>
+        <source>保存成功!因更改了服务器、端口、加密方式或登录名,原密码已清除,请重新输入密码后再保存。</source>
+        <translation>Saved. Server, port, encryption or login changed, so the old password was cleared; please enter the password and save again.</translation>
     </message>
 </context>
 <context>
     <name>TSupplierEditFrm</name>
     <message>
         <source>供应商名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <source>地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <source>来源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>等级</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>固定电话</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <source>手机</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobile</translation>
     </message>
     <message>
         <source>电子邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>QQ号</source>
-        <translation type="unfinished"></translation>
+        <translation>QQ</translation>
     </message>
     <message>
         <source>旺旺号</source>
-        <translation type="unfinished"></translation>
+        <translation>WangWang</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>供应商信息维护</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>供应商来源：</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>供应商级别：</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>供应商姓名包含：</source>
+        <translation>Name contains:</translation>
+    </message>
+    <message>
+        <source>确认删除此供应商信息吗？</source>
+        <translation>Delete this supplier?</translation>
+    </message>
+    <message>
+        <source>此供应商有账务往来信息,不能被删除;</source>
+        <translation>This supplier has account records and cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>此供应商尚有未结清的帐款,不能被删除!</source>
+        <translation>This supplier has an unsettled balance and cannot be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>TSupplierInfoEditFrm</name>
+    <message>
+        <source>供应商名称</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>固定电话</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>电子邮箱</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>QQ号</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>旺旺号</source>
+        <translation>WangWang</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>增加供应商</source>
+        <translation>New Supplier</translation>
+    </message>
+    <message>
+        <source>修改供应商</source>
+        <translation>Change Supplier</translation>
     </message>
 </context>
 </TS>

@@ -63,7 +63,7 @@ AuthGroupList::SaveResult AuthGroupList::Save(SysDao& dao) {
         if (entry.Saved)
             continue;
         if (entry.AuthGroupName.trimmed().isEmpty()) {
-            result.Refused << QStringLiteral("第%1组权限组名称不能为空,此组保存失败!").arg(i);
+            result.Refused << tr("第%1组权限组名称不能为空,此组保存失败!").arg(i);
             continue;
         }
         if (entry.Id == -1)

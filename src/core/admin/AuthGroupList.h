@@ -2,6 +2,7 @@
 
 #include "dao/AuthGroupInfo.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@ class SysDao;
 // The entries of the authority-group editor and their unsaved changes.
 // Built-in groups (AuthGroupId other than -1) are never changed here.
 class AuthGroupList {
+    Q_DECLARE_TR_FUNCTIONS(AuthGroupList)
+
 public:
     void Load(SysDao& dao);
 

@@ -19,34 +19,35 @@ PdtNodeEditor::PdtNodeEditor(ProductTree& tree, PdtNode* node, Action action, bo
 }
 
 QString PdtNodeEditor::KindWord() const {
-    return sortFlg_ ? QStringLiteral("类别") : QStringLiteral("商品");
+    return sortFlg_ ? tr("类别") : tr("商品");
 }
 
 QString PdtNodeEditor::HeaderText() const {
-    return (IsAdding() ? QStringLiteral("新增") : QStringLiteral("修改")) + KindWord() +
-           QStringLiteral("信息");
+    if (sortFlg_)
+        return IsAdding() ? tr("新增类别信息") : tr("修改类别信息");
+    return IsAdding() ? tr("新增商品信息") : tr("修改商品信息");
 }
 
 QString PdtNodeEditor::Caption() const {
-    return KindWord() + QStringLiteral("信息");
+    return sortFlg_ ? tr("类别信息") : tr("商品信息");
 }
 
 QString PdtNodeEditor::NameLabel() const {
-    return KindWord() + QStringLiteral("名称");
+    return sortFlg_ ? tr("类别名称") : tr("商品名称");
 }
 
 QString PdtNodeEditor::CodeLabel() const {
-    return KindWord() + QStringLiteral("编码");
+    return sortFlg_ ? tr("类别编码") : tr("商品编码");
 }
 
 QString PdtNodeEditor::ConfirmText() const {
-    return IsAdding() ? QStringLiteral("确认添加") : QStringLiteral("确认修改");
+    return IsAdding() ? tr("确认添加") : tr("确认修改");
 }
 
 QString PdtNodeEditor::InitialName() const {
     if (!IsAdding() && node_->Info().Pdt_Name != QStringLiteral("0"))
         return node_->Info().Pdt_Name;
-    return QStringLiteral("新") + NameLabel();
+    return sortFlg_ ? tr("新类别名称") : tr("新商品名称");
 }
 
 QString PdtNodeEditor::InitialRem() const {
@@ -64,24 +65,22 @@ bool PdtNodeEditor::IsRefusedNameChar(QChar c) {
 }
 
 QString PdtNodeEditor::RefusedCharMessage() {
-    return QStringLiteral("抱歉,商品名称中不能包含/:*?\"<>|这些字符,否则建立商品图片目录时候将于"
-                          "Windows文件系统冲突 !");
+    return tr("抱歉,商品名称中不能包含/:*?\"<>|这些字符,否则建立商品图片目录时候将于"
+              "Windows文件系统冲突 !");
 }
 
 QString PdtNodeEditor::BindStyle(StyleList& bound, const StyleInfo& group) {
     for (const StyleInfo& style : bound) {
         if (style.Id == group.Id)
-            return QStringLiteral("该规格已经存在!");
+            return tr("该规格已经存在!");
     }
     bound.append(group);
     return {};
 }
 
 QString PdtNodeEditor::CheckCode(const QString& code, bool autoCode) const {
-    const QString kind = KindWord();
-    const QString inUse = QStringLiteral("此") + kind +
-                          QStringLiteral("编码已经存在,请输入不同的") + kind +
-                          QStringLiteral("编码!");
+    const QString inUse = sortFlg_ ? tr("此类别编码已经存在,请输入不同的类别编码!")
+                                   : tr("此商品编码已经存在,请输入不同的商品编码!");
     const PdtNode* self = IsAdding() ? nullptr : node_;
     if (autoCode) {
         // The proposed code is the node's own when changing. When adding, only
@@ -90,7 +89,7 @@ QString PdtNodeEditor::CheckCode(const QString& code, bool autoCode) const {
         return IsAdding() && tree_.IsCodeInTree(code) ? inUse : QString();
     }
     if (code.isEmpty())
-        return kind + QStringLiteral("编码不能为空!");
+        return sortFlg_ ? tr("类别编码不能为空!") : tr("商品编码不能为空!");
     if (self && code == self->Info().PdtCode)
         return {};
     if (tree_.IsCodeUsed(self, code))
@@ -102,14 +101,14 @@ QString PdtNodeEditor::CheckCode(const QString& code, bool autoCode) const {
     // the old codes, so a subtree with such rows keeps its codes.
     const QList<CodeChange> changes = tree_.CodeChanges(self, code);
     if (tree_.CodesClash(changes))
-        return QStringLiteral("此类别下级节点的编码将与已有编码重复,请输入不同的类别编码!");
+        return tr("此类别下级节点的编码将与已有编码重复,请输入不同的类别编码!");
     QStringList oldCodes;
     for (const CodeChange& change : changes)
         oldCodes << change.OldCode;
     FinanceDao finance;
     if (finance.IsAnyCodeInStock(oldCodes) || finance.IsAnyCodeTraded(oldCodes)) {
-        return sortFlg_ ? QStringLiteral("此类别下的商品已有库存或交易记录,不能修改类别编码!")
-                        : QStringLiteral("此商品已有库存或交易记录,不能修改商品编码!");
+        return sortFlg_ ? tr("此类别下的商品已有库存或交易记录,不能修改类别编码!")
+                        : tr("此商品已有库存或交易记录,不能修改商品编码!");
     }
     return {};
 }
@@ -118,7 +117,7 @@ QString PdtNodeEditor::Confirm(const QString& name, const QString& code, const Q
                                bool autoCode, const StyleList& bindings) {
     const QString trimmedName = name.trimmed();
     if (trimmedName.isEmpty())
-        return KindWord() + QStringLiteral("名称不能为空!");
+        return sortFlg_ ? tr("类别名称不能为空!") : tr("商品名称不能为空!");
     // A pasted name escapes the key check, so the whole name is checked here.
     if (std::any_of(trimmedName.begin(), trimmedName.end(), IsRefusedNameChar))
         return RefusedCharMessage();

@@ -3,6 +3,7 @@
 #include "dao/StyleInfo.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QString>
 
 class PdtNode;
@@ -12,6 +13,8 @@ class ProductTree;
 // the selected node, or changed. Confirm() applies a valid entry to the tree;
 // otherwise it returns the message to show and changes nothing.
 class PdtNodeEditor {
+    Q_DECLARE_TR_FUNCTIONS(PdtNodeEditor)
+
 public:
     enum class Action { Change, AddBeside, AddUnder };
 

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/CatalogueCache.h"
 #include "core/catalogue/ProductTree.h"
+#include "core/messages/Messages.h"
 #include "dao/DbError.h"
 #include "dao/FinanceDao.h"
 
@@ -9,40 +10,39 @@
 
 QString PdtTreeEditor::CheckAddBeside(const PdtNode* selected) const {
     if (tree_.Root()->ChildCount() == 0) {
-        return QStringLiteral(
-            "您还未建立任何类目或商品，请先在\"所有类别\"节点上建立下级类目或商品!");
+        return tr("您还未建立任何类目或商品，请先在\"所有类别\"节点上建立下级类目或商品!");
     }
     if (!selected || selected->IsRoot())
-        return QStringLiteral("您未选择指定节点，或您选择了根节点，此情况下不能建立同级类目!");
+        return tr("您未选择指定节点，或您选择了根节点，此情况下不能建立同级类目!");
     return {};
 }
 
 QString PdtTreeEditor::CheckAddUnder(const PdtNode* selected) const {
     // No selection counts as the root, which takes children.
     if (selected && !selected->IsCategory())
-        return QStringLiteral("此节点为商品节点，不能添加下级项目!");
+        return tr("此节点为商品节点，不能添加下级项目!");
     return {};
 }
 
 QString PdtTreeEditor::CheckChange(const PdtNode* selected) const {
     if (!selected || selected->IsRoot())
-        return QStringLiteral("请先选择您要修改的节点！");
+        return tr("请先选择您要修改的节点！");
     return {};
 }
 
 QString PdtTreeEditor::CheckDelete(const PdtNode* selected) const {
     if (!selected || selected->IsRoot())
-        return QStringLiteral("请先选择您要删除的节点！");
+        return tr("请先选择您要删除的节点！");
     return {};
 }
 
 QString PdtTreeEditor::DeleteTitle() {
-    return QStringLiteral("确认删除");
+    return Messages::ConfirmDeleteTitle();
 }
 
 QString PdtTreeEditor::DeleteQuestion(const PdtNode& node) {
-    return node.IsCategory() ? QStringLiteral("确认删除此类别吗？此操作将删除此类别下所有子节点!")
-                             : QStringLiteral("确认删除此商品信息吗？");
+    return node.IsCategory() ? tr("确认删除此类别吗？此操作将删除此类别下所有子节点!")
+                             : tr("确认删除此商品信息吗？");
 }
 
 QString PdtTreeEditor::Delete(PdtNode* node) {
@@ -59,7 +59,7 @@ QString PdtTreeEditor::Delete(PdtNode* node) {
     }
     FinanceDao finance;
     if (finance.IsCodeInStock(code, node->IsCategory()) || finance.IsAnyCodeInStock(others))
-        return QStringLiteral("此节点信息已经在库存中使用,不能被删除!");
+        return tr("此节点信息已经在库存中使用,不能被删除!");
     modified_ = true;
     tree_.DeleteNode(node);
     return {};
@@ -95,10 +95,9 @@ QString PdtTreeEditor::SaveOnClose(CatalogueCache* cache) {
 }
 
 QString PdtTreeEditor::SavedMessage() {
-    return QStringLiteral("保存成功!");
+    return Messages::Saved();
 }
 
 QString PdtTreeEditor::SaveFailedMessage() {
-    return QStringLiteral("您没有对数据库进行写的权限,所以不能保存修改信息!如果希望获得该权限,"
-                          "请联系管理员!");
+    return Messages::WriteDenied();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class CatalogueCache;
@@ -10,6 +11,8 @@ class ProductTree;
 // the node dialog opens, removal with its stock check, moves, the modified
 // mark and saving. Each check returns the message to show, or "" to go on.
 class PdtTreeEditor {
+    Q_DECLARE_TR_FUNCTIONS(PdtTreeEditor)
+
 public:
     explicit PdtTreeEditor(ProductTree& tree) : tree_(tree) {}
 

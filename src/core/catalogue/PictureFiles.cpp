@@ -5,6 +5,7 @@
 #include "core/catalogue/ProductTree.h"
 #include "dao/AppPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +47,9 @@ QString CreateNodeFolders(const QString& root, const PdtNode* node) {
         // Only the parent may be missing: a lost folder higher up means a wrong root.
         const QString above = QFileInfo(parent.Path).absolutePath();
         if (!QFileInfo(above).isDir())
-            return QStringLiteral("上一级目录“%1”不存在,请检查商品图片根目录!").arg(above);
+            return QCoreApplication::translate("PictureFiles",
+                                               "上一级目录“%1”不存在,请检查商品图片根目录!")
+                .arg(above);
     }
     QString error;
     const auto make = [&](const PdtNode* level) {
@@ -55,7 +58,8 @@ QString CreateNodeFolders(const QString& root, const PdtNode* node) {
         if (!folder.Ok())
             failure = folder.Error;
         else if (!QDir().mkpath(folder.Path))
-            failure = QStringLiteral("无法生成目录“%1”!").arg(folder.Path);
+            failure =
+                QCoreApplication::translate("PictureFiles", "无法生成目录“%1”!").arg(folder.Path);
         if (error.isEmpty())
             error = failure; // the first one tells the user
     };
@@ -99,15 +103,16 @@ QString WithExtensionOf(const QString& name, const QString& fileName) {
 QString CheckFreeName(const QString& name) {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
-        return QStringLiteral("请输入自定义名称!");
+        return QCoreApplication::translate("PictureFiles", "请输入自定义名称!");
     if (trimmed == QStringLiteral(".") || trimmed.contains(QStringLiteral("..")))
-        return QStringLiteral("自定义名称中不能包含“..”!");
+        return QCoreApplication::translate("PictureFiles", "自定义名称中不能包含“..”!");
     for (QChar c : name) {
         if (c.category() == QChar::Other_Control || PdtNodeEditor::IsRefusedNameChar(c))
-            return QStringLiteral("自定义名称中不能包含/\\:*?\"<>|这些字符或控制字符!");
+            return QCoreApplication::translate(
+                "PictureFiles", "自定义名称中不能包含/\\:*?\"<>|这些字符或控制字符!");
     }
     if (trimmed != name)
-        return QStringLiteral("自定义名称的首尾不能是空格!");
+        return QCoreApplication::translate("PictureFiles", "自定义名称的首尾不能是空格!");
     return {};
 }
 
@@ -122,10 +127,11 @@ QString Rename(const PictureFolder& folder, const QString& fileName, const QStri
         return {};
     const PicturePath::Result from = folder.File(fileName);
     if (!from.Ok())
-        return QStringLiteral("重命名失败:") + from.Error;
+        return QCoreApplication::translate("PictureFiles", "重命名失败:%1").arg(from.Error);
     const PicturePath::Result to = folder.File(newName);
     if (!to.Ok())
-        return QStringLiteral("重命名失败,新名称不可用:") + to.Error;
+        return QCoreApplication::translate("PictureFiles", "重命名失败,新名称不可用:%1")
+            .arg(to.Error);
     if (QFileInfo::exists(to.Path) || QFileInfo(to.Path).isSymLink())
         return RenameFailure(EEXIST, fileName, newName, QFileInfo(from.Path).absolutePath());
     // Never over a file that appeared meanwhile.
@@ -147,15 +153,20 @@ QString RenameFailure(int error, const QString& fileName, const QString& newName
     switch (error) {
     case EEXIST:
     case ENOTEMPTY:
-        return QStringLiteral("重命名失败:此目录中已有名为“%1”的文件,请换一个名称!").arg(newName);
+        return QCoreApplication::translate("PictureFiles",
+                                           "重命名失败:此目录中已有名为“%1”的文件,请换一个名称!")
+            .arg(newName);
     case EACCES:
     case EPERM:
     case EROFS:
-        return QStringLiteral("重命名失败:没有权限修改目录“%1”中的文件!").arg(folder);
+        return QCoreApplication::translate("PictureFiles",
+                                           "重命名失败:没有权限修改目录“%1”中的文件!")
+            .arg(folder);
     case ENOENT:
-        return QStringLiteral("重命名失败:文件“%1”已不存在!").arg(fileName);
+        return QCoreApplication::translate("PictureFiles", "重命名失败:文件“%1”已不存在!")
+            .arg(fileName);
     default:
-        return QStringLiteral("重命名文件“%1”失败:%2!")
+        return QCoreApplication::translate("PictureFiles", "重命名文件“%1”失败:%2!")
             .arg(fileName, QString::fromLocal8Bit(std::strerror(error)));
     }
 }

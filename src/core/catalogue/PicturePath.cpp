@@ -1,5 +1,6 @@
 #include "core/catalogue/PicturePath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,25 +22,26 @@ Result Refused(const QString& error) {
 
 QString NameError(const QString& name) {
     if (name.isEmpty())
-        return QStringLiteral("名称不能为空");
+        return QCoreApplication::translate("PicturePath", "名称不能为空");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return QStringLiteral("名称中不能包含“/”或“\\”");
+        return QCoreApplication::translate("PicturePath", "名称中不能包含“/”或“\\”");
     if (name == QStringLiteral(".") || name.contains(QStringLiteral("..")))
-        return QStringLiteral("名称中不能包含“..”");
+        return QCoreApplication::translate("PicturePath", "名称中不能包含“..”");
     for (QChar c : name)
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("名称中不能包含控制字符");
+            return QCoreApplication::translate("PicturePath", "名称中不能包含控制字符");
     if (name.toUtf8().size() > MaxNameBytes)
-        return QStringLiteral("名称不能超过%1字节").arg(MaxNameBytes);
+        return QCoreApplication::translate("PicturePath", "名称不能超过%1字节").arg(MaxNameBytes);
     return {};
 }
 
 Result Build(const QString& root, const QStringList& names) {
     if (root.isEmpty())
-        return Refused(QStringLiteral("尚未设定商品图片根目录!"));
+        return Refused(QCoreApplication::translate("PicturePath", "尚未设定商品图片根目录!"));
     const QString realRoot = QFileInfo(root).canonicalFilePath();
     if (realRoot.isEmpty() || !QFileInfo(realRoot).isDir())
-        return Refused(QStringLiteral("商品图片根目录“%1”不存在!").arg(root));
+        return Refused(
+            QCoreApplication::translate("PicturePath", "商品图片根目录“%1”不存在!").arg(root));
     QString path = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
     // The same levels with every link followed; empty once a level is missing
     // (nothing below it exists yet).
@@ -47,7 +49,9 @@ Result Build(const QString& root, const QStringList& names) {
     for (const QString& name : names) {
         const QString refused = NameError(name);
         if (!refused.isEmpty())
-            return Refused(QStringLiteral("“%1”不能用作文件或目录名称:%2!").arg(name, refused));
+            return Refused(
+                QCoreApplication::translate("PicturePath", "“%1”不能用作文件或目录名称:%2!")
+                    .arg(name, refused));
         path += QLatin1Char('/') + name;
         if (real.isEmpty())
             continue;
@@ -56,8 +60,9 @@ Result Build(const QString& root, const QStringList& names) {
             // A link that leads nowhere could still be written through.
             const QString target = level.canonicalFilePath();
             if (target.isEmpty() || !Inside(target, realRoot))
-                return Refused(
-                    QStringLiteral("“%1”指向商品图片根目录之外,不能在此读写!").arg(path));
+                return Refused(QCoreApplication::translate(
+                                   "PicturePath", "“%1”指向商品图片根目录之外,不能在此读写!")
+                                   .arg(path));
             real = target;
         } else {
             real = level.exists() ? level.absoluteFilePath() : QString();

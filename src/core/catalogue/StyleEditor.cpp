@@ -5,17 +5,17 @@
 
 QString StyleEditor::CheckGroupName(const QString& name) {
     if (name.isEmpty())
-        return QStringLiteral("规格组名称不能为空!");
+        return tr("规格组名称不能为空!");
     if (PdtStyleDao().StyleNameExists(name))
-        return QStringLiteral("此规格组名称已经存在!");
+        return tr("此规格组名称已经存在!");
     return {};
 }
 
 QString StyleEditor::CheckItemName(qint64 groupId, const QString& name) {
     if (name.isEmpty())
-        return QStringLiteral("规格名称不能为空!");
+        return tr("规格名称不能为空!");
     if (PdtStyleDao().StyleItemExists(groupId, name))
-        return QStringLiteral("此规格名称已经存在!");
+        return tr("此规格名称已经存在!");
     return {};
 }
 
@@ -44,7 +44,7 @@ QString StyleEditor::DeleteGroup(qint64 groupId) {
     // Bound products list the group in their specification strings; without
     // it their stored stock and trade rows could no longer be chosen.
     if (dao.IsStyleBound(groupId))
-        return QStringLiteral("此规格组已经绑定到商品,请先在商品树编辑中移除绑定后再删除!");
+        return tr("此规格组已经绑定到商品,请先在商品树编辑中移除绑定后再删除!");
     Transaction transaction;
     dao.DeleteStyleItems(groupId);
     dao.DeleteStyle(groupId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -8,6 +9,8 @@
 // first; each operation returns the message to show, or "" when it was done.
 // Changes of groups mark the cached list of all groups stale.
 class StyleEditor {
+    Q_DECLARE_TR_FUNCTIONS(StyleEditor)
+
 public:
     // stylesChanged: called after every change of the groups (the owner marks
     // its cached list of groups stale).

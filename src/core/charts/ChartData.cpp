@@ -1,5 +1,6 @@
 #include "core/charts/ChartData.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -15,7 +16,7 @@ QList<ChartPoint> PieSlices(const QList<StatisticsDao::ChartRow>& rows, int maxS
     std::stable_sort(slices.begin(), slices.end(),
                      [](const ChartPoint& a, const ChartPoint& b) { return a.Value > b.Value; });
     if (maxSlices > 1 && slices.size() > maxSlices) {
-        ChartPoint rest{QStringLiteral("其他"), 0, true};
+        ChartPoint rest{QCoreApplication::translate("ChartData", "其他"), 0, true};
         for (qsizetype i = maxSlices - 1; i < slices.size(); ++i)
             rest.Value += slices[i].Value;
         slices.resize(maxSlices - 1);
@@ -27,7 +28,7 @@ QList<ChartPoint> PieSlices(const QList<StatisticsDao::ChartRow>& rows, int maxS
 QList<ChartPoint> MonthPoints(const QList<StatisticsDao::ChartRow>& rows) {
     QList<ChartPoint> months;
     for (int month = 1; month <= 12; ++month)
-        months.append({QStringLiteral("%1月").arg(month), 0, false});
+        months.append({QCoreApplication::translate("ChartData", "%1月").arg(month), 0, false});
     for (const StatisticsDao::ChartRow& row : rows) {
         bool ok = false;
         const int month = row.Label.toInt(&ok);

@@ -2,6 +2,8 @@
 
 #include "core/checks/InputChecks.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool IsMissingName(const QString& name) {
@@ -18,38 +20,38 @@ bool IsBad(const QString& text, bool (*check)(const QString&)) {
 
 QString ClientInfoError(const ClientInfo& info) {
     if (IsMissingName(info.ClientName))
-        return QStringLiteral("客户名称不能为空,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "客户名称不能为空,请重新输入!");
     if (IsBad(info.Phone, IsMobilePhone))
-        return QStringLiteral("手机号码格式有误,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "手机号码格式有误,请重新输入!");
     if (IsBad(info.EMail, IsEMailAddress))
-        return QStringLiteral("电子邮件格式有误,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "电子邮件格式有误,请重新输入!");
     if (IsBad(info.MSN, IsEMailAddress))
-        return QStringLiteral("MSN格式有误,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "MSN格式有误,请重新输入!");
     return {};
 }
 
 QString SupplierInfoError(const SupplierInfo& info) {
     if (IsMissingName(info.SupplierName))
-        return QStringLiteral("供应商名称不能为空,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "供应商名称不能为空,请重新输入!");
     if (IsBad(info.Phone, IsPhoneText))
-        return QStringLiteral("固定电话格式有误,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "固定电话格式有误,请重新输入!");
     if (IsBad(info.MobilePhone, IsMobilePhone))
-        return QStringLiteral("手机号格式有误,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "手机号格式有误,请重新输入!");
     if (IsBad(info.EMail, IsEMailAddress))
-        return QStringLiteral("电子邮件格式有误,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "电子邮件格式有误,请重新输入!");
     return {};
 }
 
 QString EmployeeInfoError(const EmployeeInfo& info) {
     if (IsMissingName(info.EmployeeName))
-        return QStringLiteral("客服名称不能为空,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "客服名称不能为空,请重新输入!");
     if (IsBad(info.EMail, IsEMailAddress))
-        return QStringLiteral("电子邮件格式有误,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "电子邮件格式有误,请重新输入!");
     if (IsBad(info.MSN, IsEMailAddress))
-        return QStringLiteral("MSN格式有误,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "MSN格式有误,请重新输入!");
     if (IsBad(info.Phone, IsMobilePhone))
-        return QStringLiteral("手机号码格式有误,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "手机号码格式有误,请重新输入!");
     if (info.Salary < 0)
-        return QStringLiteral("底薪不能为负数,请重新输入!");
+        return QCoreApplication::translate("PartyChecks", "底薪不能为负数,请重新输入!");
     return {};
 }

@@ -3,20 +3,27 @@
 #include "core/catalogue/PdtNodeEditor.h"
 #include "core/catalogue/ProductTree.h"
 #include "core/catalogue/StyleEditor.h"
+#include "core/messages/Messages.h"
 #include "dao/DbError.h"
 #include "dao/PdtStyleDao.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
 
-QString NameError(const QString& name, const QString& kind) {
+QString NameError(const QString& name, bool category) {
     if (name.isEmpty())
-        return kind + QStringLiteral("名称不能为空");
+        return category ? QCoreApplication::translate("CatalogueImport", "类别名称不能为空")
+                        : QCoreApplication::translate("CatalogueImport", "商品名称不能为空");
     if (std::any_of(name.begin(), name.end(), PdtNodeEditor::IsRefusedNameChar))
-        return kind + QStringLiteral("名称“%1”中不能包含/:*?\"<>|这些字符").arg(name);
+        return (category ? QCoreApplication::translate("CatalogueImport",
+                                                       "类别名称“%1”中不能包含/:*?\"<>|这些字符")
+                         : QCoreApplication::translate("CatalogueImport",
+                                                       "商品名称“%1”中不能包含/:*?\"<>|这些字符"))
+            .arg(name);
     return {};
 }
 
@@ -67,7 +74,7 @@ QString CatalogueImport::ResolvePath(const QStringList& path, PdtNode*& parent,
     parent = tree_->Root();
     complete = true;
     for (const QString& name : path) {
-        const QString error = NameError(name, QStringLiteral("类别"));
+        const QString error = NameError(name, true);
         if (!error.isEmpty())
             return error;
         if (!complete)
@@ -76,7 +83,7 @@ QString CatalogueImport::ResolvePath(const QStringList& path, PdtNode*& parent,
         if (!child) {
             complete = false;
         } else if (!child->IsCategory()) {
-            return QStringLiteral("“%1”是商品，不是类别").arg(name);
+            return QCoreApplication::translate("CatalogueImport", "“%1”是商品，不是类别").arg(name);
         } else {
             parent = child;
         }
@@ -88,23 +95,27 @@ QString CatalogueImport::CheckSpecs(const QList<SpecText::Group>& specs, QString
     QSet<QString> named;
     for (const SpecText::Group& group : specs) {
         if (group.Name.isEmpty())
-            return QStringLiteral("规格格式有误，应写作“颜色:红,白;尺码:M,L”");
+            return QCoreApplication::translate("CatalogueImport",
+                                               "规格格式有误，应写作“颜色:红,白;尺码:M,L”");
         if (named.contains(group.Name))
-            return QStringLiteral("规格组“%1”写了两次").arg(group.Name);
+            return QCoreApplication::translate("CatalogueImport", "规格组“%1”写了两次")
+                .arg(group.Name);
         named.insert(group.Name);
     }
     for (const SpecText::Group& group : specs) {
         if (!groups_.contains(group.Name)) {
             groups_.insert(group.Name, {});
             newGroups_ << group.Name;
-            notes << QStringLiteral("新建规格组“%1”").arg(group.Name);
+            notes
+                << QCoreApplication::translate("CatalogueImport", "新建规格组“%1”").arg(group.Name);
         }
         QSet<QString>& values = groups_[group.Name];
         for (const QString& value : group.Values) {
             if (!values.contains(value)) {
                 values.insert(value);
                 newValues_.append({group.Name, value});
-                notes << QStringLiteral("新建规格“%1:%2”").arg(group.Name, value);
+                notes << QCoreApplication::translate("CatalogueImport", "新建规格“%1:%2”")
+                             .arg(group.Name, value);
             }
         }
     }
@@ -123,7 +134,7 @@ ImportRow CatalogueImport::Check(const RowCells& row) {
     planned.Rem = row.Text(QStringLiteral("rem"));
     result.Key = (planned.Path + QStringList{planned.Name}).join(QLatin1Char('/'));
 
-    QString error = NameError(planned.Name, QStringLiteral("商品"));
+    QString error = NameError(planned.Name, false);
     PdtNode* parent = nullptr;
     bool complete = true;
     if (error.isEmpty())
@@ -137,24 +148,29 @@ ImportRow CatalogueImport::Check(const RowCells& row) {
     const QString fileKey =
         planned.Code.isEmpty() ? result.Key : QStringLiteral("#") + planned.Code;
     if (seen_.contains(fileKey)) {
-        result.Reason = QStringLiteral("文件中重复（与第%1行相同）").arg(seen_.value(fileKey));
+        result.Reason = QCoreApplication::translate("CatalogueImport", "文件中重复（与第%1行相同）")
+                            .arg(seen_.value(fileKey));
         return result;
     }
     if (!planned.Code.isEmpty()) {
         if (PdtNode* node = byCode_.value(planned.Code)) {
             if (node->IsCategory()) {
-                result.Reason = QStringLiteral("编码“%1”是类别的编码").arg(planned.Code);
+                result.Reason =
+                    QCoreApplication::translate("CatalogueImport", "编码“%1”是类别的编码")
+                        .arg(planned.Code);
                 return result;
             }
             planned.Existing = node;
         } else if (codes_.contains(planned.Code)) {
-            result.Reason = QStringLiteral("文件中重复（编码“%1”已用于另一行）").arg(planned.Code);
+            result.Reason =
+                QCoreApplication::translate("CatalogueImport", "文件中重复（编码“%1”已用于另一行）")
+                    .arg(planned.Code);
             return result;
         }
     } else if (complete) {
         if (PdtNode* node = byName_.value(ChildKey(parent->Info().PdtCode, planned.Name))) {
             if (node->IsCategory()) {
-                result.Reason = QStringLiteral("“%1”是类别，不是商品").arg(planned.Name);
+                result.Reason = Messages::CategoryNotProduct(planned.Name);
                 return result;
             }
             planned.Existing = node;
@@ -179,7 +195,7 @@ ImportRow CatalogueImport::Check(const RowCells& row) {
             ResolvePath(made, dummy, exists);
             if (!exists && !newCategories_.contains(path)) {
                 newCategories_.insert(path);
-                notes << QStringLiteral("新建类别“%1”").arg(path);
+                notes << QCoreApplication::translate("CatalogueImport", "新建类别“%1”").arg(path);
             }
         }
     }
@@ -191,7 +207,7 @@ ImportRow CatalogueImport::Check(const RowCells& row) {
     if (!planned.Code.isEmpty() && !planned.Existing)
         codes_.insert(planned.Code);
     result.Outcome = planned.Existing ? ImportRow::Status::Update : ImportRow::Status::Add;
-    result.Reason = notes.join(QStringLiteral("；"));
+    result.Reason = notes.join(QCoreApplication::translate("CatalogueImport", "；"));
     plan_.append(planned);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "core/import/ImportError.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <csv.h>
@@ -78,17 +79,18 @@ SheetData Read(const QByteArray& bytes, TextEncoding::Choice encoding) {
     csv_parser parser;
     // Every unquoted line end is reported, so row numbers stay true.
     if (csv_init(&parser, CSV_REPALL_NL) != 0)
-        throw ImportError(QStringLiteral("无法读取CSV文件：内存不足"));
+        throw ImportError(QCoreApplication::translate("CsvReader", "无法读取CSV文件：内存不足"));
     std::unique_ptr<csv_parser, void (*)(csv_parser*)> guard(&parser, csv_free);
     Collector collector(encoding);
     const size_t length = size_t(bytes.size() - bom);
     if (csv_parse(&parser, bytes.constData() + bom, length, OnField, OnRowEnd, &collector) !=
             length ||
         csv_fini(&parser, OnField, OnRowEnd, &collector) != 0)
-        throw ImportError(QStringLiteral("无法读取CSV文件：%1")
+        throw ImportError(QCoreApplication::translate("CsvReader", "无法读取CSV文件：%1")
                               .arg(QString::fromLatin1(csv_strerror(csv_error(&parser)))));
     if (collector.decoder.hasError())
-        throw ImportError(QStringLiteral("CSV文件不是%1编码的文本，请选择正确的编码后重试")
+        throw ImportError(QCoreApplication::translate(
+                              "CsvReader", "CSV文件不是%1编码的文本，请选择正确的编码后重试")
                               .arg(TextEncoding::Name(encoding)));
     collector.sheet.Encoding = TextEncoding::Name(encoding);
     return collector.sheet;

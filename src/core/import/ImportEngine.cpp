@@ -9,6 +9,8 @@
 #include "dao/DbError.h"
 #include "dao/Transaction.h"
 
+#include <QCoreApplication>
+
 namespace ImportEngine {
 
 namespace {
@@ -16,21 +18,29 @@ namespace {
 // Thrown when the progress callback asks to stop.
 struct Stopped {};
 
-const QString CheckStep = QStringLiteral("检查");
-const QString WriteStep = QStringLiteral("写入");
+QString CheckStep() {
+    return QCoreApplication::translate("ImportEngine", "检查");
+}
+
+QString WriteStep() {
+    return QCoreApplication::translate("ImportEngine", "写入");
+}
 
 void CheckRows(KindImport& import, const SheetData& sheet, const ColumnMap& columns,
                ImportReport& report, const ImportProgress& progress) {
     const int total = int(sheet.Rows.size());
     for (int i = 0; i < total; ++i) {
         report.Rows.append(import.Check(RowCells(sheet.Rows.at(i), columns, sheet.Lines.at(i))));
-        if (progress && (i % 200 == 199 || i + 1 == total) && !progress(CheckStep, i + 1, total))
+        if (progress && (i % 200 == 199 || i + 1 == total) && !progress(CheckStep(), i + 1, total))
             throw Stopped{};
     }
 }
 
-QString LineText(int line) {
-    return line > 0 ? QStringLiteral("第%1行：").arg(line) : QString();
+// The error with the line of the file it came from, when known.
+QString AtLine(int line, const QString& error) {
+    return line > 0 ? QCoreApplication::translate("ImportEngine", "第%1行：%2")
+                          .arg(QString::number(line), error)
+                    : error;
 }
 
 } // namespace
@@ -78,12 +88,14 @@ ImportResult Run(const ImportRequest& request, const SheetData& sheet,
         request.Columns ? *request.Columns : ImportKinds::MatchColumns(request.Kind, sheet.Header);
     const QStringList missing = ImportKinds::MissingColumns(request.Kind, columns);
     if (!missing.isEmpty()) {
-        report.Error = QStringLiteral("缺少必需的列：") + missing.join(QStringLiteral("、"));
+        report.Error = QCoreApplication::translate("ImportEngine", "缺少必需的列：%1")
+                           .arg(missing.join(QCoreApplication::translate("ImportEngine", "、")));
         return result;
     }
     if (request.Kind == ImportKind::OpeningStock && columns.value(QStringLiteral("code"), -1) < 0 &&
         columns.value(QStringLiteral("name"), -1) < 0) {
-        report.Error = QStringLiteral("缺少必需的列：商品编码或商品名称");
+        report.Error =
+            QCoreApplication::translate("ImportEngine", "缺少必需的列：商品编码或商品名称");
         return result;
     }
 
@@ -104,7 +116,7 @@ ImportResult Run(const ImportRequest& request, const SheetData& sheet,
         int done = 0;
         import->Write([&](int) {
             ++done;
-        if (progress && (done % 100 == 0 || done == total) && !progress(WriteStep, done, total))
+        if (progress && (done % 100 == 0 || done == total) && !progress(WriteStep(), done, total))
             throw Stopped{};
     });
     ImportReport written = report; // as it stands once the commit succeeds
@@ -121,10 +133,10 @@ catch (const Stopped&) {
     report.Cancelled = true;
 }
 catch (const DbError& error) {
-    report.Error = LineText(import->Line()) + error.Reason();
+    report.Error = AtLine(import->Line(), error.Reason());
 }
 catch (const std::exception& error) {
-    report.Error = LineText(import->Line()) + QString::fromUtf8(error.what());
+    report.Error = AtLine(import->Line(), QString::fromUtf8(error.what()));
 }
 return result;
 } // namespace ImportEngine

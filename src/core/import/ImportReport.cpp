@@ -1,5 +1,6 @@
 #include "core/import/ImportReport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -12,31 +13,35 @@ int ImportReport::Count(ImportRow::Status status) const {
 QString ImportReport::StatusText(ImportRow::Status status) const {
     switch (status) {
     case ImportRow::Status::Add:
-        return Written ? QStringLiteral("已新增") : QStringLiteral("将新增");
+        return Written ? QCoreApplication::translate("ImportReport", "已新增")
+                       : QCoreApplication::translate("ImportReport", "将新增");
     case ImportRow::Status::Update:
-        return Written ? QStringLiteral("已更新") : QStringLiteral("已存在，将更新");
+        return Written ? QCoreApplication::translate("ImportReport", "已更新")
+                       : QCoreApplication::translate("ImportReport", "已存在，将更新");
     case ImportRow::Status::Skip:
-        return QStringLiteral("已存在，跳过");
+        return QCoreApplication::translate("ImportReport", "已存在，跳过");
     case ImportRow::Status::Refused:
-        return QStringLiteral("拒绝");
+        return QCoreApplication::translate("ImportReport", "拒绝");
     }
     return {};
 }
 
 QString ImportReport::Summary() const {
     using S = ImportRow::Status;
-    const QString counts = QStringLiteral("新增%1条，更新%2条，跳过%3条，拒绝%4条")
-                               .arg(Count(S::Add))
-                               .arg(Count(S::Update))
-                               .arg(Count(S::Skip))
-                               .arg(Count(S::Refused));
     if (Cancelled)
-        return QStringLiteral("导入已取消，没有写入任何数据。");
+        return QCoreApplication::translate("ImportReport", "导入已取消，没有写入任何数据。");
     if (!Error.isEmpty())
-        return QStringLiteral("导入失败，没有写入任何数据：") + Error;
-    if (Written)
-        return QStringLiteral("导入完成：") + counts + QStringLiteral("。");
-    return QStringLiteral("试导入（未写入）：") + counts + QStringLiteral("。");
+        return QCoreApplication::translate("ImportReport", "导入失败，没有写入任何数据：%1")
+            .arg(Error);
+    const QString counts =
+        Written ? QCoreApplication::translate("ImportReport",
+                                              "导入完成：新增%1条，更新%2条，跳过%3条，拒绝%4条。")
+                : QCoreApplication::translate(
+                      "ImportReport", "试导入（未写入）：新增%1条，更新%2条，跳过%3条，拒绝%4条。");
+    return counts.arg(Count(S::Add))
+        .arg(Count(S::Update))
+        .arg(Count(S::Skip))
+        .arg(Count(S::Refused));
 }
 
 QString ImportReport::StatusName(ImportRow::Status status) {
@@ -92,7 +97,7 @@ QByteArray CsvCell(const QString& text) {
 
 QByteArray ImportReport::ToCsv() const {
     QByteArray csv("\xEF\xBB\xBF");
-    csv += "行号,状态,内容,说明\r\n";
+    csv += QCoreApplication::translate("ImportReport", "行号,状态,内容,说明").toUtf8() + "\r\n";
     for (const ImportRow& row : Rows) {
         csv += QByteArray::number(row.Line) + ',' + CsvCell(StatusText(row.Outcome)) + ',' +
                CsvCell(row.Key) + ',' + CsvCell(row.Reason) + "\r\n";

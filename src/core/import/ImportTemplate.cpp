@@ -1,5 +1,6 @@
 #include "core/import/ImportTemplate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -43,7 +44,7 @@ QString SaveXlsx(ImportKind kind, const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     lxw_workbook* workbook = workbook_new(name.constData());
     if (!workbook)
-        return QStringLiteral("无法创建文件");
+        return QCoreApplication::translate("ImportTemplate", "无法创建文件");
     lxw_worksheet* sheet =
         workbook_add_worksheet(workbook, ImportKinds::Title(kind).toUtf8().constData());
     lxw_format* bold = workbook_add_format(workbook);

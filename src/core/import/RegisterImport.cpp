@@ -8,6 +8,7 @@
 #include "dao/SupplierDao.h"
 #include "dao/SysDao.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <functional>
@@ -29,7 +30,9 @@ public:
     }
     qint64 First() const { return first_; }
     qint64 Find(const QString& name) const { return ids_.value(name, -1); }
-    QString Names() const { return names_.join(QStringLiteral("、")); }
+    QString Names() const {
+        return names_.join(QCoreApplication::translate("RegisterImport", "、"));
+    }
 
 private:
     QHash<QString, qint64> ids_;
@@ -41,7 +44,7 @@ template <class Info> struct RegisterSpec {
     struct Code {
         QString Key;
         QString List;
-        QString Title;
+        QString Title; // the field's title, untranslated
         qint64 Info::*Member;
     };
     QString Info::*Name;
@@ -58,7 +61,8 @@ template <class Info> struct RegisterSpec {
 
 // The dialogs' messages end by asking to type again; a report row does not.
 QString Reason(QString message) {
-    for (const QString& tail : {QStringLiteral(",请重新输入!"), QStringLiteral("!")}) {
+    for (const QString& tail :
+         {QCoreApplication::translate("RegisterImport", ",请重新输入!"), QStringLiteral("!")}) {
         if (message.endsWith(tail)) {
             message.chop(tail.size());
             break;
@@ -93,8 +97,9 @@ public:
         if (name.isEmpty() || name == QStringLiteral("0"))
             return Refuse(result, Reason(spec_.Error(info)));
         if (seen_.contains(name))
-            return Refuse(result,
-                          QStringLiteral("文件中重复（与第%1行同名）").arg(seen_.value(name)));
+            return Refuse(
+                result, QCoreApplication::translate("RegisterImport", "文件中重复（与第%1行同名）")
+                            .arg(seen_.value(name)));
         seen_.insert(name, row.Line());
 
         const qint64 id = existing_.value(name, -1);
@@ -118,8 +123,12 @@ public:
             if (!text.isEmpty()) {
                 const qint64 codeId = list.Find(text);
                 if (codeId < 0)
-                    return Refuse(result, QStringLiteral("%1“%2”不在列表中（可选：%3）")
-                                              .arg(code.Title, text, list.Names()));
+                    return Refuse(result,
+                                  QCoreApplication::translate("RegisterImport",
+                                                              "%1“%2”不在列表中（可选：%3）")
+                                      .arg(QCoreApplication::translate(
+                                               "ImportKinds", code.Title.toUtf8().constData()),
+                                           text, list.Names()));
                 info.*code.Member = codeId;
             } else if (id < 0) {
                 info.*code.Member = list.First();
@@ -184,10 +193,10 @@ std::unique_ptr<KindImport> MakeClientImport(const ImportOptions& options) {
                   {QStringLiteral("wangwang"), &ClientInfo::WangWang},
                   {QStringLiteral("addr"), &ClientInfo::Addr},
                   {QStringLiteral("rem"), &ClientInfo::Rem}};
-    spec.Codes = {{QStringLiteral("type"), QStringLiteral("ComeFrom"), QStringLiteral("来源"),
-                   &ClientInfo::ClientType},
-                  {QStringLiteral("level"), QStringLiteral("ClientLevel"), QStringLiteral("等级"),
-                   &ClientInfo::ClientLevel}};
+    spec.Codes = {{QStringLiteral("type"), QStringLiteral("ComeFrom"),
+                   QT_TRANSLATE_NOOP("ImportKinds", "来源"), &ClientInfo::ClientType},
+                  {QStringLiteral("level"), QStringLiteral("ClientLevel"),
+                   QT_TRANSLATE_NOOP("ImportKinds", "等级"), &ClientInfo::ClientLevel}};
     spec.Existing = [dao] { return dao->IdsAndNames(); };
     spec.Read = [dao](qint64 id) { return dao->GetClient(id); };
     spec.Add = [dao](const ClientInfo& info) { dao->AddClient(info); };
@@ -207,10 +216,10 @@ std::unique_ptr<KindImport> MakeSupplierImport(const ImportOptions& options) {
                   {QStringLiteral("qq"), &SupplierInfo::QQ},
                   {QStringLiteral("wangwang"), &SupplierInfo::WangWang},
                   {QStringLiteral("rem"), &SupplierInfo::Rem}};
-    spec.Codes = {{QStringLiteral("type"), QStringLiteral("ComeFrom"), QStringLiteral("来源"),
-                   &SupplierInfo::SupplierType},
-                  {QStringLiteral("level"), QStringLiteral("SupplierLevel"), QStringLiteral("等级"),
-                   &SupplierInfo::SupplierLevel}};
+    spec.Codes = {{QStringLiteral("type"), QStringLiteral("ComeFrom"),
+                   QT_TRANSLATE_NOOP("ImportKinds", "来源"), &SupplierInfo::SupplierType},
+                  {QStringLiteral("level"), QStringLiteral("SupplierLevel"),
+                   QT_TRANSLATE_NOOP("ImportKinds", "等级"), &SupplierInfo::SupplierLevel}};
     spec.Existing = [dao] { return dao->IdsAndNames(); };
     spec.Read = [dao](qint64 id) { return dao->GetSupplier(id); };
     spec.Add = [dao](const SupplierInfo& info) { dao->AddSupplier(info); };
@@ -230,7 +239,7 @@ std::unique_ptr<KindImport> MakeEmployeeImport(const ImportOptions& options) {
                   {QStringLiteral("phone"), &EmployeeInfo::Phone},
                   {QStringLiteral("rem"), &EmployeeInfo::Rem}};
     spec.Codes = {{QStringLiteral("type"), QStringLiteral("EmployeeType"),
-                   QStringLiteral("客服类型"), &EmployeeInfo::EmployeeType}};
+                   QT_TRANSLATE_NOOP("ImportKinds", "客服类型"), &EmployeeInfo::EmployeeType}};
     spec.Existing = [dao] {
         QList<QPair<qint64, QString>> list;
         for (const EmployeeInfo& info : dao->GetEmployeeList())
@@ -247,7 +256,8 @@ std::unique_ptr<KindImport> MakeEmployeeImport(const ImportOptions& options) {
             return QString();
         const std::optional<double> salary = CellValues::Number(text);
         if (!salary || !IsSaneMoney(*salary))
-            return QStringLiteral("底薪“%1”不是有效的数字").arg(text);
+            return QCoreApplication::translate("RegisterImport", "底薪“%1”不是有效的数字")
+                .arg(text);
         info.Salary = *salary;
         return QString();
     };

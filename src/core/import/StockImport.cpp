@@ -3,6 +3,7 @@
 #include "core/catalogue/ProductTree.h"
 #include "core/import/CellValues.h"
 #include "core/import/SpecText.h"
+#include "core/messages/Messages.h"
 #include "dao/DbError.h"
 #include "dao/LedgerRules.h"
 #include "dao/PdtCountQryDao.h"
@@ -10,6 +11,7 @@
 #include "dao/PdtStyleDao.h"
 #include "dao/StyleStrings.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -65,16 +67,16 @@ QString StockImport::FindProduct(const RowCells& row, const PdtNode*& product) c
     if (!code.isEmpty()) {
         product = byCode_.value(code);
         if (!product)
-            return QStringLiteral("商品编码“%1”不存在").arg(code);
+            return QCoreApplication::translate("StockImport", "商品编码“%1”不存在").arg(code);
         if (product->IsCategory())
-            return QStringLiteral("“%1”是类别，不是商品").arg(code);
+            return Messages::CategoryNotProduct(code);
         if (!name.isEmpty() && product->Info().Pdt_Name != name)
-            return QStringLiteral("商品编码“%1”是“%2”，不是“%3”")
+            return QCoreApplication::translate("StockImport", "商品编码“%1”是“%2”，不是“%3”")
                 .arg(code, product->Info().Pdt_Name, name);
         return {};
     }
     if (name.isEmpty())
-        return QStringLiteral("商品编码和商品名称不能都为空");
+        return QCoreApplication::translate("StockImport", "商品编码和商品名称不能都为空");
     QList<const PdtNode*> named = byName_.value(name);
     const QString path = NormalPath(row.Text(QStringLiteral("category")));
     if (!path.isEmpty()) {
@@ -83,10 +85,13 @@ QString StockImport::FindProduct(const RowCells& row, const PdtNode*& product) c
                     named.end());
     }
     if (named.isEmpty())
-        return path.isEmpty() ? QStringLiteral("商品“%1”不存在").arg(name)
-                              : QStringLiteral("类别“%1”下没有商品“%2”").arg(path, name);
+        return path.isEmpty()
+                   ? QCoreApplication::translate("StockImport", "商品“%1”不存在").arg(name)
+                   : QCoreApplication::translate("StockImport", "类别“%1”下没有商品“%2”")
+                         .arg(path, name);
     if (named.size() > 1)
-        return QStringLiteral("有%1个商品名为“%2”，请填写类别或商品编码")
+        return QCoreApplication::translate("StockImport",
+                                           "有%1个商品名为“%2”，请填写类别或商品编码")
             .arg(named.size())
             .arg(name);
     product = named.first();
@@ -98,7 +103,8 @@ QString StockImport::Variant(const RowCells& row, const PdtNode& product, Planne
     const QString text = row.Text(QStringLiteral("spec"));
     if (groups.isEmpty()) {
         if (!text.isEmpty())
-            return QStringLiteral("商品“%1”没有规格，规格应为空").arg(product.Info().Pdt_Name);
+            return QCoreApplication::translate("StockImport", "商品“%1”没有规格，规格应为空")
+                .arg(product.Info().Pdt_Name);
         return {};
     }
     QStringList names;
@@ -109,7 +115,7 @@ QString StockImport::Variant(const RowCells& row, const PdtNode& product, Planne
                 return s.StyleName == group.Name;
             });
             if (!bound)
-                return QStringLiteral("商品“%1”没有规格组“%2”")
+                return QCoreApplication::translate("StockImport", "商品“%1”没有规格组“%2”")
                     .arg(product.Info().Pdt_Name, group.Name);
             chosen.insert(group.Name, group.Values.value(0));
         }
@@ -122,13 +128,13 @@ QString StockImport::Variant(const RowCells& row, const PdtNode& product, Planne
     for (const StyleInfo& group : groups)
         groupNames << group.StyleName;
     if (names.size() != groups.size() || names.contains(QString()))
-        return QStringLiteral("规格应为每个规格组各一个值（%1）")
+        return QCoreApplication::translate("StockImport", "规格应为每个规格组各一个值（%1）")
             .arg(groupNames.join(QLatin1Char(' ')));
     QStringList ids;
     for (qsizetype i = 0; i < groups.size(); ++i) {
         const qint64 id = values_.value(groups.at(i).Id).value(names.at(i), -1);
         if (id < 0)
-            return QStringLiteral("未知的规格值“%1”（规格组“%2”）")
+            return QCoreApplication::translate("StockImport", "未知的规格值“%1”（规格组“%2”）")
                 .arg(names.at(i), groups.at(i).StyleName);
         ids << QString::number(id);
     }
@@ -168,19 +174,22 @@ ImportRow StockImport::Check(const RowCells& row) {
     const QString countText = row.Text(QStringLiteral("count"));
     const QString costText = row.Text(QStringLiteral("cost"));
     if (countText.isEmpty())
-        return refuse(QStringLiteral("数量不能为空"));
+        return refuse(QCoreApplication::translate("StockImport", "数量不能为空"));
     if (costText.isEmpty())
-        return refuse(QStringLiteral("单位成本不能为空"));
+        return refuse(QCoreApplication::translate("StockImport", "单位成本不能为空"));
     const std::optional<double> count = CellValues::Number(countText);
     if (!count)
-        return refuse(QStringLiteral("数量“%1”不是有效的数字").arg(countText));
+        return refuse(
+            QCoreApplication::translate("StockImport", "数量“%1”不是有效的数字").arg(countText));
     const std::optional<double> cost = CellValues::Number(costText);
     if (!cost)
-        return refuse(QStringLiteral("单位成本“%1”不是有效的数字").arg(costText));
+        return refuse(
+            QCoreApplication::translate("StockImport", "单位成本“%1”不是有效的数字").arg(costText));
     try {
-        LedgerRules::RequireCount(*count, QStringLiteral("数量"));
-        LedgerRules::RequirePrice(*cost, QStringLiteral("单位成本"));
-        LedgerRules::RequireMoney(*count * *cost, QStringLiteral("金额"));
+        LedgerRules::RequireCount(*count, QCoreApplication::translate("StockImport", "数量"));
+        LedgerRules::RequirePrice(*cost, QCoreApplication::translate("StockImport", "单位成本"));
+        LedgerRules::RequireMoney(*count * *cost,
+                                  QCoreApplication::translate("StockImport", "金额"));
     } catch (const DbError& refusal) {
         return refuse(refusal.Reason());
     }
@@ -192,16 +201,18 @@ ImportRow StockImport::Check(const RowCells& row) {
     } else {
         const std::optional<QDate> date = CellValues::Date(dateText);
         if (!date)
-            return refuse(QStringLiteral("日期“%1”无效").arg(dateText));
+            return refuse(QCoreApplication::translate("StockImport", "日期“%1”无效").arg(dateText));
         planned.Date = *date;
     }
     planned.Rem = row.Text(QStringLiteral("rem"));
     if (planned.Rem.isEmpty())
-        planned.Rem = QStringLiteral("期初库存导入");
+        planned.Rem = QStringLiteral("期初库存导入"); // stored as data: untranslated
 
     const QString key = planned.PdtCode + QChar(0x1F) + planned.StyleString;
     if (seen_.contains(key))
-        return refuse(QStringLiteral("文件中重复（与第%1行是同一商品规格）").arg(seen_.value(key)));
+        return refuse(
+            QCoreApplication::translate("StockImport", "文件中重复（与第%1行是同一商品规格）")
+                .arg(seen_.value(key)));
     seen_.insert(key, row.Line());
 
     const PdtCountQryDao::StockRow stock =
@@ -209,12 +220,15 @@ ImportRow StockImport::Check(const RowCells& row) {
     if (stock.Id >= 0 && stock.Count != 0) {
         if (!options_.Update) {
             result.Outcome = ImportRow::Status::Skip;
-            result.Reason = QStringLiteral("已有库存%1").arg(stock.Count);
+            result.Reason =
+                QCoreApplication::translate("StockImport", "已有库存%1").arg(stock.Count);
             return result;
         }
         planned.StockRowId = stock.Id;
         result.Outcome = ImportRow::Status::Update;
-        result.Reason = QStringLiteral("库存由%1改为%2").arg(stock.Count).arg(planned.Count);
+        result.Reason = QCoreApplication::translate("StockImport", "库存由%1改为%2")
+                            .arg(stock.Count)
+                            .arg(planned.Count);
     } else {
         result.Outcome = ImportRow::Status::Add;
     }

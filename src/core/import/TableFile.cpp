@@ -4,6 +4,7 @@
 #include "core/import/ImportError.h"
 #include "core/import/XlsxReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace TableFile {
@@ -13,7 +14,8 @@ namespace {
 QByteArray ReadAll(const QString& path, qint64 limit = -1) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ImportError(QStringLiteral("无法打开文件“%1”：%2").arg(path, file.errorString()));
+        throw ImportError(QCoreApplication::translate("TableFile", "无法打开文件“%1”：%2")
+                              .arg(path, file.errorString()));
     return limit < 0 ? file.readAll() : file.read(limit);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/import/ImportError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QIODevice>
@@ -15,7 +16,9 @@
 namespace {
 
 QString Unreadable(const QString& path) {
-    return QStringLiteral("无法读取Excel文件“%1”：文件已损坏或不是.xlsx格式").arg(path);
+    return QCoreApplication::translate("XlsxReader",
+                                       "无法读取Excel文件“%1”：文件已损坏或不是.xlsx格式")
+        .arg(path);
 }
 
 // One part of the package as a device that inflates as it is read.
@@ -190,7 +193,8 @@ SheetData Read(const QString& path, int index) {
     if (sheets.isEmpty())
         throw ImportError(Unreadable(path));
     if (index < 0 || index >= sheets.size())
-        throw ImportError(QStringLiteral("Excel文件中没有第%1个工作表").arg(index + 1));
+        throw ImportError(QCoreApplication::translate("XlsxReader", "Excel文件中没有第%1个工作表")
+                              .arg(index + 1));
     const QStringList shared = SharedStrings(package);
 
     SheetData sheet;

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -18,13 +19,31 @@
 // field name, the conditions that feed the statement, the name it is exported
 // under and its help topic. The one listing form of the shell builds itself
 // from it; a command-line export can run the same statement by the same name.
+// Its texts (caption, titles, condition captions and messages, export name)
+// are source texts, marked with QT_TRANSLATE_NOOP("Listings", ...) and
+// translated where they are shown (Listings::Text, Listings::Translated).
 
 // How a column's numbers are shown.
 enum class ColumnFormat {
     Plain,       // as stored (text, whole numbers, up to 15 digits)
     TwoDecimals, // "0.00": money, and counts where the listing shows them so
     Date,        // a date as text: wide enough for the longest ("2026年12月31日")
+    // Whole numbers the statement returns bare, shown with their unit.
+    Year,  // "2026年"
+    Month, // "3月"
+    Day,   // "31日"
+    // An ISO date written out ("2026年12月31日"), as wide as Date.
+    LongDate,
+    // A time of day "09:05:00" written out ("09时05分00秒").
+    ClockTime,
+    Days, // a count of days, "22天"; none (null) is "未设置"
 };
+
+// The text a column of a unit format shows for a value; none for the formats
+// that show the value itself. An empty value stays empty (a total row's).
+std::optional<QString> LabelText(ColumnFormat format, const QVariant& value);
+// What a total row says in its first column, where the statement leaves null.
+QString TotalLabel();
 
 // One column a listing shows, by the name the statement gives it. Fields of the
 // statement that no column names (keys, IsSum) are not shown.
@@ -126,5 +145,11 @@ const QList<Listing>& All();
 // The listing of a name; throws std::out_of_range for a name not known.
 const Listing& Get(const QString& name);
 const Listing* Find(const QString& name);
+
+// A listing's source text in the interface's language.
+QString Text(const QString& source);
+// The same columns and conditions with their texts translated.
+QList<ListingColumn> Translated(QList<ListingColumn> columns);
+QList<ListingCondition> Translated(QList<ListingCondition> conditions);
 
 } // namespace Listings

@@ -13,7 +13,9 @@ QList<Listing> MoneyListings();
 QList<Listing> StatementListings();
 QList<Listing> StaffListings();
 
-// The translation context of the listings' texts.
+// The translation context of the listings' texts: descriptions hold source
+// texts (QT_TRANSLATE_NOOP("Listings", ...)); texts made at run time (a
+// summary line) use ListingText::tr.
 class ListingText {
     Q_DECLARE_TR_FUNCTIONS(Listings)
 };
@@ -30,6 +32,12 @@ inline ListingColumn DateColumn(const char* field, const QString& title, int wid
 inline ListingColumn DecimalColumn(const char* field, const QString& title, int width,
                                    std::optional<Permission> needs = std::nullopt) {
     return {QString::fromLatin1(field), title, width, ColumnFormat::TwoDecimals, needs};
+}
+
+// A whole number shown with its unit ("3月").
+inline ListingColumn UnitColumn(const char* field, const QString& title, int width,
+                                ColumnFormat unit) {
+    return {QString::fromLatin1(field), title, width, unit, std::nullopt};
 }
 
 // A column shown only with the permission, formatted or not.

@@ -23,17 +23,19 @@ struct PeriodTitles {
 // Each record, or the sums by day, month or year: the columns follow the grouping.
 QList<ListingColumn> PeriodColumns(const PeriodTitles& t, int grouping) {
     if (grouping == GroupingKind::EachRecord)
-        return {DateColumn("fDate", ListingText::tr("日期"), 100),
-                TextColumn("Kind", t.Kind, t.KindWidth),
-                TextColumn("Partner", t.Source, 80),
-                DecimalColumn("SUMA", t.Amount, 80),
-                TextColumn("Handler", ListingText::tr("经手人"), 80),
-                TextColumn("Rem", ListingText::tr("备注"), 240)};
-    QList<ListingColumn> columns = {TextColumn("P1", ListingText::tr("年份"), 50)};
+        return {
+            UnitColumn("fDate", QT_TRANSLATE_NOOP("Listings", "日期"), 100, ColumnFormat::LongDate),
+            TextColumn("Kind", t.Kind, t.KindWidth),
+            TextColumn("Partner", t.Source, 80),
+            DecimalColumn("SUMA", t.Amount, 80),
+            TextColumn("Handler", QT_TRANSLATE_NOOP("Listings", "经手人"), 80),
+            TextColumn("Rem", QT_TRANSLATE_NOOP("Listings", "备注"), 240)};
+    QList<ListingColumn> columns = {
+        UnitColumn("P1", QT_TRANSLATE_NOOP("Listings", "年份"), 50, ColumnFormat::Year)};
     if (grouping != GroupingKind::ByYear)
-        columns << TextColumn("P2", ListingText::tr("月份"), 50);
+        columns << UnitColumn("P2", QT_TRANSLATE_NOOP("Listings", "月份"), 50, ColumnFormat::Month);
     if (grouping == GroupingKind::ByDay)
-        columns << TextColumn("P3", ListingText::tr("日"), 50);
+        columns << UnitColumn("P3", QT_TRANSLATE_NOOP("Listings", "日"), 50, ColumnFormat::Day);
     return columns + QList<ListingColumn>{TextColumn("Kind", t.Kind, t.KindWidth),
                                           TextColumn("Partner", t.Partner, 80),
                                           DecimalColumn("SUMA", t.Amount, 80)};
@@ -68,7 +70,7 @@ Listing OpenListing(const char* name, const QString& caption, const QString& amo
     listing.Statement = [receivable](const ListingChoice&) {
         return FinanceDao::GetOpenBalancesSql(receivable);
     };
-    listing.Columns = {TextColumn("Party", ListingText::tr("往来单位"), 130),
+    listing.Columns = {TextColumn("Party", QT_TRANSLATE_NOOP("Listings", "往来单位"), 130),
                        DecimalColumn("Amount", amount, 90)};
     listing.ExportName = caption;
     listing.HelpTopic = QStringLiteral("财务查询");
@@ -78,16 +80,18 @@ Listing OpenListing(const char* name, const QString& caption, const QString& amo
 Listing Summary() {
     Listing listing;
     listing.Name = QStringLiteral("money-summary");
-    listing.Caption = ListingText::tr("收入支出总查询");
-    listing.Conditions = {{ConditionKind::Year, ListingText::tr("年份："), {}, {}, {}}};
+    listing.Caption = QT_TRANSLATE_NOOP("Listings", "收入支出总查询");
+    listing.Conditions = {
+        {ConditionKind::Year, QT_TRANSLATE_NOOP("Listings", "年份："), {}, {}, {}}};
     listing.Statement = [](const ListingChoice& c) {
         return FinanceDao::GetSumIncomeExpenseSql(c.Year);
     };
-    listing.Columns = {TextColumn("MonthName", ListingText::tr("月份"), 50),
-                       DecimalColumn("Pay", ListingText::tr("总支出"), 100),
-                       DecimalColumn("Income", ListingText::tr("总收入"), 100),
-                       DecimalColumn("ShouldPay", ListingText::tr("总应付"), 100),
-                       DecimalColumn("ShouldIncome", ListingText::tr("总应收"), 100)};
+    listing.Columns = {
+        UnitColumn("MonthName", QT_TRANSLATE_NOOP("Listings", "月份"), 50, ColumnFormat::Month),
+        DecimalColumn("Pay", QT_TRANSLATE_NOOP("Listings", "总支出"), 100),
+        DecimalColumn("Income", QT_TRANSLATE_NOOP("Listings", "总收入"), 100),
+        DecimalColumn("ShouldPay", QT_TRANSLATE_NOOP("Listings", "总应付"), 100),
+        DecimalColumn("ShouldIncome", QT_TRANSLATE_NOOP("Listings", "总应收"), 100)};
     listing.ExportName = listing.Caption;
     listing.HelpTopic = QStringLiteral("财务查询");
     listing.Size = {520, 420};
@@ -100,11 +104,11 @@ Listing History(bool suppliers) {
     Listing listing;
     listing.Name =
         suppliers ? QStringLiteral("supplier-history") : QStringLiteral("client-history");
-    listing.Caption =
-        suppliers ? ListingText::tr("供应商信息查询") : ListingText::tr("客户信息查询");
+    listing.Caption = suppliers ? QT_TRANSLATE_NOOP("Listings", "供应商信息查询")
+                                : QT_TRANSLATE_NOOP("Listings", "客户信息查询");
     ListingCondition party{ConditionKind::Pick,
-                           suppliers ? ListingText::tr("选择查询供应商:")
-                                     : ListingText::tr("选择查询客户:"),
+                           suppliers ? QT_TRANSLATE_NOOP("Listings", "选择查询供应商:")
+                                     : QT_TRANSLATE_NOOP("Listings", "选择查询客户:"),
                            suppliers ? &ListingChoices::Suppliers : &ListingChoices::Clients,
                            {},
                            {}};
@@ -114,22 +118,27 @@ Listing History(bool suppliers) {
                          : FinanceDao::GetClientHistorySql(c.Picked);
     };
     listing.Columns = {
-        DateColumn("fDate", ListingText::tr("日期"), 100),
-        TextColumn("PdtCode", ListingText::tr("产品编号"), 80),
-        TextColumn("PdtName", ListingText::tr("产品名称"), 100),
-        TextColumn("StyleName", ListingText::tr("规格"), 150),
-        TextColumn("Kind", ListingText::tr("发生类型"), suppliers ? 100 : 110),
-        DecimalColumn("fGoods", ListingText::tr("货款金额"), 80),
-        DecimalColumn("fSettle", ListingText::tr("结算金额"), 80),
+        DateColumn("fDate", QT_TRANSLATE_NOOP("Listings", "日期"), 100),
+        TextColumn("PdtCode", QT_TRANSLATE_NOOP("Listings", "产品编号"), 80),
+        TextColumn("PdtName", QT_TRANSLATE_NOOP("Listings", "产品名称"), 100),
+        TextColumn("StyleName", QT_TRANSLATE_NOOP("Listings", "规格"), 150),
+        TextColumn("Kind", QT_TRANSLATE_NOOP("Listings", "发生类型"), suppliers ? 100 : 110),
+        DecimalColumn("fGoods", QT_TRANSLATE_NOOP("Listings", "货款金额"), 80),
+        DecimalColumn("fSettle", QT_TRANSLATE_NOOP("Listings", "结算金额"), 80),
         DecimalColumn("fPaid",
-                      suppliers ? ListingText::tr("实际支付") : ListingText::tr("实际收入"), 80),
-        DecimalColumn("fExtra", ListingText::tr("额外费用"), 80),
+                      suppliers ? QT_TRANSLATE_NOOP("Listings", "实际支付")
+                                : QT_TRANSLATE_NOOP("Listings", "实际收入"),
+                      80),
+        DecimalColumn("fExtra", QT_TRANSLATE_NOOP("Listings", "额外费用"), 80),
         DecimalColumn("fOpen",
-                      suppliers ? ListingText::tr("增加应付金额") : ListingText::tr("增加应收金额"),
+                      suppliers ? QT_TRANSLATE_NOOP("Listings", "增加应付金额")
+                                : QT_TRANSLATE_NOOP("Listings", "增加应收金额"),
                       100),
         DecimalColumn("Balance",
-                      suppliers ? ListingText::tr("应付余额") : ListingText::tr("应收余额"), 100),
-        TextColumn("Rem", ListingText::tr("备注"), 150)};
+                      suppliers ? QT_TRANSLATE_NOOP("Listings", "应付余额")
+                                : QT_TRANSLATE_NOOP("Listings", "应收余额"),
+                      100),
+        TextColumn("Rem", QT_TRANSLATE_NOOP("Listings", "备注"), 150)};
     listing.ExportName = listing.Caption;
     listing.HelpTopic =
         suppliers ? QStringLiteral("供应商帐务往来") : QStringLiteral("客户帐务往来");
@@ -141,26 +150,34 @@ Listing History(bool suppliers) {
 
 QList<Listing> MoneyListings() {
     return {
-        PeriodListing("income", ListingText::tr("收入查询"),
-                      {ListingText::tr("收入类型"), 100, ListingText::tr("收入来源"),
-                       ListingText::tr("收入对象"), ListingText::tr("收入金额")},
+        PeriodListing("income", QT_TRANSLATE_NOOP("Listings", "收入查询"),
+                      {QT_TRANSLATE_NOOP("Listings", "收入类型"), 100,
+                       QT_TRANSLATE_NOOP("Listings", "收入来源"),
+                       QT_TRANSLATE_NOOP("Listings", "收入对象"),
+                       QT_TRANSLATE_NOOP("Listings", "收入金额")},
                       &FinanceDao::GetIncomeQrySql),
-        PeriodListing("expenses", ListingText::tr("支出查询"),
-                      {ListingText::tr("支出类型"), 100, ListingText::tr("支出对象"),
-                       ListingText::tr("支出对象"), ListingText::tr("支出金额")},
+        PeriodListing("expenses", QT_TRANSLATE_NOOP("Listings", "支出查询"),
+                      {QT_TRANSLATE_NOOP("Listings", "支出类型"), 100,
+                       QT_TRANSLATE_NOOP("Listings", "支出对象"),
+                       QT_TRANSLATE_NOOP("Listings", "支出对象"),
+                       QT_TRANSLATE_NOOP("Listings", "支出金额")},
                       &FinanceDao::GetExpensesQrySql),
-        PeriodListing("receivables", ListingText::tr("应收查询"),
-                      {ListingText::tr("应收款类型"), 80, ListingText::tr("应收来源"),
-                       ListingText::tr("应收对象"), ListingText::tr("应收金额")},
+        PeriodListing("receivables", QT_TRANSLATE_NOOP("Listings", "应收查询"),
+                      {QT_TRANSLATE_NOOP("Listings", "应收款类型"), 80,
+                       QT_TRANSLATE_NOOP("Listings", "应收来源"),
+                       QT_TRANSLATE_NOOP("Listings", "应收对象"),
+                       QT_TRANSLATE_NOOP("Listings", "应收金额")},
                       &FinanceDao::GetShouldIncomeQrySql, "open-receivables"),
-        PeriodListing("payables", ListingText::tr("应付查询"),
-                      {ListingText::tr("应付款类型"), 100, ListingText::tr("应付来源"),
-                       ListingText::tr("应付对象"), ListingText::tr("应付金额")},
+        PeriodListing("payables", QT_TRANSLATE_NOOP("Listings", "应付查询"),
+                      {QT_TRANSLATE_NOOP("Listings", "应付款类型"), 100,
+                       QT_TRANSLATE_NOOP("Listings", "应付来源"),
+                       QT_TRANSLATE_NOOP("Listings", "应付对象"),
+                       QT_TRANSLATE_NOOP("Listings", "应付金额")},
                       &FinanceDao::GetShouldPayQrySql, "open-payables"),
-        OpenListing("open-receivables", ListingText::tr("当前未结应收（按往来单位）"),
-                    ListingText::tr("未结应收"), true),
-        OpenListing("open-payables", ListingText::tr("当前未结应付（按往来单位）"),
-                    ListingText::tr("未结应付"), false),
+        OpenListing("open-receivables", QT_TRANSLATE_NOOP("Listings", "当前未结应收（按往来单位）"),
+                    QT_TRANSLATE_NOOP("Listings", "未结应收"), true),
+        OpenListing("open-payables", QT_TRANSLATE_NOOP("Listings", "当前未结应付（按往来单位）"),
+                    QT_TRANSLATE_NOOP("Listings", "未结应付"), false),
         Summary(),
         History(false),
         History(true),

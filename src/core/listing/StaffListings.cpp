@@ -9,18 +9,18 @@ namespace {
 
 ListingCondition Salesman() {
     return {ConditionKind::Pick,
-            ListingText::tr("销售人员："),
+            QT_TRANSLATE_NOOP("Listings", "销售人员："),
             &ListingChoices::Salesmen,
-            ListingText::tr("请先选择查询员工"),
+            QT_TRANSLATE_NOOP("Listings", "请先选择查询员工"),
             {}};
 }
 
 ListingCondition Year() {
-    return {ConditionKind::Year, ListingText::tr("查询年份:"), {}, {}, {}};
+    return {ConditionKind::Year, QT_TRANSLATE_NOOP("Listings", "查询年份:"), {}, {}, {}};
 }
 
 ListingCondition Month() {
-    return {ConditionKind::Month, ListingText::tr("查询月份:"), {}, {}, {}};
+    return {ConditionKind::Month, QT_TRANSLATE_NOOP("Listings", "查询月份:"), {}, {}, {}};
 }
 
 // Pieces and amount of each month and the year's total; the hidden Mon
@@ -28,14 +28,15 @@ ListingCondition Month() {
 Listing SalesYear() {
     Listing listing;
     listing.Name = QStringLiteral("staff-sales-year");
-    listing.Caption = ListingText::tr("员工业绩查询");
+    listing.Caption = QT_TRANSLATE_NOOP("Listings", "员工业绩查询");
     listing.Conditions = {Salesman(), Year()};
     listing.Statement = [](const ListingChoice& c) {
         return EmployeeDao::GetEmployeeYearSellSql(c.Picked, c.Year);
     };
-    listing.Columns = {TextColumn("MonthName", ListingText::tr("月份"), 80),
-                       TextColumn("PdtCount", ListingText::tr("销售总件数"), 110),
-                       DecimalColumn("SellAmount", ListingText::tr("销售总金额"), 120)};
+    listing.Columns = {
+        UnitColumn("MonthName", QT_TRANSLATE_NOOP("Listings", "月份"), 80, ColumnFormat::Month),
+        TextColumn("PdtCount", QT_TRANSLATE_NOOP("Listings", "销售总件数"), 110),
+        DecimalColumn("SellAmount", QT_TRANSLATE_NOOP("Listings", "销售总金额"), 120)};
     listing.ExportName = listing.Caption;
     listing.HelpTopic = QStringLiteral("客服业绩查询");
     listing.Size = {460, 480};
@@ -46,30 +47,31 @@ Listing SalesYear() {
 Listing SalesMonth() {
     Listing listing;
     listing.Name = QStringLiteral("staff-sales-month");
-    listing.Caption = ListingText::tr("员工业绩明细查询");
-    listing.Conditions = {Salesman(),
-                          Year(),
-                          Month(),
-                          {ConditionKind::Options,
-                           {},
-                           {},
-                           {},
-                           {ListingText::tr("按每天"), ListingText::tr("按每笔")}}};
+    listing.Caption = QT_TRANSLATE_NOOP("Listings", "员工业绩明细查询");
+    listing.Conditions = {
+        Salesman(),
+        Year(),
+        Month(),
+        {ConditionKind::Options,
+         {},
+         {},
+         {},
+         {QT_TRANSLATE_NOOP("Listings", "按每天"), QT_TRANSLATE_NOOP("Listings", "按每笔")}}};
     listing.Statement = [](const ListingChoice& c) {
         return c.Option == 0 ? EmployeeDao::GetEmployeeDaySellSql(c.Picked, c.Year, c.Month)
                              : EmployeeDao::GetEmployeeSellDetailSql(c.Picked, c.Year, c.Month);
     };
     listing.ColumnsOf = [](const ListingChoice& c) -> QList<ListingColumn> {
         if (c.Option == 0)
-            return {TextColumn("Mon", ListingText::tr("月份"), 60),
-                    TextColumn("DayNo", ListingText::tr("日期"), 60),
-                    TextColumn("PdtCount", ListingText::tr("销售总件数"), 100),
-                    DecimalColumn("SellAmount", ListingText::tr("销售总金额"), 110)};
-        return {TextColumn("PdtCode", ListingText::tr("商品编码"), 90),
-                TextColumn("PdtName", ListingText::tr("商品名称"), 140),
-                TextColumn("StyleName", ListingText::tr("商品规格"), 150),
-                TextColumn("PdtCount", ListingText::tr("销售件数"), 90),
-                DecimalColumn("SellAmount", ListingText::tr("销售金额"), 110)};
+            return {TextColumn("Mon", QT_TRANSLATE_NOOP("Listings", "月份"), 60),
+                    TextColumn("DayNo", QT_TRANSLATE_NOOP("Listings", "日期"), 60),
+                    TextColumn("PdtCount", QT_TRANSLATE_NOOP("Listings", "销售总件数"), 100),
+                    DecimalColumn("SellAmount", QT_TRANSLATE_NOOP("Listings", "销售总金额"), 110)};
+        return {TextColumn("PdtCode", QT_TRANSLATE_NOOP("Listings", "商品编码"), 90),
+                TextColumn("PdtName", QT_TRANSLATE_NOOP("Listings", "商品名称"), 140),
+                TextColumn("StyleName", QT_TRANSLATE_NOOP("Listings", "商品规格"), 150),
+                TextColumn("PdtCount", QT_TRANSLATE_NOOP("Listings", "销售件数"), 90),
+                DecimalColumn("SellAmount", QT_TRANSLATE_NOOP("Listings", "销售金额"), 110)};
     };
     listing.Columns = listing.ColumnsOf(ListingChoice());
     // Opened from the year's view on a month, which runs it.
@@ -83,21 +85,23 @@ Listing SalesMonth() {
 Listing Attendance() {
     Listing listing;
     listing.Name = QStringLiteral("attendance");
-    listing.Caption = ListingText::tr("员工考勤查询");
+    listing.Caption = QT_TRANSLATE_NOOP("Listings", "员工考勤查询");
     listing.Conditions = {{ConditionKind::Pick,
-                           ListingText::tr("员工名称："),
+                           QT_TRANSLATE_NOOP("Listings", "员工名称："),
                            &ListingChoices::Employees,
-                           ListingText::tr("请先选择查询员工"),
+                           QT_TRANSLATE_NOOP("Listings", "请先选择查询员工"),
                            {}},
                           Year(),
                           Month()};
     listing.Statement = [](const ListingChoice& c) {
         return EmployeeDao::GetWorkTimeQrySql(c.Picked, c.Year, c.Month);
     };
-    listing.Columns = {TextColumn("WorkDate", ListingText::tr("日期"), 90),
-                       TextColumn("WorkTime", ListingText::tr("上班时间"), 110),
-                       TextColumn("OffWorkTime", ListingText::tr("下班时间"), 110),
-                       TextColumn("WorkState", ListingText::tr("考勤状态"), 150)};
+    listing.Columns = {TextColumn("WorkDate", QT_TRANSLATE_NOOP("Listings", "日期"), 90),
+                       UnitColumn("WorkTime", QT_TRANSLATE_NOOP("Listings", "上班时间"), 110,
+                                  ColumnFormat::ClockTime),
+                       UnitColumn("OffWorkTime", QT_TRANSLATE_NOOP("Listings", "下班时间"), 110,
+                                  ColumnFormat::ClockTime),
+                       TextColumn("WorkState", QT_TRANSLATE_NOOP("Listings", "考勤状态"), 150)};
     // The month's worked, late and early counts under the grid.
     listing.Summary = [](const ListingChoice& c) {
         const EmployeeDao::WorkCount count =

@@ -9,17 +9,15 @@ MailRun::MailRun(const SendMailInfo& account, const MailContent& content,
     : account_(account), content_(content), addresses_(addresses), caFile_(caFile) {}
 
 QString MailRun::SentLine(const QString& address) {
-    return QStringLiteral("发送邮件至") + address + QStringLiteral("成功!");
+    return tr("发送邮件至%1成功!").arg(address);
 }
 
 QString MailRun::FailedLine(const QString& address) {
-    return QStringLiteral("发送邮件至") + address +
-           QStringLiteral("失败!请检查发送邮箱设置是否正确!");
+    return tr("发送邮件至%1失败!请检查发送邮箱设置是否正确!").arg(address);
 }
 
 QString MailRun::SummaryLine(int sent, int failed, bool stopped) {
-    return QStringLiteral("%1成功%2封,失败%3封。")
-        .arg(stopped ? QStringLiteral("发送已停止:") : QStringLiteral("发送完毕:"))
+    return (stopped ? tr("发送已停止:成功%1封,失败%2封。") : tr("发送完毕:成功%1封,失败%2封。"))
         .arg(sent)
         .arg(failed);
 }
@@ -34,7 +32,7 @@ void MailRun::Run() {
         const QString to = address.trimmed();
         QString error;
         if (!IsSendableAddress(to))
-            error = QStringLiteral("邮件地址格式不正确");
+            error = tr("邮件地址格式不正确");
         else
             error = sender.Send(to, BuildMailMessage(content_, to, QDateTime::currentDateTime()),
                                 &stop_);

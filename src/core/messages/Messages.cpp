@@ -84,4 +84,8 @@ QString VipClientRequired() {
                                             "若无账务往来,客户类型可以选择为普通用户!"));
 }
 
+QString CannotWriteSettings(const QString& path) {
+    return Tr(QT_TRANSLATE_NOOP("Messages", "无法写入设置文件 %1")).arg(path);
+}
+
 } // namespace Messages

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstddef>
+
 QString NavigationRow::MenuCaption() const {
     return QCoreApplication::translate(Navigation::TextContext, Menu);
 }
@@ -13,22 +15,39 @@ QString NavigationRow::PanelCaption() const {
 
 namespace Navigation {
 
+namespace {
+
+// Source texts, translated when read.
+constexpr const char* ModuleNames[] = {
+    QT_TRANSLATE_NOOP("Navigation", "商品管理"),   QT_TRANSLATE_NOOP("Navigation", "销售管理"),
+    QT_TRANSLATE_NOOP("Navigation", "采购管理"),   QT_TRANSLATE_NOOP("Navigation", "库存管理"),
+    QT_TRANSLATE_NOOP("Navigation", "财务管理"),   QT_TRANSLATE_NOOP("Navigation", "客户管理"),
+    QT_TRANSLATE_NOOP("Navigation", "供应商管理"), QT_TRANSLATE_NOOP("Navigation", "客服管理"),
+    QT_TRANSLATE_NOOP("Navigation", "统计报表"),   QT_TRANSLATE_NOOP("Navigation", "系统设置"),
+    QT_TRANSLATE_NOOP("Navigation", "帮助")};
+
+constexpr const char* MenuGroupNames[] = {
+    QT_TRANSLATE_NOOP("Navigation", "商品管理"),   QT_TRANSLATE_NOOP("Navigation", "销售管理"),
+    QT_TRANSLATE_NOOP("Navigation", "采购管理"),   QT_TRANSLATE_NOOP("Navigation", "库存管理"),
+    QT_TRANSLATE_NOOP("Navigation", "财务管理"),   QT_TRANSLATE_NOOP("Navigation", "客户管理"),
+    QT_TRANSLATE_NOOP("Navigation", "供应商管理"), QT_TRANSLATE_NOOP("Navigation", "客服管理"),
+    QT_TRANSLATE_NOOP("Navigation", "报表统计"),   QT_TRANSLATE_NOOP("Navigation", "系统设置"),
+    QT_TRANSLATE_NOOP("Navigation", "帮助")};
+
+template <std::size_t N> QString NameAt(const char* const (&names)[N], int index) {
+    if (index < 0 || index >= int(N))
+        return {};
+    return QCoreApplication::translate(TextContext, names[index]);
+}
+
+} // namespace
+
 QString ModuleName(int module) {
-    static const QStringList names = {
-        QStringLiteral("商品管理"),   QStringLiteral("销售管理"), QStringLiteral("采购管理"),
-        QStringLiteral("库存管理"),   QStringLiteral("财务管理"), QStringLiteral("客户管理"),
-        QStringLiteral("供应商管理"), QStringLiteral("客服管理"), QStringLiteral("统计报表"),
-        QStringLiteral("系统设置"),   QStringLiteral("帮助")};
-    return names.value(module);
+    return NameAt(ModuleNames, module);
 }
 
 QString MenuGroupName(int group) {
-    static const QStringList names = {
-        QStringLiteral("商品管理"),   QStringLiteral("销售管理"), QStringLiteral("采购管理"),
-        QStringLiteral("库存管理"),   QStringLiteral("财务管理"), QStringLiteral("客户管理"),
-        QStringLiteral("供应商管理"), QStringLiteral("客服管理"), QStringLiteral("报表统计"),
-        QStringLiteral("系统设置"),   QStringLiteral("帮助")};
-    return names.value(group);
+    return NameAt(MenuGroupNames, group);
 }
 
 } // namespace Navigation

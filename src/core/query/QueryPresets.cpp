@@ -1,19 +1,21 @@
 #include "core/query/QueryPresets.h"
 
+#include <QCoreApplication>
+
 QString QryFrmPresetCaption(QryFrmPreset preset) {
     switch (preset) {
     case QryFrmPreset::Custom:
-        return QStringLiteral("自定义");
+        return QCoreApplication::translate("QueryPresets", "自定义");
     case QryFrmPreset::LastMonth:
-        return QStringLiteral("最近一月");
+        return QCoreApplication::translate("QueryPresets", "最近一月");
     case QryFrmPreset::Last10Days:
-        return QStringLiteral("最近10天");
+        return QCoreApplication::translate("QueryPresets", "最近10天");
     case QryFrmPreset::LastWeek:
-        return QStringLiteral("最近1周");
+        return QCoreApplication::translate("QueryPresets", "最近1周");
     case QryFrmPreset::Last3Days:
-        return QStringLiteral("最近3天");
+        return QCoreApplication::translate("QueryPresets", "最近3天");
     case QryFrmPreset::Today:
-        return QStringLiteral("今天");
+        return QCoreApplication::translate("QueryPresets", "今天");
     }
     return {};
 }
@@ -38,8 +40,10 @@ std::optional<DateSpan> QryFrmPresetRange(QryFrmPreset preset, const QDate& toda
 }
 
 QStringList QryFrm3GroupingCaptions() {
-    return {QStringLiteral("每笔"), QStringLiteral("每天"), QStringLiteral("每月"),
-            QStringLiteral("每年")};
+    return {QCoreApplication::translate("QueryPresets", "每笔"),
+            QCoreApplication::translate("QueryPresets", "每天"),
+            QCoreApplication::translate("QueryPresets", "每月"),
+            QCoreApplication::translate("QueryPresets", "每年")};
 }
 
 int GroupingKindOf(int selectedChoice) {
@@ -51,23 +55,23 @@ int GroupingKindOf(int selectedChoice) {
 QString QryFrm3PresetCaption(QryFrm3Preset preset) {
     switch (preset) {
     case QryFrm3Preset::Custom:
-        return QStringLiteral("自定义");
+        return QCoreApplication::translate("QueryPresets", "自定义");
     case QryFrm3Preset::Today:
-        return QStringLiteral("今天");
+        return QCoreApplication::translate("QueryPresets", "今天");
     case QryFrm3Preset::Last3Days:
-        return QStringLiteral("近3天");
+        return QCoreApplication::translate("QueryPresets", "近3天");
     case QryFrm3Preset::LastWeek:
-        return QStringLiteral("近一周");
+        return QCoreApplication::translate("QueryPresets", "近一周");
     case QryFrm3Preset::Last10Days:
-        return QStringLiteral("近10天");
+        return QCoreApplication::translate("QueryPresets", "近10天");
     case QryFrm3Preset::LastMonth:
-        return QStringLiteral("近一个月");
+        return QCoreApplication::translate("QueryPresets", "近一个月");
     case QryFrm3Preset::ThisYearMonths:
-        return QStringLiteral("今年所有月份");
+        return QCoreApplication::translate("QueryPresets", "今年所有月份");
     case QryFrm3Preset::LastYearMonths:
-        return QStringLiteral("去年所有月份");
+        return QCoreApplication::translate("QueryPresets", "去年所有月份");
     case QryFrm3Preset::AllYears:
-        return QStringLiteral("所有年份");
+        return QCoreApplication::translate("QueryPresets", "所有年份");
     }
     return {};
 }

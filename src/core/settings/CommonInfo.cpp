@@ -2,6 +2,8 @@
 
 #include "dao/SysDao.h"
 
+#include <QCoreApplication>
+
 std::unique_ptr<CommonInfo> CommonInfo::instance_;
 
 CommonInfo& CommonInfo::Instance() {
@@ -28,7 +30,9 @@ QString CommonInfo::VersionText() {
 }
 
 QString CommonInfo::AppTitleText() const {
-    return DecodeText(AppTitle());
+    // Translated by its deciphered text, which the marker below gives the translations.
+    static_cast<void>(QT_TRANSLATE_NOOP("CommonInfo", "Vendalo网店管理系统"));
+    return QCoreApplication::translate("CommonInfo", DecodeText(AppTitle()).toUtf8().constData());
 }
 
 QString CommonInfo::VersionTextPlain() const {

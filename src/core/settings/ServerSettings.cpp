@@ -1,9 +1,9 @@
 #include "core/settings/ServerSettings.h"
 
+#include "core/messages/Messages.h"
 #include "dao/AppPaths.h"
 #include "dao/SecretBox.h"
 
-#include <QCoreApplication>
 #include <QSettings>
 
 #include <stdexcept>
@@ -75,10 +75,7 @@ void Write(Engine engine, const ServerParams& params) {
     settings.setValue(CaFileKey, params.CaFile);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw std::runtime_error(
-            QCoreApplication::translate("ServerSettings", "无法写入设置文件 %1")
-                .arg(settings.fileName())
-                .toStdString());
+        throw std::runtime_error(Messages::CannotWriteSettings(settings.fileName()).toStdString());
 }
 
 } // namespace ServerSettings

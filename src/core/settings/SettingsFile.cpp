@@ -1,5 +1,6 @@
 #include "core/settings/SettingsFile.h"
 
+#include "core/messages/Messages.h"
 #include "dao/AppPaths.h"
 
 #include <QSettings>
@@ -20,8 +21,7 @@ const QString LowStockDayKey = QStringLiteral("Notice/LowStockDay");
 void Flush(QSettings& settings) {
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw std::runtime_error(
-            QStringLiteral("无法写入设置文件 %1").arg(settings.fileName()).toStdString());
+        throw std::runtime_error(Messages::CannotWriteSettings(settings.fileName()).toStdString());
 }
 
 } // namespace

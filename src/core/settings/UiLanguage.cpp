@@ -1,5 +1,6 @@
 #include "core/settings/UiLanguage.h"
 
+#include "core/messages/Messages.h"
 #include "dao/AppPaths.h"
 
 #include <QCoreApplication>
@@ -43,9 +44,7 @@ void Write(UiLanguage language) {
     settings.setValue(LanguageKey, language == UiLanguage::English ? EnglishCode : ChineseCode);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw std::runtime_error(QCoreApplication::translate("UiLanguage", "无法写入设置文件 %1")
-                                     .arg(settings.fileName())
-                                     .toStdString());
+        throw std::runtime_error(Messages::CannotWriteSettings(settings.fileName()).toStdString());
 }
 
 void Install(QCoreApplication& app, UiLanguage language) {

@@ -158,12 +158,13 @@ TEST_F(ListingStatementsTest, ASortableListingSortsByAnyOfItsColumnsAndIgnoresOt
         query.finish();
         return rows;
     };
-    EXPECT_EQ(codes(QStringLiteral("Count"), false), (QStringList{"P0102", "P0101", "合计"}));
-    EXPECT_EQ(codes(QStringLiteral("Count"), true), (QStringList{"P0101", "P0102", "合计"}));
-    EXPECT_EQ(codes(QStringLiteral("Value"), true), (QStringList{"P0102", "P0101", "合计"}));
+    // The total row stays last; its code is null (the grid names it).
+    EXPECT_EQ(codes(QStringLiteral("Count"), false), (QStringList{"P0102", "P0101", ""}));
+    EXPECT_EQ(codes(QStringLiteral("Count"), true), (QStringList{"P0101", "P0102", ""}));
+    EXPECT_EQ(codes(QStringLiteral("Value"), true), (QStringList{"P0102", "P0101", ""}));
     // A name that is no column of the listing is never written into the statement.
     EXPECT_EQ(codes(QStringLiteral("PdtCount; drop table PdtCount"), true),
-              (QStringList{"P0101", "P0102", "合计"}));
+              (QStringList{"P0101", "P0102", ""}));
 }
 
 } // namespace
