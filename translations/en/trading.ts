@@ -2,6 +2,157 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>TDocumentViewFrm</name>
+    <message>
+        <source>单据</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>商品编码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>商品名称</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>规格</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>单价</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>额外费用</source>
+        <translation>Extra Cost</translation>
+    </message>
+    <message>
+        <source>金额</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>80毫米小票</source>
+        <translation>80 mm Receipt</translation>
+    </message>
+    <message>
+        <source>A4送货单</source>
+        <translation>A4 Delivery Note</translation>
+    </message>
+    <message>
+        <source>打印预览…</source>
+        <translation>Print Preview...</translation>
+    </message>
+    <message>
+        <source>保存为PDF…</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>作废…</source>
+        <translation>Void...</translation>
+    </message>
+    <message>
+        <source>商店信息…</source>
+        <translation>Shop Info...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存为PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>无法写入文件：%1</source>
+        <translation>Cannot write the file %1.</translation>
+    </message>
+    <message>
+        <source>客户/供应商:</source>
+        <translation>Party:</translation>
+    </message>
+    <message>
+        <source>操作员:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>备注:</source>
+        <translation>Remark:</translation>
+    </message>
+    <message>
+        <source>纸张:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>无法读取单据。</source>
+        <translation>Cannot read the document.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>普通客户</source>
+        <translation>Ordinary</translation>
+    </message>
+    <message>
+        <source>已作废（冲销单 %1）：%2</source>
+        <translation>Voided (reversal %1): %2</translation>
+    </message>
+    <message>
+        <source>冲销单（冲销 %1）</source>
+        <translation>Reversal (of %1)</translation>
+    </message>
+    <message>
+        <source>已过账</source>
+        <translation>Posted</translation>
+    </message>
+    <message>
+        <source>合计: %1    %2: %3    未结: %4    结后余额: %5</source>
+        <translation>Total: %1    %2: %3    Open: %4    Balance after: %5</translation>
+    </message>
+    <message>
+        <source>实收</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>实付</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>已作废的单据和冲销单不能再作废</source>
+        <translation>A voided document or a reversal cannot be voided.</translation>
+    </message>
+    <message>
+        <source>您所在的用户组没有作废单据的权限</source>
+        <translation>Your user group may not void documents.</translation>
+    </message>
+    <message>
+        <source>打印预览 %1</source>
+        <translation>Print Preview %1</translation>
+    </message>
+    <message>
+        <source>单据 %1 已作废，冲销单为 %2。</source>
+        <translation>Document %1 is voided; the reversal is %2.</translation>
+    </message>
+    <message>
+        <source>只有有系统设置权限的用户才能修改商店信息</source>
+        <translation>Only a user with the system settings right may change the shop info.</translation>
+    </message>
+</context>
+<context>
     <name>TPdtBuyFrm</name>
     <message>
         <source>采购数据录入</source>
@@ -458,6 +609,37 @@
     </message>
 </context>
 <context>
+    <name>TShopInfoDlg</name>
+    <message>
+        <source>商店信息</source>
+        <translation>Shop Info</translation>
+    </message>
+    <message>
+        <source>店名:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>地址:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>电话:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>打印的单据以这些信息开头。</source>
+        <translation>Printed documents start with this information.</translation>
+    </message>
+</context>
+<context>
     <name>TTradeDocFrm</name>
     <message>
         <source>多行销售单</source>
@@ -703,6 +885,37 @@
         <source>客户信息</source>
         <comment>supplier</comment>
         <translation>Supplier</translation>
+    </message>
+</context>
+<context>
+    <name>TVoidDocumentDlg</name>
+    <message>
+        <source>作废单据</source>
+        <translation>Void Document</translation>
+    </message>
+    <message>
+        <source>作废原因:</source>
+        <translation>Reason:</translation>
+    </message>
+    <message>
+        <source>冲销日期:</source>
+        <translation>Reversal Date:</translation>
+    </message>
+    <message>
+        <source>作废</source>
+        <translation>Void</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>作废单据 %1：按原成本和原价格过账一张冲销单，原单据保留并标记为已作废。</source>
+        <translation>Void document %1: a reversal is posted at the original costs and prices; the document stays, marked voided.</translation>
+    </message>
+    <message>
+        <source>请填写作废原因!</source>
+        <translation>Enter the reason for voiding.</translation>
     </message>
 </context>
 </TS>
