@@ -11,15 +11,14 @@
 
 StockMoveForm::StockMoveForm(Kind kind, const Texts& texts, QWidget* parent)
     : StockEntryForm(texts.Caption, texts.Hints, parent), kind_(kind), texts_(texts) {
-    move_ = new EntryPanel(QStringLiteral("库存损耗信息"), this);
-    count_ = move_->AddAmount(texts.CountName + QStringLiteral("："));
-    const QString unitLabel =
-        kind == Kind::Loss ? QStringLiteral("损耗单件成本：") : QStringLiteral("单件成本：");
+    move_ = new EntryPanel(tr("库存损耗信息"), this);
+    count_ = move_->AddAmount(tr("%1：").arg(texts.CountName));
+    const QString unitLabel = kind == Kind::Loss ? tr("损耗单件成本：") : tr("单件成本：");
     unitCost_ = TypesUnitCost() ? move_->AddAmount(unitLabel) : move_->AddReadOnly(unitLabel);
     total_ = move_->AddReadOnly(texts.TotalLabel);
-    remark_ = move_->AddMemo(QStringLiteral("备注："));
+    remark_ = move_->AddMemo(tr("备注："));
 
-    LayOut(move_, {MakeOperatorPanel(QStringLiteral("操作员:"), texts.DateLabel)});
+    LayOut(move_, {MakeOperatorPanel(tr("操作员:"), texts.DateLabel)});
     for (QLineEdit* box : {count_, unitCost_})
         connect(box, &QLineEdit::textChanged, this, [this] { Compute(); });
     Watch({count_, unitCost_, remark_});
@@ -62,13 +61,13 @@ void StockMoveForm::Save() {
     if (!CheckProduct())
         return;
     if (!Check(!count_->text().trimmed().isEmpty() && !unitCost_->text().trimmed().isEmpty(),
-               QStringLiteral("导入数量和成本不能为空!")))
+               tr("导入数量和成本不能为空!")))
         return;
     const std::optional<double> count = Number(count_, texts_.CountName);
-    if (!count || !Check(*count > 0, texts_.CountName + QStringLiteral("必须大于0!")))
+    if (!count || !Check(*count > 0, tr("%1必须大于0!").arg(texts_.CountName)))
         return;
-    const std::optional<double> unitCost = Number(unitCost_, QStringLiteral("单件成本"));
-    if (!unitCost || !Check(*unitCost >= 0, QStringLiteral("单件成本不能小于0!")))
+    const std::optional<double> unitCost = Number(unitCost_, tr("单件成本"));
+    if (!unitCost || !Check(*unitCost >= 0, tr("单件成本不能小于0!")))
         return;
     if (Post([&] { Book(*count, *unitCost); }, texts_.Success))
         ShowStock();

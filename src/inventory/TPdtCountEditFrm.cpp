@@ -1,6 +1,7 @@
 #include "inventory/TPdtCountEditFrm.h"
 
 #include "core/entry/EntryValues.h"
+#include "core/messages/Messages.h"
 #include "core/settings/CommonInfo.h"
 #include "dao/PdtStyleDao.h"
 #include "shell/Dialogs.h"
@@ -15,11 +16,11 @@
 #include <QVBoxLayout>
 
 TPdtCountEditFrm::TPdtCountEditFrm(QWidget* parent) : QDialog(parent), qry_(new TQryFrm(this)) {
-    setWindowTitle(QStringLiteral("库存信息修改"));
+    setWindowTitle(tr("库存信息修改"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 10);
     column->setSpacing(8);
-    auto* header = new QLabel(QStringLiteral("库存信息修改"), this);
+    auto* header = new QLabel(tr("库存信息修改"), this);
     header->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: #20448E; }"));
     column->addWidget(header);
     // Product, code and one list per group, no "不限": the row's variant.
@@ -27,14 +28,14 @@ TPdtCountEditFrm::TPdtCountEditFrm(QWidget* parent) : QDialog(parent), qry_(new 
     column->addWidget(qry_);
 
     fields_ = new EntryPanel(QString(), this, 1);
-    count_ = fields_->AddAmount(QStringLiteral("库存数量："));
-    cost_ = fields_->AddAmount(QStringLiteral("当前成本："));
+    count_ = fields_->AddAmount(tr("库存数量："));
+    cost_ = fields_->AddAmount(tr("当前成本："));
     column->addWidget(fields_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    confirm_ = new TMyButton1(0, this, QStringLiteral("确定"), [this] { ConfirmClicked(); });
-    cancel_ = new TMyButton1(0, this, QStringLiteral("取消"), [this] { reject(); });
+    confirm_ = new TMyButton1(0, this, tr("确定"), [this] { ConfirmClicked(); });
+    cancel_ = new TMyButton1(0, this, tr("取消"), [this] { reject(); });
     confirm_->SetDefault(true);
     buttons->addWidget(confirm_);
     buttons->addSpacing(20);
@@ -82,43 +83,40 @@ std::optional<double> TPdtCountEditFrm::Figure(const QLineEdit* box, const QStri
         return value;
     const std::optional<double> number = ParseAmount(box->text());
     if (!number)
-        Dialogs::Current().Error(Dialogs::DefaultTitle(), name + QStringLiteral("不是有效的数字!"));
+        Dialogs::Current().Error(Dialogs::DefaultTitle(), tr("%1不是有效的数字!").arg(name));
     return number;
 }
 
 void TPdtCountEditFrm::ConfirmClicked() {
     const QString style = qry_->GetChosenStyleString();
     if (style != oldStyle_ && finance_.IsPdtStyleUsed(code_, oldStyle_)) {
-        Dialogs::Warn(QStringLiteral("同一商品编码并包含此规格型号的商品已经在销售中使用,"
-                                     "所以不能对规格进行变更,只能新添加!"));
+        Dialogs::Warn(tr("同一商品编码并包含此规格型号的商品已经在销售中使用,"
+                         "所以不能对规格进行变更,只能新添加!"));
         return;
     }
     if (!qry_->AllStylesChosen()) {
-        Dialogs::Warn(QStringLiteral("请为商品的每个规格选择一项!"));
+        Dialogs::Warn(Messages::ChooseEveryStyle());
         return;
     }
     if (count_->text().trimmed().isEmpty()) {
-        Dialogs::Warn(QStringLiteral("库存数量不能为空!"));
+        Dialogs::Warn(tr("库存数量不能为空!"));
         return;
     }
     if (cost_->text().trimmed().isEmpty()) {
-        Dialogs::Warn(QStringLiteral("成本不能为空!"));
+        Dialogs::Warn(tr("成本不能为空!"));
         return;
     }
-    const std::optional<double> count =
-        Figure(count_, shownCount_, count0_, QStringLiteral("库存数量"));
+    const std::optional<double> count = Figure(count_, shownCount_, count0_, tr("库存数量"));
     if (!count)
         return;
-    const std::optional<double> price =
-        Figure(cost_, shownCost_, price0_, QStringLiteral("当前成本"));
+    const std::optional<double> price = Figure(cost_, shownCost_, price0_, tr("当前成本"));
     if (!price)
         return;
     // The correction would replace the other row of that variant; its stock
     // would be gone, so the user decides.
     if (style != oldStyle_ && counts_.IsPairInStock(code_, style, id_) &&
-        !Dialogs::Current().Question(QStringLiteral("确认修改"),
-                                     QStringLiteral("此规格的商品已有库存记录,修改后将以本次的"
-                                                    "数量和成本取代它,确定修改吗?")))
+        !Dialogs::Current().Question(tr("确认修改"), tr("此规格的商品已有库存记录,修改后将以本次的"
+                                                        "数量和成本取代它,确定修改吗?")))
         return;
 
     PdtStockDao::Correction correction;
@@ -131,6 +129,6 @@ void TPdtCountEditFrm::ConfirmClicked() {
     correction.OperatorId = CommonInfo::Instance().Login().UserId;
     stock_.UpdatePdtCount(correction);
     savedStyle_ = style;
-    Dialogs::Info(QStringLiteral("修改成功!"));
+    Dialogs::Info(tr("修改成功!"));
     accept();
 }

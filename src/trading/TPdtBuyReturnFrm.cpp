@@ -2,6 +2,7 @@
 #include "trading/TradeMoney.h"
 
 #include "core/entry/EntryValues.h"
+#include "core/messages/Messages.h"
 #include "dao/Money.h"
 #include "parties/PartyLists.h"
 #include "shell/ComboFill.h"
@@ -15,28 +16,25 @@
 #include <QScopedValueRollback>
 
 TPdtBuyReturnFrm::TPdtBuyReturnFrm(QWidget* parent)
-    : StockEntryForm(QStringLiteral("采购退货数据录入"),
-                     {{QStringLiteral("提示1："),
-                       QStringLiteral("额外费用为我方承担的运费部分和其他非采购退货费用总和。")},
-                      {QStringLiteral("提示2："),
-                       QStringLiteral("总退货金额 = 退货数量 x 退货价格 - 额外费用。")},
-                      {QStringLiteral("提示3："), QStringLiteral("应收 = 总退货金额 - 实收。")}},
+    : StockEntryForm(tr("采购退货数据录入"),
+                     {{tr("提示1："), tr("额外费用为我方承担的运费部分和其他非采购退货费用总和。")},
+                      {tr("提示2："), tr("总退货金额 = 退货数量 x 退货价格 - 额外费用。")},
+                      {tr("提示3："), tr("应收 = 总退货金额 - 实收。")}},
                      parent) {
-    auto* back = new EntryPanel(QStringLiteral("采购退货信息"), this);
-    count_ = back->AddAmount(QStringLiteral("退货数量："));
-    price_ = back->AddAmount(QStringLiteral("退货价格："));
-    extra_ = back->AddAmount(QStringLiteral("额外费用:"));
-    total_ = back->AddReadOnly(QStringLiteral("总退货金额:"));
-    receivable_ = back->AddReadOnly(QStringLiteral("应收:"));
-    received_ = back->AddAmount(QStringLiteral("实收:"));
-    remark_ = back->AddMemo(QStringLiteral("备注："));
+    auto* back = new EntryPanel(tr("采购退货信息"), this);
+    count_ = back->AddAmount(tr("退货数量："));
+    price_ = back->AddAmount(tr("退货价格："));
+    extra_ = back->AddAmount(tr("额外费用:"));
+    total_ = back->AddReadOnly(tr("总退货金额:"));
+    receivable_ = back->AddReadOnly(tr("应收:"));
+    received_ = back->AddAmount(tr("实收:"));
+    remark_ = back->AddMemo(tr("备注："));
     extra_->setText(QStringLiteral("0"));
 
-    auto* suppliers = new EntryPanel(QStringLiteral("客户信息"), this, 1);
-    supplier_ = suppliers->AddList(QStringLiteral("供应商:"));
+    auto* suppliers = new EntryPanel(tr("客户信息"), this, 1);
+    supplier_ = suppliers->AddList(tr("供应商:"));
 
-    LayOut(back,
-           {suppliers, MakeOperatorPanel(QStringLiteral("采购员:"), QStringLiteral("采购日期:"))});
+    LayOut(back, {suppliers, MakeOperatorPanel(tr("采购员:"), tr("采购日期:"))});
 
     for (QLineEdit* box : {count_, price_, extra_})
         connect(box, &QLineEdit::textChanged, this, [this] { Compute(); });
@@ -82,21 +80,18 @@ void TPdtBuyReturnFrm::ReceivedChanged() {
 }
 
 std::optional<PdtStockDao::SupplierReturn> TPdtBuyReturnFrm::Collect() {
-    if (!Filled(price_, QStringLiteral("退货价格不能为空!")) ||
-        !Filled(count_, QStringLiteral("退货数量不能为空!")) ||
-        !Filled(received_, QStringLiteral("实收不能为空!")) ||
-        !Check(supplier_->currentIndex() >= 0, QStringLiteral("供应商不能为空!")) ||
-        !CheckProduct())
+    if (!Filled(price_, Messages::ReturnPriceRequired()) ||
+        !Filled(count_, Messages::ReturnCountRequired()) ||
+        !Filled(received_, Messages::ReceivedRequired()) ||
+        !Check(supplier_->currentIndex() >= 0, Messages::SupplierRequired()) || !CheckProduct())
         return std::nullopt;
     // Every number strictly, as on the purchase form: an empty extra cost is
     // no number. A negative return would be a purchase in disguise.
-    const std::optional<double> count = PositiveNumber(count_, QStringLiteral("退货数量"));
+    const std::optional<double> count = PositiveNumber(count_, tr("退货数量"));
     const std::optional<double> price =
-        count ? PositiveNumber(price_, QStringLiteral("退货价格")) : std::nullopt;
-    const std::optional<double> extra =
-        price ? Number(extra_, QStringLiteral("额外费用")) : std::nullopt;
-    const std::optional<double> received =
-        extra ? Number(received_, QStringLiteral("实收")) : std::nullopt;
+        count ? PositiveNumber(price_, tr("退货价格")) : std::nullopt;
+    const std::optional<double> extra = price ? Number(extra_, tr("额外费用")) : std::nullopt;
+    const std::optional<double> received = extra ? Number(received_, tr("实收")) : std::nullopt;
     if (!received)
         return std::nullopt;
 
@@ -122,9 +117,8 @@ void TPdtBuyReturnFrm::Save() {
     const PdtStockDao::StockPosition stock =
         Stock().GetPdtCount(back->PdtCode, back->PdtStyleString);
     if (back->ReturnCount > stock.Count + 1e-9 &&
-        !Dialogs::Current().Question(QStringLiteral("确认退货"),
-                                     QStringLiteral("退货数量大于当前库存,是否继续?")))
+        !Dialogs::Current().Question(tr("确认退货"), tr("退货数量大于当前库存,是否继续?")))
         return;
-    if (Post([&] { Stock().AddSupplierPdtReturn(*back); }, QStringLiteral("采购退货成功！")))
+    if (Post([&] { Stock().AddSupplierPdtReturn(*back); }, tr("采购退货成功！")))
         ShowStock();
 }

@@ -2,6 +2,7 @@
 #include "trading/TradeMoney.h"
 
 #include "core/entry/EntryValues.h"
+#include "core/messages/Messages.h"
 #include "core/settings/CommonInfo.h"
 #include "dao/Money.h"
 #include "parties/PartyLists.h"
@@ -19,29 +20,26 @@
 #include <QScopedValueRollback>
 
 TPdtSellFrm::TPdtSellFrm(QWidget* parent)
-    : StockEntryForm(QStringLiteral("销售数据录入"),
-                     {{QStringLiteral("提示1："),
-                       QStringLiteral("额外费用为我方承担的运费部分和其他非销售费用总和。")},
-                      {QStringLiteral("提示2："),
-                       QStringLiteral("销售收入= 销售数量 x 销售价格 - 额外费用。")},
-                      {QStringLiteral("提示3："), QStringLiteral("应收 = 销售收入 - 实收。")}},
+    : StockEntryForm(tr("销售数据录入"),
+                     {{tr("提示1："), tr("额外费用为我方承担的运费部分和其他非销售费用总和。")},
+                      {tr("提示2："), tr("销售收入= 销售数量 x 销售价格 - 额外费用。")},
+                      {tr("提示3："), tr("应收 = 销售收入 - 实收。")}},
                      parent) {
-    sale_ = new EntryPanel(QStringLiteral("销售信息"), this);
-    count_ = sale_->AddAmount(QStringLiteral("销售数量："));
-    price_ = sale_->AddAmount(QStringLiteral("销售价格："));
+    sale_ = new EntryPanel(tr("销售信息"), this);
+    count_ = sale_->AddAmount(tr("销售数量："));
+    price_ = sale_->AddAmount(tr("销售价格："));
     lastPrice_ = sale_->AddReadOnly(tr("上次售价："));
     lastPrice_->setToolTip(tr("该Vip客户上次购买此规格商品的价格"));
-    extra_ = sale_->AddAmount(QStringLiteral("额外费用:"));
-    income_ = sale_->AddReadOnly(QStringLiteral("销售收入:"));
-    profit_ = sale_->AddReadOnly(QStringLiteral("单件利润："));
-    receivable_ = sale_->AddReadOnly(QStringLiteral("应收:"));
-    received_ = sale_->AddAmount(QStringLiteral("实收:"));
-    remark_ = sale_->AddMemo(QStringLiteral("备注："));
+    extra_ = sale_->AddAmount(tr("额外费用:"));
+    income_ = sale_->AddReadOnly(tr("销售收入:"));
+    profit_ = sale_->AddReadOnly(tr("单件利润："));
+    receivable_ = sale_->AddReadOnly(tr("应收:"));
+    received_ = sale_->AddAmount(tr("实收:"));
+    remark_ = sale_->AddMemo(tr("备注："));
     extra_->setText(QStringLiteral("0"));
 
     EntryPanel* clients = BuildClientPanel();
-    LayOut(sale_,
-           {clients, MakeOperatorPanel(QStringLiteral("销售员:"), QStringLiteral("销售日期:"))});
+    LayOut(sale_, {clients, MakeOperatorPanel(tr("销售员:"), tr("销售日期:"))});
 
     for (QLineEdit* box : {count_, price_, extra_})
         connect(box, &QLineEdit::textChanged, this, [this] { Compute(); });
@@ -50,12 +48,12 @@ TPdtSellFrm::TPdtSellFrm(QWidget* parent)
 }
 
 EntryPanel* TPdtSellFrm::BuildClientPanel() {
-    auto* panel = new EntryPanel(QStringLiteral("客户信息"), this, 1);
+    auto* panel = new EntryPanel(tr("客户信息"), this, 1);
     auto* kind = new QWidget(panel);
     auto* row = new QHBoxLayout(kind);
     row->setContentsMargins(0, 0, 0, 0);
-    ordinary_ = new QRadioButton(QStringLiteral("普通客户"), kind);
-    vip_ = new QRadioButton(QStringLiteral("Vip客户"), kind);
+    ordinary_ = new QRadioButton(tr("普通客户"), kind);
+    vip_ = new QRadioButton(tr("Vip客户"), kind);
     client_ = new QComboBox(kind);
     client_->setMinimumWidth(140);
     row->addWidget(ordinary_);
@@ -69,12 +67,12 @@ EntryPanel* TPdtSellFrm::BuildClientPanel() {
     connect(client_, &QComboBox::currentIndexChanged, this, [this] { ShowLastPrice(); });
 
     // The source list takes typed text too; the save accepts only an entry's text.
-    source_ = panel->AddList(QStringLiteral("顾客来源:"));
+    source_ = panel->AddList(tr("顾客来源:"));
     source_->setEditable(true);
     source_->setInsertPolicy(QComboBox::NoInsert);
     FillCodeCombo(source_, QStringLiteral("ComeFrom"), false);
 
-    editClients_ = new TMyButton1(0, panel, QStringLiteral("若客户不在列表中，点此编辑"),
+    editClients_ = new TMyButton1(0, panel, tr("若客户不在列表中，点此编辑"),
                                   [this] { OpenClientList(client_); });
     panel->AddRow(editClients_, Qt::AlignHCenter);
     return panel;
@@ -146,30 +144,27 @@ void TPdtSellFrm::ReceivedChanged() {
 }
 
 void TPdtSellFrm::Save() {
-    if (!Filled(price_, QStringLiteral("销售价格不能为空!")) ||
-        !Filled(count_, QStringLiteral("销售数量不能为空!")) ||
-        !Filled(received_, QStringLiteral("实收不能为空!")))
+    if (!Filled(price_, tr("销售价格不能为空!")) || !Filled(count_, tr("销售数量不能为空!")) ||
+        !Filled(received_, Messages::ReceivedRequired()))
         return;
-    if (!Check(
-            !vip_->isChecked() || client_->currentIndex() >= 0,
-            QStringLiteral("VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!")))
+    if (!Check(!vip_->isChecked() || client_->currentIndex() >= 0, Messages::VipClientRequired()))
         return;
     const QString open = receivable_->text().trimmed();
     if (!Check(!ordinary_->isChecked() || open.isEmpty() || open == QStringLiteral("0"),
-               QStringLiteral("应收金额不为0,此客户有账务往来,请把客户类型更改为vip用户,"
-                              "若用户不在列表中，请先添加用户!")))
+               tr("应收金额不为0,此客户有账务往来,请把客户类型更改为vip用户,"
+                  "若用户不在列表中，请先添加用户!")))
         return;
     if (!CheckProduct())
         return;
     const int source = source_->findText(source_->currentText(), Qt::MatchExactly);
-    if (!Check(source >= 0, QStringLiteral("顾客来源不在列表中,请从列表中选择!")))
+    if (!Check(source >= 0, tr("顾客来源不在列表中,请从列表中选择!")))
         return;
-    const std::optional<double> count = Number(count_, QStringLiteral("销售数量"));
+    const std::optional<double> count = Number(count_, tr("销售数量"));
     if (!count)
         return;
-    const std::optional<double> price = Number(price_, QStringLiteral("销售价格"));
-    if (!price || !PositiveCount(*count, QStringLiteral("销售数量")) ||
-        !NonNegativePrice(*price, QStringLiteral("销售价格")))
+    const std::optional<double> price = Number(price_, tr("销售价格"));
+    if (!price || !PositiveCount(*count, tr("销售数量")) ||
+        !NonNegativePrice(*price, tr("销售价格")))
         return;
 
     PdtStockDao::Sale sale;
@@ -185,6 +180,6 @@ void TPdtSellFrm::Save() {
         static_cast<int>(source_->itemData(source, ComboFill::IdRole).toLongLong());
     sale.ClientId = ordinary_->isChecked() ? -1 : ComboId(client_);
     sale.Rem = remark_->toPlainText();
-    if (Post([&] { Stock().AddPdtDecRecord(sale); }, QStringLiteral("保存成功！")))
+    if (Post([&] { Stock().AddPdtDecRecord(sale); }, tr("保存成功！")))
         ShowStock();
 }

@@ -2,6 +2,7 @@
 #include "trading/TradeMoney.h"
 
 #include "core/entry/EntryValues.h"
+#include "core/messages/Messages.h"
 #include "dao/Money.h"
 #include "parties/PartyLists.h"
 #include "shell/ComboFill.h"
@@ -17,26 +18,23 @@
 #include <QScopedValueRollback>
 
 TPdtSellReturnFrm::TPdtSellReturnFrm(QWidget* parent)
-    : StockEntryForm(QStringLiteral("顾客退货数据录入"),
-                     {{QStringLiteral("提示1："),
-                       QStringLiteral("额外费用为我方承担的运费部分和其他非销售退货费用总和。")},
-                      {QStringLiteral("提示2："),
-                       QStringLiteral("总退货金额 = 退货数量 x 退货价格 + 额外费用。")},
-                      {QStringLiteral("提示3："), QStringLiteral("应付 = 总退货金额 - 实付。")}},
+    : StockEntryForm(tr("顾客退货数据录入"),
+                     {{tr("提示1："), tr("额外费用为我方承担的运费部分和其他非销售退货费用总和。")},
+                      {tr("提示2："), tr("总退货金额 = 退货数量 x 退货价格 + 额外费用。")},
+                      {tr("提示3："), tr("应付 = 总退货金额 - 实付。")}},
                      parent) {
-    auto* back = new EntryPanel(QStringLiteral("销售退货信息"), this);
-    count_ = back->AddAmount(QStringLiteral("退货数量："));
-    price_ = back->AddAmount(QStringLiteral("退货价格："));
-    extra_ = back->AddAmount(QStringLiteral("额外费用:"));
-    total_ = back->AddReadOnly(QStringLiteral("总退货金额:"));
-    payable_ = back->AddReadOnly(QStringLiteral("应付:"));
-    paid_ = back->AddAmount(QStringLiteral("实付:"));
-    remark_ = back->AddMemo(QStringLiteral("备注："));
+    auto* back = new EntryPanel(tr("销售退货信息"), this);
+    count_ = back->AddAmount(tr("退货数量："));
+    price_ = back->AddAmount(tr("退货价格："));
+    extra_ = back->AddAmount(tr("额外费用:"));
+    total_ = back->AddReadOnly(tr("总退货金额:"));
+    payable_ = back->AddReadOnly(tr("应付:"));
+    paid_ = back->AddAmount(tr("实付:"));
+    remark_ = back->AddMemo(tr("备注："));
     extra_->setText(QStringLiteral("0"));
 
     EntryPanel* clients = BuildClientPanel();
-    LayOut(back,
-           {clients, MakeOperatorPanel(QStringLiteral("销售员:"), QStringLiteral("销售日期:"))});
+    LayOut(back, {clients, MakeOperatorPanel(tr("销售员:"), tr("销售日期:"))});
 
     for (QLineEdit* box : {count_, price_, extra_})
         connect(box, &QLineEdit::textChanged, this, [this] { Compute(); });
@@ -45,12 +43,12 @@ TPdtSellReturnFrm::TPdtSellReturnFrm(QWidget* parent)
 }
 
 EntryPanel* TPdtSellReturnFrm::BuildClientPanel() {
-    auto* panel = new EntryPanel(QStringLiteral("客户信息"), this, 1);
+    auto* panel = new EntryPanel(tr("客户信息"), this, 1);
     auto* kind = new QWidget(panel);
     auto* row = new QHBoxLayout(kind);
     row->setContentsMargins(0, 0, 0, 0);
-    ordinary_ = new QRadioButton(QStringLiteral("普通客户"), kind);
-    vip_ = new QRadioButton(QStringLiteral("Vip客户"), kind);
+    ordinary_ = new QRadioButton(tr("普通客户"), kind);
+    vip_ = new QRadioButton(tr("Vip客户"), kind);
     client_ = new QComboBox(kind);
     client_->setMinimumWidth(140);
     row->addWidget(ordinary_);
@@ -62,7 +60,7 @@ EntryPanel* TPdtSellReturnFrm::BuildClientPanel() {
     connect(vip_, &QRadioButton::toggled, client_, &QComboBox::setEnabled);
     connect(vip_, &QRadioButton::toggled, this, [this] { ClearSaved(); });
 
-    source_ = panel->AddList(QStringLiteral("顾客来源:"));
+    source_ = panel->AddList(tr("顾客来源:"));
     FillCodeCombo(source_, QStringLiteral("ComeFrom"), false);
     return panel;
 }
@@ -104,27 +102,24 @@ void TPdtSellReturnFrm::PaidChanged() {
 }
 
 std::optional<PdtStockDao::ClientReturn> TPdtSellReturnFrm::Collect() {
-    if (!Filled(price_, QStringLiteral("退货价格不能为空!")) ||
-        !Filled(count_, QStringLiteral("退货数量不能为空!")) ||
-        !Filled(paid_, QStringLiteral("实付不能为空!")))
+    if (!Filled(price_, Messages::ReturnPriceRequired()) ||
+        !Filled(count_, Messages::ReturnCountRequired()) ||
+        !Filled(paid_, Messages::PaidRequired()))
         return std::nullopt;
-    if (!Check(
-            !vip_->isChecked() || client_->currentIndex() >= 0,
-            QStringLiteral("VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!")))
+    if (!Check(!vip_->isChecked() || client_->currentIndex() >= 0, Messages::VipClientRequired()))
         return std::nullopt;
     const QString open = payable_->text().trimmed();
     if (!Check(!ordinary_->isChecked() || open.isEmpty() || open == QStringLiteral("0"),
-               QStringLiteral("应付金额不为0,此客户有账务往来,请把客户类型更改为vip用户,"
-                              "若用户不在列表中，请先添加用户!")))
+               tr("应付金额不为0,此客户有账务往来,请把客户类型更改为vip用户,"
+                  "若用户不在列表中，请先添加用户!")))
         return std::nullopt;
-    if (!CheckProduct() ||
-        !Check(source_->currentIndex() >= 0, QStringLiteral("顾客来源不能为空!")))
+    if (!CheckProduct() || !Check(source_->currentIndex() >= 0, Messages::ClientSourceRequired()))
         return std::nullopt;
     // A negative return would be a sale in disguise.
-    const std::optional<double> count = PositiveNumber(count_, QStringLiteral("退货数量"));
+    const std::optional<double> count = PositiveNumber(count_, tr("退货数量"));
     if (!count)
         return std::nullopt;
-    const std::optional<double> price = PositiveNumber(price_, QStringLiteral("退货价格"));
+    const std::optional<double> price = PositiveNumber(price_, tr("退货价格"));
     if (!price)
         return std::nullopt;
 
@@ -151,9 +146,8 @@ void TPdtSellReturnFrm::Save() {
     // counts add up with binary noise: a hair above is not more.
     const double sold = finance_.SoldToClient(back->ClientId, back->PdtCode, back->PdtStyleString);
     if (back->PdtCount > sold + 1e-9 &&
-        !Dialogs::Current().Question(QStringLiteral("确认退货"),
-                                     QStringLiteral("退货数量大于该客户的购买数量,是否继续?")))
+        !Dialogs::Current().Question(tr("确认退货"), Messages::ReturnMoreThanBought()))
         return;
-    if (Post([&] { Stock().AddClientPdtReturn(*back); }, QStringLiteral("顾客退货成功！")))
+    if (Post([&] { Stock().AddClientPdtReturn(*back); }, tr("顾客退货成功！")))
         ShowStock();
 }

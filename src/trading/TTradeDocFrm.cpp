@@ -4,6 +4,7 @@
 #include "core/catalogue/ProductTree.h"
 #include "core/documents/DocumentDraft.h"
 #include "core/entry/EntryValues.h"
+#include "core/messages/Messages.h"
 #include "dao/DbError.h"
 #include "dao/FinanceDao.h"
 #include "parties/PartyLists.h"
@@ -106,9 +107,9 @@ TTradeDocFrm::TTradeDocFrm(DocKind kind, QWidget* parent)
     QWidget* lines = BuildLinePanel();
 
     auto* money = new EntryPanel(tr("合计"), this, 2);
-    total_ = money->AddReadOnly(words.Total + tr(":"));
-    paid_ = money->AddAmount(words.Settled + tr(":"));
-    open_ = money->AddReadOnly(words.Open + tr(":"));
+    total_ = money->AddReadOnly(tr("%1:").arg(words.Total));
+    paid_ = money->AddAmount(tr("%1:").arg(words.Settled));
+    open_ = money->AddReadOnly(tr("%1:").arg(words.Open));
     remark_ = money->AddMemo(tr("备注："));
 
     LayOut(money, {BuildPartyPanel(), MakeOperatorPanel(words.OperatorLabel, words.DateLabel)},
@@ -128,7 +129,7 @@ bool TTradeDocFrm::IsClientKind() const {
 
 EntryPanel* TTradeDocFrm::BuildPartyPanel() {
     if (!IsClientKind()) {
-        auto* panel = new EntryPanel(tr("客户信息"), this, 1);
+        auto* panel = new EntryPanel(tr("客户信息", "supplier"), this, 1);
         party_ = panel->AddList(tr("供应商:"));
         auto* edit = new TMyButton1(0, panel, tr("供应商不在列表中?点此编辑"),
                                     [this] { OpenSupplierList(party_); });
@@ -168,8 +169,8 @@ QWidget* TTradeDocFrm::BuildLinePanel() {
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
     code_->setCompleter(completer);
-    count_ = panel->AddAmount(words.Count + tr("："));
-    price_ = panel->AddAmount(words.Price + tr("："));
+    count_ = panel->AddAmount(tr("%1：").arg(words.Count));
+    price_ = panel->AddAmount(tr("%1：").arg(words.Price));
     extra_ = panel->AddAmount(tr("额外费用:"));
     extra_->setText(QStringLiteral("0"));
 
@@ -277,7 +278,7 @@ bool TTradeDocFrm::AddLine() {
     case LineProblem::None:
         break;
     case LineProblem::NoProduct:
-        return Check(false, tr("不能对商品类别进行操作!"));
+        return Check(false, Messages::NotOnACategory());
     case LineProblem::CountNotPositive:
         return Check(false, tr("%1必须大于0!").arg(words.Count));
     case LineProblem::PriceNegative:
@@ -346,9 +347,8 @@ void TTradeDocFrm::ClearLineFields() {
 
 bool TTradeDocFrm::CheckHeader(double paid) {
     if (!IsClientKind())
-        return Check(party_->currentIndex() >= 0, tr("供应商不能为空!"));
-    if (!Check(!vip_->isChecked() || party_->currentIndex() >= 0,
-               tr("VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!")))
+        return Check(party_->currentIndex() >= 0, Messages::SupplierRequired());
+    if (!Check(!vip_->isChecked() || party_->currentIndex() >= 0, Messages::VipClientRequired()))
         return false;
     const double open = DocumentDraft::Open(DocumentDraft::Total(kind_, lines_), paid);
     if (!Check(!ordinary_->isChecked() || open == 0,
@@ -356,7 +356,7 @@ bool TTradeDocFrm::CheckHeader(double paid) {
                   "若用户不在列表中，请先添加用户!")
                    .arg(WordsOf(kind_).Open)))
         return false;
-    return Check(source_->currentIndex() >= 0, tr("顾客来源不能为空!"));
+    return Check(source_->currentIndex() >= 0, Messages::ClientSourceRequired());
 }
 
 void TTradeDocFrm::Save() {
@@ -387,9 +387,9 @@ void TTradeDocFrm::Save() {
         DocumentDao documents;
         posted = documents.Post(document);
     } catch (const DbError& error) {
-        Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(),
-                                        error.IsWriteDenied() ? WriteDeniedText() : error.Reason(),
-                                        error.Text());
+        Dialogs::Current().ErrorDetails(
+            Dialogs::DefaultTitle(),
+            error.IsWriteDenied() ? Messages::WriteDenied() : error.Reason(), error.Text());
         return;
     }
     lines_.clear();
@@ -412,8 +412,7 @@ bool TTradeDocFrm::MayReturn(const Document& document) {
     for (auto it = returned.cbegin(); it != returned.cend(); ++it) {
         const double sold = finance.SoldToClient(document.PartyId, it.key().first, it.key().second);
         if (it.value() > sold + 1e-9)
-            return Dialogs::Current().Question(tr("确认退货"),
-                                               tr("退货数量大于该客户的购买数量,是否继续?"));
+            return Dialogs::Current().Question(tr("确认退货"), Messages::ReturnMoreThanBought());
     }
     return true;
 }

@@ -1193,6 +1193,10 @@
         <source>无法写入设置文件 %1</source>
         <translation>Cannot write the settings file %1</translation>
     </message>
+    <message>
+        <source>VIP客户不能为空,请先添加! 若无账务往来,客户类型可以选择为普通用户!</source>
+        <translation>Choose a Vip client (add one first if needed). Without an account, choose Ordinary.</translation>
+    </message>
 </context>
 <context>
     <name>Navigation</name>

@@ -79,6 +79,10 @@ QString DatabaseFileMissing(const QString& path) {
 QString ChooseDatabaseFile() {
     return Tr(QT_TRANSLATE_NOOP("Messages", "选择数据库文件"));
 }
+QString VipClientRequired() {
+    return Tr(QT_TRANSLATE_NOOP("Messages", "VIP客户不能为空,请先添加! "
+                                            "若无账务往来,客户类型可以选择为普通用户!"));
+}
 
 QString CannotWriteSettings(const QString& path) {
     return Tr(QT_TRANSLATE_NOOP("Messages", "无法写入设置文件 %1")).arg(path);

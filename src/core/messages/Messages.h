@@ -28,6 +28,8 @@ QString ReceivedRequired();
 QString CannotReadPicture();
 QString DatabaseFileMissing(const QString& path);
 QString ChooseDatabaseFile();
+// A sale or client return marked Vip without a client chosen.
+QString VipClientRequired();
 QString CannotWriteSettings(const QString& path);
 
 } // namespace Messages
