@@ -172,7 +172,7 @@ void TPdtCtrlFrm::ShowDetails(const PdtNode* node) {
     if (!node)
         return;
     const PdtDefineInfo& record = node->Info();
-    name_->setText(record.Pdt_FullName);
+    name_->setText(record.ShownName());
     code_->setText(record.PdtCode);
     styles_->clear();
     for (const StyleInfo& style : record.Styles)

@@ -2,6 +2,7 @@
 
 #include "dao/StyleInfo.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // One catalogue node: a category (SortFlg true) or a product. A fresh record
@@ -21,6 +22,14 @@ struct PdtDefineInfo {
     int MaxChildCodeInt = 0;
     // Bound groups in binding order.
     StyleList Styles;
+
+    // The name as the user reads it: the fixed root's in the interface
+    // language (it is stored, and names picture folders, in Chinese).
+    QString ShownName() const {
+        return PdtCode == QLatin1String("P")
+                   ? QCoreApplication::translate("PdtDefineInfo", "所有类别")
+                   : Pdt_FullName;
+    }
 
     // The fixed root "所有类别" with the code "P".
     static PdtDefineInfo Root() {

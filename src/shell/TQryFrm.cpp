@@ -235,7 +235,7 @@ void TQryFrm::SetQryProduct(const PdtDefineInfo* record, bool offerAny,
     if (record) {
         product_ = *record;
         // The fixed root is the program's, its name said in the interface's language.
-        name_->setText(record->PdtCode == PdtDefineInfo::Root().PdtCode ? tr("所有类别")
+        name_->setText(record->PdtCode == PdtDefineInfo::Root().PdtCode ? record->ShownName()
                                                                         : record->Pdt_Name);
         code_->setText(record->PdtCode);
         name_->setCursorPosition(0);
@@ -438,7 +438,11 @@ void TQryFrm::RefreshScope() {
     for (int i = 0; i < lists_.size(); ++i)
         choices.append({labels_[i]->text(), lists_[i]->currentText()});
     const QString text =
-        QueryScopeText(kind, product_ ? product_->Pdt_Name : QString(), dates, choices);
+        QueryScopeText(kind,
+                       !product_                                            ? QString()
+                       : product_->PdtCode == PdtDefineInfo::Root().PdtCode ? product_->ShownName()
+                                                                            : product_->Pdt_Name,
+                       dates, choices);
     scope_->setText(text);
     scope_->setCursorPosition(0);
     scope_->setToolTip(text);

@@ -504,6 +504,13 @@
     </message>
 </context>
 <context>
+    <name>PdtDefineInfo</name>
+    <message>
+        <source>所有类别</source>
+        <translation>All Categories</translation>
+    </message>
+</context>
+<context>
     <name>PdtStockDao</name>
     <message>
         <source>商品编号 %1 不存在！</source>

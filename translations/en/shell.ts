@@ -284,10 +284,6 @@
         <source>不限</source>
         <translation>Any</translation>
     </message>
-    <message>
-        <source>所有类别</source>
-        <translation>All Categories</translation>
-    </message>
 </context>
 <context>
     <name>TQryFrm3</name>

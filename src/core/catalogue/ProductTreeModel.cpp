@@ -80,7 +80,7 @@ QVariant ProductTreeModel::data(const QModelIndex& index, int role) const {
     const PdtDefineInfo& record = node->Info();
     switch (role) {
     case Qt::DisplayRole:
-        return record.Pdt_FullName;
+        return record.ShownName();
     case Qt::ToolTipRole:
         return ProductTree::NodeDirName(record);
     case CodeRole:
