@@ -123,6 +123,8 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         PgServer& server = PgServer::Shared();
+        if (!server.Unavailable().isEmpty())
+            GTEST_SKIP() << server.Unavailable().toStdString();
         ASSERT_TRUE(server.Problem().isEmpty()) << server.Problem().toStdString();
         server.Connect(Pg, server.NewDatabase());
         pg = QSqlDatabase::database(Pg);

@@ -23,8 +23,19 @@ PgServer::PgServer() {
     // A port of its own per test program, so programs run side by side.
     port_ = 20000 + int(getpid() % 20000);
     data_ = dir_.filePath(QStringLiteral("data"));
-    if (IsRoot() && !Run(QStringLiteral("chown"), {QStringLiteral("postgres"), dir_.path()}))
-        return;
+    if (IsRoot()) {
+        QProcess probe;
+        probe.start(QStringLiteral("runuser"),
+                    {QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"),
+                     QStringLiteral("test"), QStringLiteral("-x"), Bin + QStringLiteral("initdb")});
+        if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
+            unavailable_ = QStringLiteral("the postgres user cannot run %1initdb here").arg(Bin);
+            problem_ = unavailable_;
+            return;
+        }
+        if (!Run(QStringLiteral("chown"), {QStringLiteral("postgres"), dir_.path()}))
+            return;
+    }
     QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!Run(Bin + QStringLiteral("initdb"),
              {QStringLiteral("-D"), data_, QStringLiteral("-U"), User(), QStringLiteral("-A"),

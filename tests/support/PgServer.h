@@ -17,6 +17,10 @@ public:
 
     // Empty when the server runs, else what went wrong.
     const QString& Problem() const { return problem_; }
+    // Why this machine cannot run a server for the tests at all (run as
+    // root, the "postgres" user must reach the server's programs; a chroot
+    // whose root folder only root may enter does not let it); empty when it can.
+    const QString& Unavailable() const { return unavailable_; }
     QString SocketFolder() const { return dir_.path(); }
     int Port() const { return port_; }
     QString User() const { return QStringLiteral("vendalo"); }
@@ -37,4 +41,5 @@ private:
     int port_ = 0;
     int databases_ = 0;
     QString problem_;
+    QString unavailable_;
 };
