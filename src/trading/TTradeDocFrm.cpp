@@ -8,11 +8,13 @@
 #include "dao/DbError.h"
 #include "dao/FinanceDao.h"
 #include "parties/PartyLists.h"
+#include "shell/AppForms.h"
 #include "shell/ComboFill.h"
 #include "shell/Dialogs.h"
 #include "shell/EntryPanel.h"
 #include "shell/TMyButton1.h"
 #include "shell/TPdtTreeFrm.h"
+#include "trading/TDocumentViewFrm.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -193,15 +195,26 @@ QWidget* TTradeDocFrm::BuildLinePanel() {
     row->setContentsMargins(0, 0, 0, 0);
     addLine_ = new QPushButton(tr("加入明细"), buttons);
     deleteLine_ = new QPushButton(tr("删除行"), buttons);
+    lastDocument_ = new QPushButton(tr("查看/打印上一张单据…"), buttons);
+    lastDocument_->setEnabled(false);
     addLine_->setAutoDefault(false);
     deleteLine_->setAutoDefault(false);
+    lastDocument_->setAutoDefault(false);
     row->addWidget(addLine_);
     row->addWidget(deleteLine_);
     row->addStretch(1);
+    row->addWidget(lastDocument_);
     panel->AddRow(buttons);
     connect(addLine_, &QPushButton::clicked, this,
             [this] { Dialogs::Guard([this] { AddLine(); }); });
     connect(deleteLine_, &QPushButton::clicked, this, [this] { DeleteLine(grid_->currentRow()); });
+    connect(lastDocument_, &QPushButton::clicked, this, [this] {
+        Dialogs::Guard([this] {
+            if (auto* view = AppForms::Instance().Reach<TDocumentViewFrm>();
+                view && view->ShowDocument(lastPosted_))
+                Dialogs::Current().ShowModal(view);
+        });
+    });
     return panel;
 }
 
@@ -398,6 +411,8 @@ void TTradeDocFrm::Save() {
     remark_->clear();
     ShowStock();
     code_->setFocus();
+    lastPosted_ = posted.Id;
+    lastDocument_->setEnabled(true);
     Dialogs::Info(tr("保存成功！单号: %1").arg(posted.Number));
 }
 

@@ -30,6 +30,8 @@ public:
     QTableWidget* LineGrid() const { return grid_; }
     QPushButton* AddLineButton() const { return addLine_; }
     QPushButton* DeleteLineButton() const { return deleteLine_; }
+    // Opens the document last posted here in its view (print, PDF, void).
+    QPushButton* LastDocumentButton() const { return lastDocument_; }
     QLineEdit* TotalBox() const { return total_; }
     QLineEdit* PaidBox() const { return paid_; }
     QLineEdit* OpenBox() const { return open_; }
@@ -86,6 +88,8 @@ private:
     QTableWidget* grid_;
     QPushButton* addLine_;
     QPushButton* deleteLine_;
+    QPushButton* lastDocument_;
+    qint64 lastPosted_ = -1;
     QLineEdit* total_;
     QLineEdit* paid_;
     QLineEdit* open_;

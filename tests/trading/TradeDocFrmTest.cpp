@@ -3,6 +3,7 @@
 #include "dao/BaseDao.h"
 #include "dao/DocumentDao.h"
 #include "shell/TQryFrm.h"
+#include "trading/TDocumentViewFrm.h"
 #include "trading/TTradeDocFrm.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -140,6 +142,14 @@ TEST_F(TradeDocFrmTest, AThreeLineSaleByKeysStoresWhatTheDocumentPostingStores) 
 
     const QString number = DocumentDao::Number(DocKind::Sale, Today, 1);
     EXPECT_EQ(Shown(), QStringList{QStringLiteral("保存成功！单号: %1").arg(number)});
+    // The document just posted opens in its view, to print it.
+    ASSERT_TRUE(form.LastDocumentButton()->isEnabled());
+    dialogs.QueueModal([&number](QDialog& view) {
+        EXPECT_EQ(static_cast<TDocumentViewFrm&>(view).Document().Number, number);
+        EXPECT_EQ(static_cast<TDocumentViewFrm&>(view).LineGrid()->rowCount(), 3);
+    });
+    form.LastDocumentButton()->click();
+    EXPECT_EQ(dialogs.ModalForms().last(), QStringLiteral("TDocumentViewFrm"));
     EXPECT_EQ(form.LineGrid()->rowCount(), 0);
     EXPECT_TRUE(form.Lines().isEmpty());
     EXPECT_EQ(form.TotalBox()->text(), "0");

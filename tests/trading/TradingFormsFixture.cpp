@@ -8,6 +8,7 @@
 #include "shell/AppForms.h"
 #include "shell/TMyButton1.h"
 #include "shell/TPdtTreeFrm.h"
+#include "trading/TDocumentViewFrm.h"
 #include "trading/TPdtBuyFrm.h"
 #include "trading/TPdtBuyReturnFrm.h"
 #include "trading/TPdtSellFrm.h"
@@ -36,6 +37,7 @@ void TradingFormsFixture::SetUp() {
     forms.Add(QStringLiteral("TPdtSellFrm"), new TPdtSellFrm);
     forms.Add(QStringLiteral("TPdtSellReturnFrm"), new TPdtSellReturnFrm);
     forms.Add(QStringLiteral("TPdtBuyReturnFrm"), new TPdtBuyReturnFrm);
+    forms.Add(QStringLiteral("TDocumentViewFrm"), new TDocumentViewFrm);
 }
 
 void TradingFormsFixture::TearDown() {

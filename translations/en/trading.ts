@@ -886,6 +886,10 @@
         <comment>supplier</comment>
         <translation>Supplier</translation>
     </message>
+    <message>
+        <source>查看/打印上一张单据…</source>
+        <translation>View/Print Last Document…</translation>
+    </message>
 </context>
 <context>
     <name>TVoidDocumentDlg</name>
