@@ -42,8 +42,10 @@ TEST_F(NewDatabase, TheSqliteToolListsEveryTable) {
 }
 
 TEST_F(NewDatabase, HoldsTheFixedRows) {
-    EXPECT_EQ(Value(QStringLiteral("select group_concat(Id) from MonthInc")).toString(),
-              QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"));
+    EXPECT_EQ(
+        Value(QStringLiteral("select group_concat(Id) from (select Id from MonthInc order by Id)"))
+            .toString(),
+        QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"));
 
     const char* settings[] = {
         "PdtRootDir",      "PdtCreateFlg",   "PdtRootDirType", "SalaryAddType", "SalaryAddRate",
