@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-// The English-interface tests: the program's English translations installed
-// before any form is made, the same font as the program.
+// The English-interface tests, offscreen: the program's English translations
+// installed before any form is made, the same font as the program.
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ApplyAppStyle(app);
     UiLanguages::Install(app, UiLanguage::English);
