@@ -24,7 +24,8 @@ QString Sums(const QStringList& expressions) {
     return sums.join(QStringLiteral(", "));
 }
 
-// The detail rows by date (and booking order within a day), then the total
+// The detail rows by date (and booking order within a day), each with the
+// document it was posted in (none for a single-line entry), then the total
 // row. Both parts carry the same condition; the date or the (code, date)
 // index serves it.
 SqlStatement Listing(const Shape& shape, const PdtDefineInfo& record, const QStringList& chosenIds,
@@ -35,13 +36,16 @@ SqlStatement Listing(const Shape& shape, const PdtDefineInfo& record, const QStr
     const QString detail =
         QStringLiteral("select * from (select %1 as RecordDate, a.PdtCode as PdtCode, "
                        "b.Pdt_Name as PdtName, c.PdtStyleStringName as StyleName, "
-                       "%2, '0' as IsSum from %3 a "
+                       "%2, g.DocNo as DocNo, g.DocState as DocState, g.Id as DocId, "
+                       "'0' as IsSum from %3 a "
                        "left join ProductDefine b on a.PdtCode = b.PdtCode "
                        "left join PdtStyleStringMap c on a.PdtStyleString = c.PdtStyleString "
-                       "%4 where ")
+                       "%4 left join TradeDocLine h on h.RecordTable = '%3' and h.RecordId = a.Id "
+                       "left join TradeDoc g on g.Id = h.DocId where ")
             .arg(date, shape.Columns, shape.Table, shape.Joins);
     const QString total =
-        QStringLiteral(" union all select null, '', '', '', %1, '1' as IsSum from %2 a where ")
+        QStringLiteral(" union all select null, '', '', '', %1, '', null, null, '1' as IsSum "
+                       "from %2 a where ")
             .arg(shape.Totals, shape.Table);
     return SqlStatement(detail) + condition +
            SqlStatement(QStringLiteral(" order by %1, a.Id)").arg(date)) + SqlStatement(total) +

@@ -1,6 +1,7 @@
 #include "shell/ListingForm.h"
 
 #include "core/settings/CommonInfo.h"
+#include "shell/AppForms.h"
 #include "shell/ConditionRow.h"
 #include "shell/Dialogs.h"
 #include "shell/EntryForm.h"
@@ -71,7 +72,22 @@ ListingForm::ListingForm(const Listing& listing, QWidget* parent, const QList<To
         connect(titles, &QHeaderView::sectionClicked, this,
                 [this](int column) { Dialogs::Guard([&] { SortBy(grid_->FieldOf(column)); }); });
     }
+    if (!listing.RowForm.isEmpty())
+        connect(grid_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+            Dialogs::Guard([&] { OpenRow(index.row()); });
+        });
     ApplyColumns(Choice());
+}
+
+void ListingForm::OpenRow(int row) {
+    const int column = grid_->ColumnOf(listing_->RowKey);
+    if (column < 0 || row < 0)
+        return;
+    bool isKey = false;
+    const qint64 key = grid_->model()->index(row, column).data().toString().toLongLong(&isKey);
+    // A record entered on a single-line form belongs to no document.
+    if (isKey)
+        AppForms::Instance().Open(listing_->RowForm, int(key));
 }
 
 void ListingForm::BuildToolbar(const QList<Tool>& tools) {

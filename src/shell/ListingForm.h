@@ -59,6 +59,8 @@ public:
     // Runs the listing with the conditions as they stand; a condition that
     // keeps it from running (a start after the end, nobody picked) is told.
     void RunQuery();
+    // Opens the listing's RowForm for the row's RowKey value (a double-click).
+    void OpenRow(int row);
     void ExportClicked();
     // What a showing does before it runs the listing.
     void ResetConditions();

@@ -143,6 +143,7 @@ int QueryGrid::LeastWidth(ColumnFormat format) const {
     case ColumnFormat::Day:
     case ColumnFormat::Days:
     case ColumnFormat::ClockTime:
+    case ColumnFormat::DocState:
         break;
     }
     return 0;

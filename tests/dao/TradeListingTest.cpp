@@ -52,10 +52,14 @@ protected:
         QSqlQuery query(DBMgr::Instance().GetConnection());
         BaseDao().OpenSql(query, statement);
         QStringList rows;
+        // The document columns have a test of their own.
+        const QStringList document = {QStringLiteral("DocNo"), QStringLiteral("DocState"),
+                                      QStringLiteral("DocId")};
         while (query.next()) {
             QStringList fields;
             for (int i = 0; i < query.record().count(); ++i)
-                fields << query.value(i).toString();
+                if (!document.contains(query.record().fieldName(i)))
+                    fields << query.value(i).toString();
             rows << fields.join(QLatin1Char('|'));
         }
         return rows;

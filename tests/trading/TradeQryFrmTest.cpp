@@ -4,6 +4,7 @@
 #include "core/catalogue/PdtNode.h"
 #include "core/catalogue/ProductTree.h"
 #include "core/navigation/Navigation.h"
+#include "dao/DocumentDao.h"
 #include "shell/AppForms.h"
 #include "shell/ListingForm.h"
 #include "shell/QueryGrid.h"
@@ -12,6 +13,7 @@
 #include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
 #include "trading/TClientReturnQryFrm.h"
+#include "trading/TDocumentViewFrm.h"
 #include "trading/TPdtBuyDetailFrm.h"
 #include "trading/TPdtSellDetailFrm.h"
 #include "trading/TSupplierReturnQryFrm.h"
@@ -126,22 +128,22 @@ TEST_F(TradeQryFrmTest, EachFormListsTodaysRecordsWithATotalRow) {
         {forms.Get<TPdtSellDetailFrm>(),
          "销售明细查询",
          {"销售数量", "销售价格", "销售总价", "额外成本", "利润", "实际收款", "应收款", "客户名称",
-          "客户来源", "操作员", "备注"},
+          "客户来源", "操作员", "备注", "单号", "单据状态"},
          {"2", "10.00", "20.00", "0.00", "12.00", "20.00", "0.00", "张三", "网上商城"}},
         {forms.Get<TClientReturnQryFrm>(),
          "客户退货查询",
          {"退货数量", "退货价格", "退货总价", "额外成本", "盈亏", "实际支付", "应付款", "客户名称",
-          "客户来源", "操作员", "备注"},
+          "客户来源", "操作员", "备注", "单号", "单据状态"},
          {"1", "10.00", "10.00", "0.00", "-6.00", "10.00", "0.00", "", "网上商城"}},
         {forms.Get<TPdtBuyDetailFrm>(),
          "采购明细查询",
          {"购进数量", "购进价格", "额外成本", "总成本", "实际支付", "应付款", "供应商", "操作员",
-          "备注"},
+          "备注", "单号", "单据状态"},
          {"5", "6.00", "2.00", "32.00", "32.00", "0.00", "华联百货"}},
         {forms.Get<TSupplierReturnQryFrm>(),
          "供应商退货查询",
          {"退货数量", "退货价格", "额外成本", "盈亏", "实际收款", "应收款", "供应商", "操作员",
-          "备注"},
+          "备注", "单号", "单据状态"},
          {"1", "8.00", "0.00", "3.14", "8.00", "0.00", "华联百货"}},
     };
     for (const Case& c : cases) {
@@ -191,17 +193,18 @@ TEST_F(TradeQryFrmTest, ProfitColumnsNeedPermission28AndPurchaseCostsPermission2
             }
             return titles;
         };
-        EXPECT_EQ(hidden(Reopened<TPdtSellDetailFrm>(), 15), c.sellHidden);
-        EXPECT_EQ(hidden(Reopened<TClientReturnQryFrm>(), 15), c.clientHidden);
-        EXPECT_EQ(hidden(Reopened<TPdtBuyDetailFrm>(), 13), c.buyHidden);
-        EXPECT_EQ(hidden(Reopened<TSupplierReturnQryFrm>(), 13), c.supplierHidden);
+        EXPECT_EQ(hidden(Reopened<TPdtSellDetailFrm>(), 17), c.sellHidden);
+        EXPECT_EQ(hidden(Reopened<TClientReturnQryFrm>(), 17), c.clientHidden);
+        EXPECT_EQ(hidden(Reopened<TPdtBuyDetailFrm>(), 15), c.buyHidden);
+        EXPECT_EQ(hidden(Reopened<TSupplierReturnQryFrm>(), 15), c.supplierHidden);
     }
-    // Without 28 the sales grid shows 14 columns; without 29 the purchases
+    // Without 28 the sales grid shows 16 columns; without 29 the purchases
     // show no price or amount, the extra cost stays.
     Grant(QStringLiteral("4,8"));
-    EXPECT_EQ(VisibleTitles(Reopened<TPdtSellDetailFrm>()).size(), 14);
+    EXPECT_EQ(VisibleTitles(Reopened<TPdtSellDetailFrm>()).size(), 16);
     EXPECT_EQ(VisibleTitles(Reopened<TPdtBuyDetailFrm>()),
-              (Heads + QStringList{"购进数量", "额外成本", "供应商", "操作员", "备注"}));
+              (Heads + QStringList{"购进数量", "额外成本", "供应商", "操作员", "备注", "单号",
+                                   "单据状态"}));
 }
 
 TEST_F(TradeQryFrmTest, ATreeChoiceWaitsForTheQueryButton) {
@@ -265,6 +268,49 @@ TEST_F(TradeQryFrmTest, TwoNavigationRowsShareEachRecordForm) {
         EXPECT_EQ(dialogs.Texts(), QStringList{"您所在的用户组没有权限访问该模块!"});
         EXPECT_TRUE(dialogs.ModalForms().isEmpty());
     }
+}
+
+} // namespace
+
+namespace {
+
+// A record posted in a document lists the document's number and state, and
+// a double-click on it opens the document; a single-line record has none.
+TEST_F(TradeQryFrmTest, ARecordOfADocumentShowsItsNumberAndStateAndOpensIt) {
+    Document sale;
+    sale.Kind = DocKind::Sale;
+    sale.Date = Today;
+    sale.OperatorId = Operator;
+    sale.Paid = 10;
+    sale.Lines = {{QStringLiteral("P0101"), ShirtStyle(cat.Red, cat.M), {}, 1, 10, 0}};
+    const PostedDocument posted = DocumentDao().Post(sale);
+
+    auto* form = AppForms::Instance().Get<TPdtSellDetailFrm>();
+    const auto rows = [form] {
+        form->hide();
+        form->show();
+        const int number = form->Grid()->ColumnOf(QStringLiteral("DocNo"));
+        const int state = form->Grid()->ColumnOf(QStringLiteral("DocState"));
+        QStringList listed;
+        for (int row = 0; row + 1 < form->Grid()->RowCount(); ++row)
+            listed << Cell(*form, row, number) + u'|' + Cell(*form, row, state);
+        return listed;
+    };
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("|"), posted.Number + u'|'}));
+
+    const QAbstractItemModel* model = form->Grid()->model();
+    emit form->Grid()->doubleClicked(model->index(0, 0));
+    EXPECT_TRUE(dialogs.ModalForms().isEmpty());
+    dialogs.QueueModal([&posted](QDialog& view) {
+        EXPECT_EQ(static_cast<TDocumentViewFrm&>(view).Document().Number, posted.Number);
+    });
+    emit form->Grid()->doubleClicked(model->index(1, 0));
+    EXPECT_EQ(dialogs.ModalForms(), QStringList{QStringLiteral("TDocumentViewFrm")});
+
+    const PostedDocument reversal =
+        DocumentDao().Void(posted.Id, QStringLiteral("录错"), Today, Operator);
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("|"), posted.Number + QStringLiteral("|已作废"),
+                                   reversal.Number + QStringLiteral("|冲销")}));
 }
 
 } // namespace

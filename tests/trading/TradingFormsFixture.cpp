@@ -6,6 +6,7 @@
 #include "parties/TClientEditFrm.h"
 #include "parties/TSupplierEditFrm.h"
 #include "shell/AppForms.h"
+#include "shell/FormRegistry.h"
 #include "shell/TMyButton1.h"
 #include "shell/TPdtTreeFrm.h"
 #include "trading/TDocumentViewFrm.h"
@@ -37,7 +38,9 @@ void TradingFormsFixture::SetUp() {
     forms.Add(QStringLiteral("TPdtSellFrm"), new TPdtSellFrm);
     forms.Add(QStringLiteral("TPdtSellReturnFrm"), new TPdtSellReturnFrm);
     forms.Add(QStringLiteral("TPdtBuyReturnFrm"), new TPdtBuyReturnFrm);
-    forms.Add(QStringLiteral("TDocumentViewFrm"), new TDocumentViewFrm);
+    // Opened as the program opens it: the document loaded, then shown.
+    forms.Add(QStringLiteral("TDocumentViewFrm"), new TDocumentViewFrm,
+              FormRegistry::Program().Find(QStringLiteral("TDocumentViewFrm"))->Open);
 }
 
 void TradingFormsFixture::TearDown() {

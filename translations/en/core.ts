@@ -1021,6 +1021,22 @@
         <source>合计</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>已作废</source>
+        <translation>Voided</translation>
+    </message>
+    <message>
+        <source>冲销</source>
+        <translation>Reversal</translation>
+    </message>
+    <message>
+        <source>单号</source>
+        <translation>Doc No.</translation>
+    </message>
+    <message>
+        <source>单据状态</source>
+        <translation>Doc State</translation>
+    </message>
 </context>
 <context>
     <name>LoginRules</name>

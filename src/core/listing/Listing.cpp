@@ -36,6 +36,10 @@ std::optional<QString> LabelText(ColumnFormat format, const QVariant& value) {
         const QTime time = QTime::fromString(text.left(8), QStringLiteral("HH:mm:ss"));
         return time.isValid() ? time.toString(ListingText::tr("HH时mm分ss秒")) : text;
     }
+    case ColumnFormat::DocState:
+        return value.toInt() == 1   ? ListingText::tr("已作废")
+               : value.toInt() == 2 ? ListingText::tr("冲销")
+                                    : QString();
     }
     return std::nullopt;
 }

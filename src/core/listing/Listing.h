@@ -37,6 +37,8 @@ enum class ColumnFormat {
     // A time of day "09:05:00" written out ("09时05分00秒").
     ClockTime,
     Days, // a count of days, "22天"; none (null) is "未设置"
+    // A trade document's state: "已作废" (voided), "冲销" (a reversal), else empty.
+    DocState,
 };
 
 // The text a column of a unit format shows for a value; none for the formats
@@ -128,6 +130,10 @@ struct Listing {
     bool Sortable = false;
     // Runs as soon as its form is shown; otherwise it waits for "查询".
     bool RunsWhenShown = true;
+    // The form a double-click on a row opens (its class in the form table),
+    // given the row's value of RowKey; none when the row has no value there.
+    QString RowForm;
+    QString RowKey;
     // The window's size when first shown; the layout may make it larger.
     QSize Size;
 

@@ -20,6 +20,13 @@ Listing TradeListing(const char* name, const QString& caption, const QString& to
         return build(c.Product, c.StyleIds, c.Start, c.End);
     };
     listing.Columns = std::move(columns);
+    // The document a record was posted in: its number and state, and a
+    // double-click opens it.
+    listing.Columns << TextColumn("DocNo", QT_TRANSLATE_NOOP("Listings", "单号"), 110)
+                    << UnitColumn("DocState", QT_TRANSLATE_NOOP("Listings", "单据状态"), 60,
+                                  ColumnFormat::DocState);
+    listing.RowForm = QStringLiteral("TDocumentViewFrm");
+    listing.RowKey = QStringLiteral("DocId");
     listing.ExportName = caption;
     listing.HelpTopic = topic;
     return listing;
