@@ -5,8 +5,10 @@
 #include "core/documents/DocumentDraft.h"
 #include "core/entry/EntryValues.h"
 #include "core/messages/Messages.h"
+#include "dao/BooksDao.h"
 #include "dao/DbError.h"
 #include "dao/FinanceDao.h"
+#include "dao/PdtStockDao.h"
 #include "parties/PartyLists.h"
 #include "shell/AppForms.h"
 #include "shell/ComboFill.h"
@@ -394,6 +396,8 @@ void TTradeDocFrm::Save() {
     document.Lines = lines_;
     if (kind_ == DocKind::ClientReturn && !MayReturn(document))
         return;
+    if (!MayGoNegative(document))
+        return;
 
     PostedDocument posted;
     try {
@@ -414,6 +418,32 @@ void TTradeDocFrm::Save() {
     lastPosted_ = posted.Id;
     lastDocument_->setEnabled(true);
     Dialogs::Info(tr("保存成功！单号: %1").arg(posted.Number));
+}
+
+bool TTradeDocFrm::MayGoNegative(const Document& document) {
+    if (kind_ != DocKind::Sale && kind_ != DocKind::SupplierReturn)
+        return true;
+    if (!BooksDao().AllowsNegativeStock())
+        return true; // the ledger refuses the document and says why
+    // Lines of one variant count together, in the order they were added.
+    QList<QPair<QString, QString>> order;
+    QHash<QPair<QString, QString>, double> taken;
+    for (const DocumentLine& line : document.Lines) {
+        const QPair<QString, QString> variant(line.PdtCode, line.PdtStyleString);
+        if (!taken.contains(variant))
+            order << variant;
+        taken[variant] += line.Count;
+    }
+    PdtStockDao stock;
+    for (const auto& variant : order) {
+        const double now = stock.GetPdtCount(variant.first, variant.second).Count;
+        if (now - taken.value(variant) < -0.0000001 &&
+            !Dialogs::Current().Question(
+                tr("库存不足"),
+                tr("库存不足(当前库存 %1),确认继续吗?").arg(QString::number(now, 'g', 12))))
+            return false;
+    }
+    return true;
 }
 
 // As on the single-line return form: more back than the client bought is

@@ -76,6 +76,9 @@ private:
     bool MayDropLines();
     // Client returns: asks when a variant goes back more than the client bought.
     bool MayReturn(const Document& document);
+    // Sales and returns to the supplier: asks when a variant goes below 0 in
+    // stock (where the books allow it; otherwise the ledger refuses).
+    bool MayGoNegative(const Document& document);
 
     DocKind kind_;
     QList<DocumentLine> lines_;

@@ -1,6 +1,7 @@
 #include "TradingFormsFixture.h"
 
 #include "dao/BaseDao.h"
+#include "dao/BooksDao.h"
 #include "dao/DocumentDao.h"
 #include "shell/TQryFrm.h"
 #include "trading/TDocumentViewFrm.h"
@@ -303,6 +304,49 @@ TEST_F(TradeDocFrmTest, PurchasesAndReturnsPostUnderTheirOwnNumbers) {
             << number.toStdString();
         form.close();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Lines of one variant that take more than the stock ask first; No keeps
+// the document unposted, Yes posts it; where the books forbid it, the
+// ledger's refusal is said instead.
+TEST_F(TradeDocFrmTest, MoreThanTheStockAsksBeforePosting) {
+    TSaleDocFrm& form = Open<TSaleDocFrm>();
+    const auto redM = [&form] {
+        Choose(form, QStringLiteral("P0101"));
+        Pick(form.Qry()->StyleLists().at(0), QStringLiteral("红"));
+        Pick(form.Qry()->StyleLists().at(1), QStringLiteral("M"));
+    };
+    redM();
+    Line(form, QString(), "15", "30", "0", form.CountBox());
+    redM();
+    Line(form, QString(), "6", "30", "0", form.CountBox());
+    ASSERT_EQ(form.Lines().size(), 2);
+    Shown();
+
+    dialogs.AnswerQuestions({false});
+    PostByKeys(form);
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("库存不足(当前库存 20),确认继续吗?")});
+    EXPECT_EQ(Count("TradeDoc"), 0);
+    EXPECT_EQ(form.Lines().size(), 2);
+
+    BooksDao().SetAllowNegativeStock(false, Operator);
+    PostByKeys(form);
+    const QStringList refused = Shown();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_FALSE(refused[0].contains(QStringLiteral("确认继续")));
+    EXPECT_EQ(Count("TradeDoc"), 0);
+
+    BooksDao().SetAllowNegativeStock(true, Operator);
+    dialogs.AnswerQuestions({true});
+    PostByKeys(form);
+    const QStringList posted = Shown();
+    ASSERT_EQ(posted.size(), 2);
+    EXPECT_TRUE(posted[1].startsWith(QStringLiteral("保存成功")));
+    EXPECT_DOUBLE_EQ(Dao().GetPdtCount("P0101", ShirtStyle(cat.Red, cat.M)).Count, -1);
 }
 
 } // namespace

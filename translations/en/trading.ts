@@ -890,6 +890,14 @@
         <source>查看/打印上一张单据…</source>
         <translation>View/Print Last Document…</translation>
     </message>
+    <message>
+        <source>库存不足</source>
+        <translation>Not Enough Stock</translation>
+    </message>
+    <message>
+        <source>库存不足(当前库存 %1),确认继续吗?</source>
+        <translation>Not enough stock (in stock: %1). Continue anyway?</translation>
+    </message>
 </context>
 <context>
     <name>TVoidDocumentDlg</name>
