@@ -18,7 +18,7 @@
     <message>
         <source> 商品信息节点包括商品名称,商品编号和规格组三部分。如果商品包含规格信息可在节点编辑窗内进行绑定。
 双击商品树节点可直接进入编辑窗。</source>
-        <translation> A product node holds a name, a code and spec groups. Bind spec groups in the node editor.
+        <translation> A product node holds a name, a code and variant groups. Bind variant groups in the node editor.
 Double-click a node to edit it.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@ Double-click a node to edit it.</translation>
     </message>
     <message>
         <source>规格组列表</source>
-        <translation>Spec Groups</translation>
+        <translation>Variant Groups</translation>
     </message>
     <message>
         <source>商品树操作</source>
@@ -287,7 +287,7 @@ product has several (default 1)</translation>
     </message>
     <message>
         <source>规格绑定</source>
-        <translation>Spec Groups</translation>
+        <translation>Variant Groups</translation>
     </message>
     <message>
         <source>&lt;-绑定到商品</source>
@@ -303,7 +303,7 @@ product has several (default 1)</translation>
     </message>
     <message>
         <source>所有定义的规格组</source>
-        <translation>All spec groups</translation>
+        <translation>All variant groups</translation>
     </message>
     <message>
         <source>确认添加</source>
@@ -384,19 +384,19 @@ product has several (default 1)</translation>
     <name>TStyleEditFrm</name>
     <message>
         <source>规格编辑</source>
-        <translation>Specifications</translation>
+        <translation>Variants</translation>
     </message>
     <message>
         <source>所有规格组列表</source>
-        <translation>All spec groups</translation>
+        <translation>All variant groups</translation>
     </message>
     <message>
         <source>各规格组包含的所有规格</source>
-        <translation>Spec values of the group</translation>
+        <translation>Variant values of the group</translation>
     </message>
     <message>
         <source>规格组列表基本操作</source>
-        <translation>Spec Groups</translation>
+        <translation>Variant Groups</translation>
     </message>
     <message>
         <source>新规格组名称</source>
@@ -420,7 +420,7 @@ product has several (default 1)</translation>
     </message>
     <message>
         <source>规格列表基本操作</source>
-        <translation>Spec Values</translation>
+        <translation>Variant Values</translation>
     </message>
     <message>
         <source>新规格名称</source>

@@ -32,19 +32,19 @@
     </message>
     <message>
         <source>规格格式有误，应写作“颜色:红,白;尺码:M,L”</source>
-        <translation>Wrong specification format; write it as &quot;Color:Red,White;Size:M,L&quot;</translation>
+        <translation>Wrong variant format; write it as &quot;Color:Red,White;Size:M,L&quot;</translation>
     </message>
     <message>
         <source>规格组“%1”写了两次</source>
-        <translation>Spec group &quot;%1&quot; is given twice</translation>
+        <translation>Variant group &quot;%1&quot; is given twice</translation>
     </message>
     <message>
         <source>新建规格组“%1”</source>
-        <translation>New spec group &quot;%1&quot;</translation>
+        <translation>New variant group &quot;%1&quot;</translation>
     </message>
     <message>
         <source>新建规格“%1:%2”</source>
-        <translation>New spec value &quot;%1:%2&quot;</translation>
+        <translation>New variant value &quot;%1:%2&quot;</translation>
     </message>
     <message>
         <source>文件中重复（与第%1行相同）</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>规格</source>
-        <translation>Specification</translation>
+        <translation>Variant</translation>
     </message>
     <message>
         <source>颜色:红,白;尺码:M,L,XL</source>
@@ -1163,7 +1163,7 @@
     </message>
     <message>
         <source>请为商品的每个规格选择一项!</source>
-        <translation>Choose a value for every specification of the product.</translation>
+        <translation>Choose a value for every variant group of the product.</translation>
     </message>
     <message>
         <source>“%1”是类别，不是商品</source>
@@ -1376,7 +1376,7 @@
     </message>
     <message>
         <source>该规格已经存在!</source>
-        <translation>This specification is bound already.</translation>
+        <translation>This variant group is bound already.</translation>
     </message>
     <message>
         <source>此类别编码已经存在,请输入不同的类别编码!</source>
@@ -1696,19 +1696,19 @@
     </message>
     <message>
         <source>商品“%1”没有规格，规格应为空</source>
-        <translation>Product &quot;%1&quot; has no specifications; leave the specification empty</translation>
+        <translation>Product &quot;%1&quot; has no variants; leave the variant empty</translation>
     </message>
     <message>
         <source>商品“%1”没有规格组“%2”</source>
-        <translation>Product &quot;%1&quot; has no spec group &quot;%2&quot;</translation>
+        <translation>Product &quot;%1&quot; has no variant group &quot;%2&quot;</translation>
     </message>
     <message>
         <source>规格应为每个规格组各一个值（%1）</source>
-        <translation>Give one value for each spec group (%1)</translation>
+        <translation>Give one value for each variant group (%1)</translation>
     </message>
     <message>
         <source>未知的规格值“%1”（规格组“%2”）</source>
-        <translation>Unknown spec value &quot;%1&quot; (spec group &quot;%2&quot;)</translation>
+        <translation>Unknown variant value &quot;%1&quot; (variant group &quot;%2&quot;)</translation>
     </message>
     <message>
         <source>数量不能为空</source>
@@ -1759,23 +1759,23 @@
     <name>StyleEditor</name>
     <message>
         <source>规格组名称不能为空!</source>
-        <translation>Spec group name is required.</translation>
+        <translation>Variant group name is required.</translation>
     </message>
     <message>
         <source>此规格组名称已经存在!</source>
-        <translation>This spec group name exists.</translation>
+        <translation>This variant group name exists.</translation>
     </message>
     <message>
         <source>规格名称不能为空!</source>
-        <translation>Spec value name is required.</translation>
+        <translation>Variant value name is required.</translation>
     </message>
     <message>
         <source>此规格名称已经存在!</source>
-        <translation>This spec value name exists.</translation>
+        <translation>This variant value name exists.</translation>
     </message>
     <message>
         <source>此规格组已经绑定到商品,请先在商品树编辑中移除绑定后再删除!</source>
-        <translation>This spec group is bound to products. Remove the bindings in the product tree first.</translation>
+        <translation>This variant group is bound to products. Remove the bindings in the product tree first.</translation>
     </message>
 </context>
 <context>

@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>同一商品编码并包含此规格型号的商品已经在销售中使用,所以不能对规格进行变更,只能新添加!</source>
-        <translation>This variant of the product has been traded, so its specification cannot change; add a new one instead.</translation>
+        <translation>This variant of the product has been traded, so its variant cannot change; add a new one instead.</translation>
     </message>
     <message>
         <source>库存数量不能为空!</source>
