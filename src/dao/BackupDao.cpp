@@ -116,7 +116,7 @@ QString BackupDao::DataSignature() {
     DBMgr::Instance().FinishAll();
     bool emptied = true;
     try {
-        Scalar(SqlStatement(SqlDialect::CheckpointLog()));
+        Scalar(SqlStatement(Dialect().CheckpointLog()));
     } catch (const DbError&) {
         emptied = false;
     }

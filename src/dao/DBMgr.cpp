@@ -39,12 +39,14 @@ void DBMgr::Close() {
         // The last connection to close folds the log into the file by itself,
         // but not while another program still has the file open: a copy of
         // the file alone would then miss the day's postings.
-        if (db.isOpen())
-            QSqlQuery(db).exec(SqlDialect::CheckpointLog());
+        const QString checkpoint = SqlDialect::Of(db).CheckpointLog();
+        if (db.isOpen() && !checkpoint.isEmpty())
+            QSqlQuery(db).exec(checkpoint);
         db.close();
     }
     QSqlDatabase::removeDatabase(name_);
     name_.clear();
+    dialect_ = nullptr;
     lock_.reset();
 }
 
@@ -53,6 +55,7 @@ void DBMgr::SetConnection(const QString& connectionName) {
         return;
     Close();
     name_ = connectionName;
+    dialect_ = nullptr;
 }
 
 QSqlDatabase DBMgr::GetConnection() const {
@@ -61,12 +64,20 @@ QSqlDatabase DBMgr::GetConnection() const {
     return QSqlDatabase::database(name_, false);
 }
 
+const SqlDialect& DBMgr::Dialect() {
+    if (!dialect_)
+        dialect_ = &SqlDialect::Of(GetConnection());
+    return *dialect_;
+}
+
 QSqlQuery& DBMgr::Prepared(const QString& sql) {
     auto it = prepared_.find(sql);
     if (it != prepared_.end())
         return *it->second;
     auto query = std::make_unique<QSqlQuery>(GetConnection());
-    query->setForwardOnly(true);
+    // On the server a result read row by row is lost when another statement
+    // runs before it ends: there the whole result is fetched at once.
+    query->setForwardOnly(Dialect().ReadsRowByRow());
     if (!query->prepare(sql))
         throw DbError(query->lastError().text(), sql, query->lastError().nativeErrorCode().toInt());
     return *prepared_.emplace(sql, std::move(query)).first->second;
@@ -106,11 +117,13 @@ void DBMgr::ForgetStatements() {
 
 void DBMgr::RunOn(const QString& connectionName, const std::function<void()>& work) {
     const QString name = std::exchange(name_, connectionName);
+    const SqlDialect* dialect = std::exchange(dialect_, nullptr);
     auto prepared = std::exchange(prepared_, {});
     const int depth = std::exchange(depth_, 0);
     const auto restore = [&] {
         prepared_.clear();
         name_ = name;
+        dialect_ = dialect;
         prepared_ = std::move(prepared);
         depth_ = depth;
     };

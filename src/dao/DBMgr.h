@@ -11,6 +11,7 @@
 // Holds the program's one database connection, the prepared statements reused
 // on it and the nesting depth of its open transaction.
 class QLockFile;
+class SqlDialect;
 
 class DBMgr {
 public:
@@ -23,6 +24,8 @@ public:
     bool HasConnection() const { return !name_.isEmpty(); }
     // Throws std::logic_error when no connection is registered.
     QSqlDatabase GetConnection() const;
+    // The engine's dialect of the registered connection.
+    const SqlDialect& Dialect();
 
     // A prepared statement for `sql`, kept for reuse while the connection lives.
     QSqlQuery& Prepared(const QString& sql);
@@ -61,6 +64,7 @@ private:
     void Close();
 
     QString name_;
+    const SqlDialect* dialect_ = nullptr; // of name_, found at first use
     // Stable addresses: callers may hold one statement while preparing another.
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> prepared_;
     int depth_ = 0;

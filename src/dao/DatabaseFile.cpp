@@ -211,7 +211,7 @@ QString FileProblem(const QString& path) {
 // Copies the file before its upgrade; the copy is the owner's only.
 void BackUpBeforeUpgrade(QSqlDatabase& db, const QString& path, int version) {
     const QString copy = UpgradeBackupPath(path, version, QDateTime::currentDateTime());
-    SchemaUpgrade::Exec(db, SqlDialect::CopyInto(), {copy});
+    SchemaUpgrade::Exec(db, SqlDialect::Sqlite().CopyInto(), {copy});
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
 }
 

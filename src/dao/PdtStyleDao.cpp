@@ -1,6 +1,7 @@
 #include "dao/PdtStyleDao.h"
 
 #include "dao/InList.h"
+#include "dao/SqlDialect.h"
 #include "dao/StyleStrings.h"
 
 #include <algorithm>
@@ -285,11 +286,12 @@ SqlStatement PdtStyleDao::GetPdtCondition(const PdtDefineInfo& record,
         // Each step seeks the (ParentCode, PdtIndex) index. The "+" keeps the
         // record's product index out of it, so a date range drives the scan
         // instead of one seek per product of the category.
-        return {QStringLiteral(" +a.PdtCode in (with recursive CatBelow(Code) as (select ? union "
-                               "select pd.PdtCode from ProductDefine pd join CatBelow "
-                               "on pd.ParentCode = CatBelow.Code where pd.SortFlg = 1) "
-                               "select PdtCode from ProductDefine where SortFlg = 0 "
-                               "and ParentCode in (select Code from CatBelow))"),
+        return {u' ' + Dialect().WithoutIndex(QStringLiteral("a.PdtCode")) +
+                    QStringLiteral(" in (with recursive CatBelow(Code) as (select ? union "
+                                   "select pd.PdtCode from ProductDefine pd join CatBelow "
+                                   "on pd.ParentCode = CatBelow.Code where pd.SortFlg = 1) "
+                                   "select PdtCode from ProductDefine where SortFlg = 0 "
+                                   "and ParentCode in (select Code from CatBelow))"),
                 {Text(record.PdtCode)}};
     }
     SqlStatement condition(QStringLiteral(" a.PdtCode = ?"), {Text(record.PdtCode)});

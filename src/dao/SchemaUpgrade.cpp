@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSqlError>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 namespace SchemaUpgrade {
@@ -49,7 +50,7 @@ int Latest(const QList<Step>& steps) {
 
 int Version(QSqlDatabase& db) {
     QSqlQuery query(db);
-    const QString sql = SqlDialect::SchemaVersionQuery();
+    const QString sql = SqlDialect::Of(db).SchemaVersionQuery();
     if (!query.exec(sql) || !query.next())
         Fail(query, sql);
     return query.value(0).toInt();
@@ -100,7 +101,7 @@ int Run(QSqlDatabase& db, const QList<Step>& steps,
         try {
             StepTransaction transaction(db);
             step.Apply(db);
-            Exec(db, SqlDialect::SetSchemaVersion(step.From + 1));
+            Exec(db, SqlDialect::Of(db).SetSchemaVersion(step.From + 1));
             transaction.Commit();
         } catch (const DbError& e) {
             throw DbError(QCoreApplication::translate(

@@ -2,6 +2,7 @@
 
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
+#include "dao/SqlDialect.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,8 +19,12 @@ Transaction::Transaction() : level_(DBMgr::Instance().TransactionDepth()) {
     // Once per transaction: its statements need not check again.
     if (level_ == 0)
         DBMgr::Instance().RefuseIfMoved();
-    Run(level_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                    : QStringLiteral("SAVEPOINT ") + SavepointName(level_));
+    if (level_ == 0) {
+        for (const QString& sql : DBMgr::Instance().Dialect().BeginWrite())
+            Run(sql);
+    } else {
+        Run(QStringLiteral("SAVEPOINT ") + SavepointName(level_));
+    }
     ++DBMgr::Instance().TransactionDepth();
 }
 
@@ -31,7 +36,15 @@ Transaction::~Transaction() {
 // BEGIN, COMMIT and the savepoint statements are prepared once and reused:
 // a posting per transaction must not pay for parsing them every time.
 void Transaction::Run(const QString& sql) {
-    QSqlQuery& query = DBMgr::Instance().Prepared(sql);
+    DBMgr& mgr = DBMgr::Instance();
+    if (!mgr.Dialect().PreparesTransactionControl()) {
+        QSqlQuery query(mgr.GetConnection());
+        if (!query.exec(sql))
+            throw DbError(query.lastError().text(), sql,
+                          query.lastError().nativeErrorCode().toInt());
+        return;
+    }
+    QSqlQuery& query = mgr.Prepared(sql);
     const bool done = query.exec();
     const QSqlError error = query.lastError();
     query.finish();

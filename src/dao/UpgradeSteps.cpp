@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 namespace SchemaUpgrade {
@@ -78,7 +79,7 @@ QString FirstReconciledMonth(QSqlDatabase& db) {
 // of value, the append-only operation log, and the settings of opening cash,
 // period close and where the ledger check starts.
 void BooksThatReconcile(QSqlDatabase& db) {
-    const QString id = SqlDialect::AutoIdColumn();
+    const QString id = SqlDialect::Of(db).AutoIdColumn();
     Statements(
         db,
         {QStringLiteral("CREATE TABLE CashMonth (Id %1, CashYear INTEGER NOT NULL, "
@@ -110,7 +111,7 @@ void BooksThatReconcile(QSqlDatabase& db) {
          QStringLiteral("CREATE INDEX OperationLog_Time ON OperationLog (LogTime)")});
     FillCashMonths(db);
     Statements(db,
-               SqlDialect::AppendOnlyTriggers(QStringLiteral("OperationLog"),
+               SqlDialect::Of(db).AppendOnlyTriggers(QStringLiteral("OperationLog"),
                                               QStringLiteral("操作日志只能添加，不能修改或删除")));
     const QString setting =
         QStringLiteral("INSERT INTO SysSetting (SettingType, SettingValue) VALUES (?, ?)");
@@ -123,7 +124,7 @@ void BooksThatReconcile(QSqlDatabase& db) {
 // Version 2 to 3: trade documents of many lines with a number per kind and
 // day; the lines are posted as today's records, which the lines link.
 void TradeDocuments(QSqlDatabase& db) {
-    const QString id = SqlDialect::AutoIdColumn();
+    const QString id = SqlDialect::Of(db).AutoIdColumn();
     Statements(
         db,
         {QStringLiteral("CREATE TABLE TradeDoc (Id %1, DocKind INTEGER NOT NULL, "
@@ -172,7 +173,7 @@ void VariantSettings(QSqlDatabase& db) {
                {QStringLiteral("CREATE TABLE PdtVariantSetting (Id %1, PdtCode TEXT NOT NULL, "
                                "PdtStyleString TEXT NOT NULL DEFAULT '', RetailPrice REAL, "
                                "MinCount REAL, ReorderCount REAL NOT NULL DEFAULT 0)")
-                    .arg(SqlDialect::AutoIdColumn()),
+                    .arg(SqlDialect::Of(db).AutoIdColumn()),
                 QStringLiteral("CREATE UNIQUE INDEX PdtVariantSetting_Pair ON PdtVariantSetting "
                                "(PdtCode, PdtStyleString)")});
 }

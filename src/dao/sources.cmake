@@ -11,6 +11,8 @@ vendalo_sources(vendalo_core
     SchemaObjects.cpp
     SchemaUpgrade.cpp
     SqlDialect.cpp
+    SqliteDialect.cpp
+    PostgresDialect.cpp
     StyleStrings.cpp
     TextCipher.cpp
     Transaction.cpp

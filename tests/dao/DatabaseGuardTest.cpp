@@ -179,6 +179,7 @@ TEST(DatabaseFolder, NewFoldersAndTheFileAreTheOwnersOnly) {
 using MovedDatabase = LedgerFixture;
 
 TEST_F(MovedDatabase, PostingsAreRefusedInsteadOfLost) {
+    SKIP_ON_SERVER();
     BuildShop();
     Stock(QStringLiteral("P0101"), {}, 5, 10, QDate(2026, 3, 1));
     ASSERT_TRUE(QFile::rename(dbPath, dbPath + QStringLiteral(".moved")));
@@ -208,6 +209,7 @@ void PrintTo(const WriteKind& w, std::ostream* os) {
 class WriteIntoRemovedFolder : public ::testing::WithParamInterface<WriteKind>, public DbTest {};
 
 TEST_P(WriteIntoRemovedFolder, IsRefused) {
+    SKIP_ON_SERVER();
     const QString folder = QFileInfo(dbPath).absolutePath();
     ASSERT_TRUE(QDir(folder).removeRecursively());
     ASSERT_FALSE(QFileInfo::exists(folder));

@@ -12,6 +12,8 @@ class PdtStyleDaoTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         catalogue.Build();
     }
 

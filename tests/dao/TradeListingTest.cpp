@@ -30,6 +30,8 @@ class TradeListingTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         cat.Build();
     }
 

@@ -5,6 +5,8 @@
 
 void ChartFixture::SetUp() {
     DbTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     cat.Build();
     CatalogueFixture::StoreNode(QStringLiteral("P0202"), QStringLiteral("P02"),
                                 QStringLiteral("袜子"), false, 2);

@@ -4,10 +4,32 @@
 #include "dao/AppPaths.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
+#include "dao/ServerDatabase.h"
+#include "support/PgServer.h"
+#include <QSqlDatabase>
 
 #include <QSqlQuery>
 
+bool DbTest::OnServer() {
+    return !qEnvironmentVariableIsEmpty("VENDALO_TEST_PG") ||
+           qEnvironmentVariable("VENDALO_TEST_ENGINE") == QStringLiteral("postgres");
+}
+
 void DbTest::SetUp() {
+    if (OnServer()) {
+        PgServer& server = PgServer::Shared();
+        if (!server.Unavailable().isEmpty())
+            GTEST_SKIP() << "no PostgreSQL server on this machine: "
+                         << server.Unavailable().toStdString();
+        ASSERT_TRUE(server.Problem().isEmpty()) << server.Problem().toStdString();
+        server.Connect(QStringLiteral("test"), server.NewDatabase());
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("test"));
+        ServerDatabase::Create(db);
+        DBMgr::Instance().SetConnection(QStringLiteral("test"));
+        // No file: a test that handles one by mistake touches only the test's home.
+        dbPath = AppPaths::DefaultDataPath() + QStringLiteral(".not-on-the-server");
+        return;
+    }
     dbPath = AppPaths::DefaultDataPath();
     DatabaseFile::Create(dbPath);
     DatabaseFile::Open(dbPath, QStringLiteral("test"));

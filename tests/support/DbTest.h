@@ -7,9 +7,16 @@
 
 #include <gtest/gtest.h>
 
-// A fresh database made from schema and fixed rows in a temporary
-// $VENDALO_HOME, registered as the program's connection.
+// A fresh database made from schema and fixed rows, registered as the
+// program's connection: a file in a temporary $VENDALO_HOME, or a new database
+// on the test PostgreSQL server when the run is on the server engine
+// (VENDALO_TEST_PG names the cluster ctest started, VENDALO_TEST_ENGINE=postgres
+// starts one of the program's own). A derived SetUp returns when IsSkipped().
 class DbTest : public ::testing::Test {
+public:
+    // Whether this run's tests use the server engine.
+    static bool OnServer();
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -19,5 +26,10 @@ protected:
     static int Count(const QString& table);
 
     TestHome home;
-    QString dbPath;
+    QString dbPath; // on the server a path of no file
 };
+
+// For a test about the database file itself, which a server has not.
+#define SKIP_ON_SERVER()                                                                           \
+    if (DbTest::OnServer())                                                                        \
+    GTEST_SKIP() << "about the database file, which the server engine has not"

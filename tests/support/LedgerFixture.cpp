@@ -10,6 +10,8 @@
 
 void LedgerFixture::SetUp() {
     DbTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     dao_ = std::make_unique<PdtStockDao>();
 }
 

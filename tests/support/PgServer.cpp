@@ -20,6 +20,15 @@ bool IsRoot() {
 } // namespace
 
 PgServer::PgServer() {
+    // Under ctest the cluster of the whole run (tests/support/pg-cluster),
+    // else one of this program's own.
+    QString shared = qEnvironmentVariable("VENDALO_TEST_PG");
+    if (shared.isEmpty())
+        shared = qEnvironmentVariable("VENDALO_PG_CLUSTER");
+    if (!shared.isEmpty()) {
+        UseCluster(shared);
+        return;
+    }
     // A port of its own per test program, so programs run side by side.
     port_ = 20000 + int(getpid() % 20000);
     data_ = dir_.filePath(QStringLiteral("data"));
@@ -51,8 +60,25 @@ PgServer::PgServer() {
          QStringLiteral("start")});
 }
 
+void PgServer::UseCluster(const QString& folder) {
+    owned_ = false;
+    socketFolder_ = folder;
+    QFile env(folder + QStringLiteral("/cluster.env"));
+    if (!env.open(QIODevice::ReadOnly)) {
+        problem_ = QStringLiteral("no test cluster in %1 (run: pg-cluster start %1)").arg(folder);
+        return;
+    }
+    const QString line = QString::fromUtf8(env.readAll()).trimmed();
+    if (line.startsWith(QStringLiteral("unavailable="))) {
+        unavailable_ = line.mid(12);
+        problem_ = unavailable_;
+    } else {
+        port_ = line.mid(5).toInt();
+    }
+}
+
 PgServer::~PgServer() {
-    if (problem_.isEmpty())
+    if (owned_ && problem_.isEmpty())
         Run(Bin + QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data_, QStringLiteral("-m"),
                                              QStringLiteral("immediate"), QStringLiteral("stop")});
 }
@@ -78,7 +104,8 @@ bool PgServer::Run(const QString& program, const QStringList& arguments) {
 }
 
 QString PgServer::NewDatabase() {
-    const QString name = QStringLiteral("shop%1").arg(++databases_);
+    // Programs of one run share the cluster: the process names its databases.
+    const QString name = QStringLiteral("shop_%1_%2").arg(getpid()).arg(++databases_);
     const QString admin = QStringLiteral("pg-admin-%1").arg(databases_);
     {
         Connect(admin, QStringLiteral("postgres"));
@@ -93,7 +120,7 @@ QString PgServer::NewDatabase() {
 
 void PgServer::Connect(const QString& connection, const QString& name) const {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-    db.setHostName(dir_.path());
+    db.setHostName(SocketFolder());
     db.setPort(port_);
     db.setUserName(User());
     db.setDatabaseName(name);

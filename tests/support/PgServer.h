@@ -3,7 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A throwaway PostgreSQL server for the tests of the server engine: a new
+// A throwaway PostgreSQL server for the tests of the server engine: the
+// cluster ctest started for the run (VENDALO_TEST_PG names its folder), or a new
 // cluster in a temporary folder, reached through a Unix socket in that
 // folder and a port on 127.0.0.1 only, stopped and deleted with the object.
 // Run as root, the server runs as the system's "postgres" user, which
@@ -21,7 +22,7 @@ public:
     // root, the "postgres" user must reach the server's programs; a chroot
     // whose root folder only root may enter does not let it); empty when it can.
     const QString& Unavailable() const { return unavailable_; }
-    QString SocketFolder() const { return dir_.path(); }
+    QString SocketFolder() const { return owned_ ? dir_.path() : socketFolder_; }
     int Port() const { return port_; }
     QString User() const { return QStringLiteral("vendalo"); }
 
@@ -35,7 +36,11 @@ public:
 
 private:
     bool Run(const QString& program, const QStringList& arguments);
+    // Takes the running cluster that tests/support/pg-cluster started in `folder`.
+    void UseCluster(const QString& folder);
 
+    bool owned_ = true;
+    QString socketFolder_;
     QTemporaryDir dir_;
     QString data_;
     int port_ = 0;

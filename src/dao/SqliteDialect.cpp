@@ -1,0 +1,44 @@
+#include "dao/SqliteDialect.h"
+
+QStringList SqliteDialect::BeginWrite() const {
+    // Takes the file's write lock at once: a transaction that read first and
+    // then wanted to write could find another writer in between.
+    return {QStringLiteral("BEGIN IMMEDIATE")};
+}
+
+QString SqliteDialect::WithoutIndex(const QString& column) const {
+    // A unary plus keeps SQLite's planner off the column's index.
+    return u'+' + column;
+}
+
+QString SqliteDialect::SchemaVersionQuery() const {
+    return QStringLiteral("PRAGMA user_version");
+}
+
+QString SqliteDialect::SetSchemaVersion(int version) const {
+    // A pragma takes no bound values; the number comes from code.
+    return QStringLiteral("PRAGMA user_version = %1").arg(version);
+}
+
+QString SqliteDialect::AutoIdColumn() const {
+    return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+}
+
+QStringList SqliteDialect::AppendOnlyTriggers(const QString& table, const QString& message) const {
+    // The message is text from code, written into the trigger as a literal.
+    QString literal = message;
+    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+    const QString trigger = QStringLiteral("CREATE TRIGGER %1_No%2 BEFORE %3 ON %1 "
+                                           "BEGIN SELECT RAISE(ABORT, '%4'); END");
+    return {trigger.arg(table, QStringLiteral("Update"), QStringLiteral("UPDATE"), literal),
+            trigger.arg(table, QStringLiteral("Delete"), QStringLiteral("DELETE"), literal)};
+}
+
+QString SqliteDialect::CopyInto() const {
+    return QStringLiteral("VACUUM INTO ?");
+}
+
+QString SqliteDialect::CheckpointLog() const {
+    // Only the main file: the temp schema answers "locked" right after an open.
+    return QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)");
+}
