@@ -2,7 +2,7 @@
 -- Amounts are REAL; yes/no columns are 0/1 integers.
 
 -- The schema version; src/dao/UpgradeSteps.cpp takes older files here step by step.
-PRAGMA user_version = 4;
+PRAGMA user_version = 5;
 
 -- Catalogue
 CREATE TABLE ProductDefine (
@@ -268,7 +268,8 @@ CREATE TABLE ClientInfo (
     WangWang    TEXT NOT NULL DEFAULT '',
     ClientLevel INTEGER NOT NULL DEFAULT -1,
     Addr        TEXT NOT NULL DEFAULT '',
-    Rem         TEXT NOT NULL DEFAULT ''
+    Rem         TEXT NOT NULL DEFAULT '',
+    RowVersion  INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ClientInfo_Name ON ClientInfo (ClientName);
 
@@ -283,7 +284,8 @@ CREATE TABLE SupplierInfo (
     EMail         TEXT NOT NULL DEFAULT '',
     QQ            TEXT NOT NULL DEFAULT '',
     WangWang      TEXT NOT NULL DEFAULT '',
-    Rem           TEXT NOT NULL DEFAULT ''
+    Rem           TEXT NOT NULL DEFAULT '',
+    RowVersion    INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX SupplierInfo_Name ON SupplierInfo (SupplierName);
 
@@ -299,7 +301,8 @@ CREATE TABLE EmployeeInfo (
     Phone        TEXT NOT NULL DEFAULT '',
     Salary       REAL NOT NULL DEFAULT 0,
     Rem          TEXT NOT NULL DEFAULT '',
-    DeleteFlg    INTEGER NOT NULL DEFAULT 0
+    DeleteFlg    INTEGER NOT NULL DEFAULT 0,
+    RowVersion   INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE EmployeeWork (

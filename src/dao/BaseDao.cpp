@@ -3,6 +3,8 @@
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
 
+#include <QCoreApplication>
+
 #include <QSqlError>
 #include <QSqlResult>
 
@@ -175,6 +177,25 @@ void BaseDao::UpdateRecordById(const QString& table, const ColumnValues& row,
     QVariantList values;
     Split(row, fieldNames, values);
     UpdateRecordById(table, fieldNames, values, keyField, keyValue);
+}
+
+void BaseDao::UpdateUnchangedRow(const QString& table, const ColumnValues& row, qint64 id,
+                                 qint64 version) {
+    QStringList fieldNames;
+    QVariantList values;
+    Split(row, fieldNames, values);
+    CheckSameCount(fieldNames, values);
+    QStringList sets;
+    for (const QString& field : fieldNames)
+        sets << field + QStringLiteral(" = ?");
+    // Compare and set in one statement: of two saves of the same version
+    // only the first finds it.
+    const QString sql = QStringLiteral("update %1 set %2, RowVersion = RowVersion + 1 "
+                                       "where Id = ? and RowVersion = ? returning Id")
+                            .arg(table, sets.join(QStringLiteral(", ")));
+    if (!Scalar(SqlStatement(sql, values << id << version)).isValid())
+        throw DbError(QCoreApplication::translate("DbError", "该信息已被其他用户修改,请刷新后重试"),
+                      sql, DbError::Stale);
 }
 
 QString BaseDao::SumOrZero(const QString& expression) {

@@ -44,6 +44,11 @@ public:
     // The same writes with each value beside its column, so no two columns of
     // one type can change places unnoticed.
     void InsertRecord(const QString& table, const ColumnValues& row);
+    // Writes `row` over row `id` of `table` when its RowVersion is still
+    // `version`, and moves the version on; throws DbError (Stale) when another
+    // workstation saved or removed the row since it was read.
+    void UpdateUnchangedRow(const QString& table, const ColumnValues& row, qint64 id,
+                            qint64 version);
     void UpdateRecordById(const QString& table, const ColumnValues& row, const QString& keyField,
                           qint64 keyValue);
 

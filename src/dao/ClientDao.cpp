@@ -2,15 +2,16 @@
 
 namespace {
 
-const PartyTable Table{QStringLiteral("ClientInfo"),
-                       QStringLiteral("ClientName"),
-                       QStringLiteral("ClientType"),
-                       QStringLiteral("ClientLevel"),
-                       QStringLiteral("a.ClientName as ClientName, b.FullName as Source, "
-                                      "a.Phone as Phone, a.EMail as EMail, a.QQ as QQ, "
-                                      "a.MSN as MSN, a.WangWang as WangWang, c.FullName as Level, "
-                                      "a.Addr as Addr, a.Rem as Rem, a.Id as Id"),
-                       true};
+const PartyTable Table{
+    QStringLiteral("ClientInfo"),
+    QStringLiteral("ClientName"),
+    QStringLiteral("ClientType"),
+    QStringLiteral("ClientLevel"),
+    QStringLiteral("a.ClientName as ClientName, b.FullName as Source, "
+                   "a.Phone as Phone, a.EMail as EMail, a.QQ as QQ, "
+                   "a.MSN as MSN, a.WangWang as WangWang, c.FullName as Level, "
+                   "a.Addr as Addr, a.Rem as Rem, a.Id as Id, a.RowVersion as RowVersion"),
+    true};
 
 ColumnValues Row(const ClientInfo& info) {
     return {{QStringLiteral("ClientName"), info.ClientName},
@@ -62,10 +63,11 @@ void ClientDao::AddClient(const ClientInfo& info) {
 }
 
 ClientInfo ClientDao::GetClient(qint64 id) {
-    QSqlQuery& query = OpenSql({QStringLiteral("select Id, ClientName, ClientType, Phone, EMail, "
-                                               "QQ, MSN, WangWang, ClientLevel, Addr, Rem "
-                                               "from ClientInfo where Id = ?;"),
-                                {id}});
+    QSqlQuery& query =
+        OpenSql({QStringLiteral("select Id, ClientName, ClientType, Phone, EMail, "
+                                "QQ, MSN, WangWang, ClientLevel, Addr, Rem, RowVersion "
+                                "from ClientInfo where Id = ?;"),
+                 {id}});
     ClientInfo info;
     if (query.next()) {
         info.Id = query.value(0).toLongLong();
@@ -79,13 +81,14 @@ ClientInfo ClientDao::GetClient(qint64 id) {
         info.ClientLevel = query.value(8).toLongLong();
         info.Addr = query.value(9).toString();
         info.Rem = query.value(10).toString();
+        info.RowVersion = query.value(11).toLongLong();
     }
     query.finish();
     return info;
 }
 
 void ClientDao::UpdateClient(const ClientInfo& info) {
-    Update(info.Id, Row(info));
+    Update(info.Id, Row(info), info.RowVersion);
 }
 
 void ClientDao::DeleteClient(qint64 id) {

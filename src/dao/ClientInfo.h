@@ -16,4 +16,5 @@ struct ClientInfo {
     qint64 ClientLevel = -1;
     QString Addr;
     QString Rem;
+    qint64 RowVersion = 0; // moved on by every save; a save of an older one is refused
 };

@@ -16,6 +16,8 @@ QString DbError::Reason() const {
     switch (code_) {
     case 0:
         return text_;
+    case Stale:
+        return QCoreApplication::translate("DbError", "该信息已被其他用户修改,请刷新后重试");
     case FileMoved:
         return QCoreApplication::translate(
             "DbError", "数据库文件已被移动或删除，信息未能保存！请关闭程序后重新打开数据库。");

@@ -15,6 +15,8 @@ public:
     static constexpr int FileMoved = -1;
     // Another program holds the database file's lock.
     static constexpr int InUse = -2;
+    // Another workstation saved the row since it was read.
+    static constexpr int Stale = -3;
 
     explicit DbError(const QString& text, const QString& sql = {}, int code = 0);
 

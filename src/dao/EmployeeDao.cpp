@@ -69,7 +69,7 @@ QList<EmployeeInfo> EmployeeDao::GetEmployeeList() {
 SqlStatement EmployeeDao::GetEmployeeQrySql() {
     return "select a.EmployeeName as EmployeeName, coalesce(b.FullName, '') as EmployeeType, "
            "a.EMail as EMail, a.MSN as MSN, a.QQ as QQ, a.WangWang as WangWang, a.Phone as Phone, "
-           "a.Salary as Salary, a.Rem as Rem, a.Id as Id "
+           "a.Salary as Salary, a.Rem as Rem, a.Id as Id, a.RowVersion as RowVersion "
            "from EmployeeInfo a left join Codes b on a.EmployeeType = b.Id "
            "where a.DeleteFlg = 0 order by a.Id";
 }
@@ -79,10 +79,11 @@ void EmployeeDao::InsertEmployee(const EmployeeInfo& info) {
 }
 
 EmployeeInfo EmployeeDao::GetEmployee(qint64 id) {
-    QSqlQuery& query = OpenSql(
-        {QStringLiteral("select Id, EmployeeName, EmployeeType, EMail, MSN, QQ, WangWang, Phone, "
-                        "Salary, Rem from EmployeeInfo where Id = ? and DeleteFlg = 0;"),
-         {id}});
+    QSqlQuery& query =
+        OpenSql({QStringLiteral(
+                     "select Id, EmployeeName, EmployeeType, EMail, MSN, QQ, WangWang, Phone, "
+                     "Salary, Rem, RowVersion from EmployeeInfo where Id = ? and DeleteFlg = 0;"),
+                 {id}});
     EmployeeInfo info;
     if (query.next()) {
         info.Id = query.value(0).toLongLong();
@@ -95,13 +96,18 @@ EmployeeInfo EmployeeDao::GetEmployee(qint64 id) {
         info.Phone = query.value(7).toString();
         info.Salary = query.value(8).toDouble();
         info.Rem = query.value(9).toString();
+        info.RowVersion = query.value(10).toLongLong();
     }
     query.finish();
     return info;
 }
 
 void EmployeeDao::UpdateEmployee(const EmployeeInfo& info) {
-    UpdateRecordById(Table, Fields, Values(info), QStringLiteral("Id"), info.Id);
+    ColumnValues row;
+    const QVariantList values = Values(info);
+    for (int i = 0; i < Fields.size(); ++i)
+        row.append({Fields.at(i), values.at(i)});
+    UpdateUnchangedRow(Table, row, info.Id, info.RowVersion);
 }
 
 void EmployeeDao::DeleteEmployee(qint64 id) {

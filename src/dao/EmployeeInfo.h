@@ -15,4 +15,5 @@ struct EmployeeInfo {
     QString Phone;
     double Salary = 0;
     QString Rem;
+    qint64 RowVersion = 0; // moved on by every save; a save of an older one is refused
 };

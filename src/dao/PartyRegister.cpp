@@ -31,8 +31,8 @@ SqlStatement PartyRegister::GridSql(const PartyTable& table, const QString& name
     return sql;
 }
 
-void PartyRegister::Update(qint64 id, const ColumnValues& row) {
-    UpdateRecordById(table_.Table, row, QStringLiteral("Id"), id);
+void PartyRegister::Update(qint64 id, const ColumnValues& row, qint64 version) {
+    UpdateUnchangedRow(table_.Table, row, id, version);
 }
 
 void PartyRegister::Delete(qint64 id) {

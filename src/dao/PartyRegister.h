@@ -33,7 +33,8 @@ public:
     static SqlStatement GridSql(const PartyTable& table, const QString& nameText, qint64 type,
                                 qint64 level);
     void Add(const ColumnValues& row) { InsertRecord(table_.Table, row); }
-    void Update(qint64 id, const ColumnValues& row);
+    // Throws DbError (Stale) when the row is no longer at `version`.
+    void Update(qint64 id, const ColumnValues& row, qint64 version);
     void Delete(qint64 id);
     // Every row's e-mail text (empty ones included), in Id order.
     QStringList EMails();

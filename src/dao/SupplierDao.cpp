@@ -10,7 +10,7 @@ const PartyTable Table{QStringLiteral("SupplierInfo"),
                                       "b.FullName as Source, c.FullName as Level, "
                                       "a.Phone as Phone, a.MobilePhone as MobilePhone, "
                                       "a.EMail as EMail, a.QQ as QQ, a.WangWang as WangWang, "
-                                      "a.Rem as Rem, a.Id as Id"),
+                                      "a.Rem as Rem, a.Id as Id, a.RowVersion as RowVersion"),
                        false};
 
 ColumnValues Row(const SupplierInfo& info) {
@@ -52,8 +52,9 @@ void SupplierDao::AddSupplier(const SupplierInfo& info) {
 
 SupplierInfo SupplierDao::GetSupplier(qint64 id) {
     QSqlQuery& query = OpenSql(
-        {QStringLiteral("select Id, SupplierName, Addr, SupplierType, SupplierLevel, Phone, "
-                        "MobilePhone, EMail, QQ, WangWang, Rem from SupplierInfo where Id = ?;"),
+        {QStringLiteral(
+             "select Id, SupplierName, Addr, SupplierType, SupplierLevel, Phone, "
+             "MobilePhone, EMail, QQ, WangWang, Rem, RowVersion from SupplierInfo where Id = ?;"),
          {id}});
     SupplierInfo info;
     if (query.next()) {
@@ -68,13 +69,14 @@ SupplierInfo SupplierDao::GetSupplier(qint64 id) {
         info.QQ = query.value(8).toString();
         info.WangWang = query.value(9).toString();
         info.Rem = query.value(10).toString();
+        info.RowVersion = query.value(11).toLongLong();
     }
     query.finish();
     return info;
 }
 
 void SupplierDao::UpdateSupplier(const SupplierInfo& info) {
-    Update(info.Id, Row(info));
+    Update(info.Id, Row(info), info.RowVersion);
 }
 
 void SupplierDao::DeleteSupplier(qint64 id) {

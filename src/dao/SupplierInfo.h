@@ -16,4 +16,5 @@ struct SupplierInfo {
     QString QQ;
     QString WangWang;
     QString Rem;
+    qint64 RowVersion = 0; // moved on by every save; a save of an older one is refused
 };

@@ -178,6 +178,15 @@ void VariantSettings(QSqlDatabase& db) {
                                "(PdtCode, PdtStyleString)")});
 }
 
+// Version 4 to 5: a version per client, supplier and employee row, moved on
+// by every save, so a workstation's save never silently overwrites a newer
+// one of another.
+void RowVersions(QSqlDatabase& db) {
+    for (const char* table : {"ClientInfo", "SupplierInfo", "EmployeeInfo"})
+        Exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN RowVersion INTEGER NOT NULL DEFAULT 0")
+                     .arg(QLatin1String(table)));
+}
+
 } // namespace
 
 const QList<Step>& Steps() {
@@ -199,6 +208,12 @@ const QList<Step>& Steps() {
          {QStringLiteral("PdtVariantSetting")},
          {},
          VariantSettings},
+        {4,
+         QString::fromUtf8(QT_TRANSLATE_NOOP("UpgradeSteps", "客户、供应商与员工信息的修改版本")),
+         {},
+         {QStringLiteral("ClientInfo.RowVersion"), QStringLiteral("SupplierInfo.RowVersion"),
+          QStringLiteral("EmployeeInfo.RowVersion")},
+         RowVersions},
     };
     return steps;
 }

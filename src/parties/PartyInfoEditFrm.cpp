@@ -1,5 +1,6 @@
 #include "parties/PartyInfoEditFrm.h"
 
+#include "dao/DbError.h"
 #include "shell/ComboFill.h"
 #include "shell/Dialogs.h"
 #include "shell/KeyFilterValidator.h"
@@ -109,6 +110,10 @@ qint64 PartyInfoEditFrm::CodeId(int line) const {
     return combo ? ComboId(combo) : -1;
 }
 
+qint64 PartyInfoEditFrm::RowVersion() const {
+    return IsChangeMode() ? row_.value(QStringLiteral("RowVersion")).toLongLong() : 0;
+}
+
 qint64 PartyInfoEditFrm::RowId() const {
     return IsChangeMode() ? row_.value(lines_.size()).toLongLong() : -1;
 }
@@ -146,7 +151,14 @@ void PartyInfoEditFrm::Reset() {
 
 void PartyInfoEditFrm::Confirm() {
     QString error;
-    const qint64 id = Store(error);
+    qint64 id = -1;
+    try {
+        id = Store(error);
+    } catch (const DbError& e) {
+        // Saved meanwhile by another workstation, or the database refused:
+        // nothing was written, and what was typed stays for another try.
+        error = e.Reason();
+    }
     if (!error.isEmpty()) {
         Dialogs::Warn(error);
         return;

@@ -56,6 +56,9 @@ protected:
     qint64 CodeId(int line) const;
     // The Id of the row being changed; -1 in add mode.
     qint64 RowId() const;
+    // The version of the row being changed as the grid read it (its
+    // "RowVersion" column): the save is refused when it has moved on since.
+    qint64 RowVersion() const;
 
     // Checks the inputs and, when they pass, stores the row and returns its
     // Id. Returns the message of the failing check (nothing stored) in `error`;

@@ -32,6 +32,7 @@ TClientInfoEditFrm::TClientInfoEditFrm(QWidget* parent)
 qint64 TClientInfoEditFrm::Store(QString& error) {
     ClientInfo info;
     info.Id = RowId();
+    info.RowVersion = RowVersion();
     info.ClientName = Text(Name);
     info.ClientType = CodeId(Source);
     info.Phone = Text(Phone);

@@ -31,6 +31,7 @@ TSupplierInfoEditFrm::TSupplierInfoEditFrm(QWidget* parent)
 qint64 TSupplierInfoEditFrm::Store(QString& error) {
     SupplierInfo info;
     info.Id = RowId();
+    info.RowVersion = RowVersion();
     info.SupplierName = Text(Name);
     info.Addr = Text(Addr);
     info.SupplierType = CodeId(Source);

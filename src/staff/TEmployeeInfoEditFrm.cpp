@@ -36,6 +36,7 @@ int TEmployeeInfoEditFrm::ShowEmployeeEdit(const QSqlRecord& gridRow) {
 qint64 TEmployeeInfoEditFrm::Store(QString& error) {
     EmployeeInfo info;
     info.Id = RowId();
+    info.RowVersion = RowVersion();
     info.EmployeeName = Text(Name);
     info.EmployeeType = CodeId(Type);
     info.EMail = Text(EMail);

@@ -2,6 +2,7 @@
 
 #include "core/navigation/Navigation.h"
 #include "dao/BaseDao.h"
+#include "dao/ClientDao.h"
 #include "parties/PartyEditFrm.h"
 #include "parties/PartyInfoEditFrm.h"
 #include "parties/TClientMailFrm.h"
@@ -176,6 +177,43 @@ TEST_F(ClientFormsTest, AGradeNameNotInTheListLeavesTheFirstGradeSelected) {
     ClientDialog().Confirm();
     EXPECT_EQ(Value("select ClientLevel from ClientInfo where ClientName = '赵六'").toInt(),
               GradeA);
+}
+
+// The counter opens a client's card; meanwhile the office saves a change of
+// it. The counter's save is refused with the reason and overwrites nothing.
+TEST_F(ClientFormsTest, ASaveOverAnotherWorkstationsNewerSaveIsRefused) {
+    NewClient(QStringLiteral("赵六"), Offline, GradeB);
+    ClientList().show();
+    ClientDialog().SetGridRow(ClientList().Grid()->CurrentRecord());
+    ClientDialog().show();
+    const qint64 id = Value("select Id from ClientInfo where ClientName = '赵六'").toLongLong();
+    ClientInfo office = ClientDao().GetClient(id);
+    office.Phone = QStringLiteral("13800000000");
+    ClientDao().UpdateClient(office);
+
+    ClientDialog()
+        .findChild<QLineEdit*>(QStringLiteral("Phone"))
+        ->setText(QStringLiteral("13900000000"));
+    ClientDialog().Confirm();
+    EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Warning),
+              QStringList{QStringLiteral("该信息已被其他用户修改,请刷新后重试")});
+    EXPECT_TRUE(ClientDialog().isVisible());
+    EXPECT_EQ(
+        Value(QStringLiteral("select Phone from ClientInfo where Id = %1").arg(id)).toString(),
+        QStringLiteral("13800000000"));
+
+    // Read again, the same change is saved.
+    ClientDialog().close();
+    ClientList().Refresh();
+    ClientDialog().SetGridRow(ClientList().Grid()->CurrentRecord());
+    ClientDialog().show();
+    ClientDialog()
+        .findChild<QLineEdit*>(QStringLiteral("Phone"))
+        ->setText(QStringLiteral("13900000000"));
+    ClientDialog().Confirm();
+    EXPECT_EQ(
+        Value(QStringLiteral("select Phone from ClientInfo where Id = %1").arg(id)).toString(),
+        QStringLiteral("13900000000"));
 }
 
 TEST_F(ClientFormsTest, FiltersBySourceGradeAndName) {

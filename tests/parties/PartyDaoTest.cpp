@@ -1,9 +1,14 @@
 #include "dao/ClientDao.h"
 #include "dao/DBMgr.h"
+#include "dao/DbError.h"
+#include "dao/EmployeeDao.h"
 #include "dao/SupplierDao.h"
 #include "support/DbTest.h"
 
 #include <QSqlQuery>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -159,6 +164,67 @@ TEST_F(PartyDaoTest, RecordsAreStoredChangedAndDeletedAsGiven) {
     EXPECT_EQ(SupplierDao().GetSupplierList().value(0).SupplierName, supplier.SupplierName);
     suppliers.DeleteSupplier(supplier.Id);
     EXPECT_EQ(Count(QStringLiteral("SupplierInfo")), 0);
+}
+
+// Two workstations open the same row; the one that saves second is told and
+// overwrites nothing, and saves once it has read the row again.
+TEST_F(PartyDaoTest, ASaveOverAnotherWorkstationsNewerSaveIsRefused) {
+    struct Register {
+        const char* table;
+        std::function<qint64()> add;
+        // Reads row `id`, sets its remark to `rem` and saves it.
+        std::function<std::function<void()>(qint64 id, const QString& rem)> editor;
+    };
+    const std::vector<Register> registers = {
+        {"ClientInfo", [] { return Client(QStringLiteral("张三")); },
+         [](qint64 id, const QString& rem) {
+             ClientInfo info = ClientDao().GetClient(id);
+             info.Rem = rem;
+             return std::function<void()>([info] { ClientDao().UpdateClient(info); });
+         }},
+        {"SupplierInfo", [] { return Supplier(QStringLiteral("华联")); },
+         [](qint64 id, const QString& rem) {
+             SupplierInfo info = SupplierDao().GetSupplier(id);
+             info.Rem = rem;
+             return std::function<void()>([info] { SupplierDao().UpdateSupplier(info); });
+         }},
+        {"EmployeeInfo",
+         [] {
+             EmployeeInfo info;
+             info.EmployeeName = QStringLiteral("小王");
+             EmployeeDao dao;
+             dao.InsertEmployee(info);
+             return qint64(Value("select max(Id) from EmployeeInfo").toLongLong());
+         },
+         [](qint64 id, const QString& rem) {
+             EmployeeInfo info = EmployeeDao().GetEmployee(id);
+             info.Rem = rem;
+             return std::function<void()>([info] { EmployeeDao().UpdateEmployee(info); });
+         }},
+    };
+    for (const Register& r : registers) {
+        SCOPED_TRACE(r.table);
+        const qint64 id = r.add();
+        const auto remark = [&] {
+            return Value(QStringLiteral("select Rem from %1 where Id = %2")
+                             .arg(QLatin1String(r.table))
+                             .arg(id))
+                .toString();
+        };
+        const auto counter = r.editor(id, QStringLiteral("柜台"));
+        const auto office = r.editor(id, QStringLiteral("办公室"));
+        counter();
+        try {
+            office();
+            ADD_FAILURE() << "the older save was stored";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Code(), DbError::Stale);
+            EXPECT_EQ(e.Reason(), QStringLiteral("该信息已被其他用户修改,请刷新后重试"));
+        }
+        EXPECT_EQ(remark(), QStringLiteral("柜台"));
+        r.editor(id, QStringLiteral("办公室"))();
+        EXPECT_EQ(remark(), QStringLiteral("办公室"));
+    }
 }
 
 } // namespace

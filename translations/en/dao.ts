@@ -250,6 +250,10 @@
         <source>数据库操作失败，信息未能保存！</source>
         <translation>The database operation failed; nothing was saved.</translation>
     </message>
+    <message>
+        <source>该信息已被其他用户修改,请刷新后重试</source>
+        <translation>This information was changed by another user. Please refresh and try again.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentDao</name>
@@ -768,6 +772,10 @@
     <message>
         <source>零售价、最低库存与补货数量</source>
         <translation>retail price, minimum stock and reorder quantity</translation>
+    </message>
+    <message>
+        <source>客户、供应商与员工信息的修改版本</source>
+        <translation>Change versions of client, supplier and employee records</translation>
     </message>
 </context>
 <context>
