@@ -222,6 +222,13 @@ ShopCopy::Result ShopCopy::ToFile(const QString& serverConnection, const QString
     return result;
 }
 
+QString ShopCopy::UncheckedNote(const Result& result) {
+    if (result.LedgerUnchecked.isEmpty())
+        return {};
+    return tr("注意：帐目核对无法进行，只比较了每个数据表的行数：%1")
+        .arg(result.LedgerUnchecked.section(u'\n', 0, 0));
+}
+
 void ShopCopy::UseServer(const ServerParams& server) {
     ServerSettings::Write(ServerSettings::Engine::Server, server);
 }

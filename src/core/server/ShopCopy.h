@@ -51,6 +51,10 @@ public:
     static Result ToFile(const QString& serverConnection, const QString& path,
                          const Progress& progress = {});
 
+    // What to tell the user when LedgerCheck could not compare the two
+    // sides; empty when it did.
+    static QString UncheckedNote(const Result& result);
+
     // Makes this workstation keep its books on `server` from its next start.
     static void UseServer(const ServerParams& server);
 };
