@@ -55,7 +55,12 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(restoreButton_);
     moveButton_ = new TMyButton1(0, this, tr("迁移到数据库服务器…"), [this] {
         TServerMoveFrm move(this);
-        Dialogs::Current().ShowModal(&move);
+        if (Dialogs::Current().ShowModal(&move) != QDialog::Accepted)
+            return;
+        // The books live on the server now: the run ends, so that nothing
+        // more is written into the file the shop has left.
+        accept();
+        emit databaseRestored();
     });
     exportButton_ = new TMyButton1(0, this, tr("导出为本机数据文件…"),
                                    [this] { TServerMoveFrm::ExportToFile(this); });

@@ -37,8 +37,8 @@ public:
     static QString InBackupFolderText();
 
 signals:
-    // A backup replaced the database: the run should end, since every form
-    // still shows the data as it stood.
+    // A backup replaced the database, or the shop moved to a server: the run
+    // should end, since every form still shows the data as it stood.
     void databaseRestored();
 
 protected:

@@ -166,7 +166,7 @@ void TServerMoveFrm::Move() {
         return;
     }
     Dialogs::Info(Done(tr("迁移完成：%1 个数据表，%2 行，每个数据表的行数一致。"
-                          "程序下次启动时使用数据库服务器 %3。")
+                          "程序现在结束，下次启动时使用数据库服务器 %3。")
                            .arg(result->Tables)
                            .arg(result->Rows)
                            .arg(params.Where()),

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlQuery>
 
@@ -86,12 +87,15 @@ TEST_F(ServerMoveFrmTest, TheSettingsOfferTheMoveOnAFileAndItMovesTheShop) {
     EXPECT_TRUE(settings.MoveButton()->isVisible());
     EXPECT_FALSE(settings.ExportButton()->isVisible());
 
+    QSignalSpy ended(&settings, &TDatabaseSettingFrm::databaseRestored);
     dialogs.QueueModal([this](QDialog& d) {
         auto& form = static_cast<TServerMoveFrm&>(d);
         Fill(form);
         form.Move();
     });
     settings.MoveButton()->Click();
+    // Nothing more may be written into the file the shop has left.
+    EXPECT_EQ(ended.count(), 1);
     ASSERT_EQ(dialogs.ModalForms(), QStringList{QStringLiteral("TServerMoveFrm")});
     const QStringList texts = dialogs.Texts();
     ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
@@ -138,6 +142,7 @@ TEST_F(ServerMoveFrmTest, AMoveThatCannotStartChangesNothing) {
         c.change(form);
         const int tables = ServerTableCount();
         form.Move();
+        EXPECT_NE(form.result(), QDialog::Accepted);
         const QStringList texts = dialogs.Texts();
         ASSERT_EQ(texts.size(), 1);
         EXPECT_TRUE(texts.first().contains(c.said)) << texts.first().toStdString();

@@ -977,12 +977,12 @@ The program will close now; please start it again and log in.</translation>
         <translation>The ledger check agrees on both sides.</translation>
     </message>
     <message>
-        <source>迁移完成：%1 个数据表，%2 行，每个数据表的行数一致。程序下次启动时使用数据库服务器 %3。</source>
-        <translation>Move done: %1 tables, %2 rows, every table&apos;s row count agrees. From the next start the program uses the database server %3.</translation>
-    </message>
-    <message>
         <source>已导出为本机数据文件 %1：%2 个数据表，%3 行，每个数据表的行数一致。</source>
         <translation>Exported to the local file %1: %2 tables, %3 rows, every table&apos;s row count agrees.</translation>
+    </message>
+    <message>
+        <source>迁移完成：%1 个数据表，%2 行，每个数据表的行数一致。程序现在结束，下次启动时使用数据库服务器 %3。</source>
+        <translation>Move done: %1 tables, %2 rows, every table&apos;s row count agrees. The program ends now and uses the database server %3 from its next start.</translation>
     </message>
 </context>
 <context>
