@@ -1,6 +1,7 @@
 #include "dao/TableCopy.h"
 
 #include "dao/DbError.h"
+#include "dao/SqlDialect.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -66,6 +67,39 @@ void TableCopy::Exec(QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
     if (!query.exec(sql))
         throw Failed(query, sql);
+}
+
+void TableCopy::BeginRead(QSqlDatabase& db) {
+    Exec(db, QStringLiteral("BEGIN"));
+}
+
+void TableCopy::BeginWrite(QSqlDatabase& db) {
+    for (const QString& statement : SqlDialect::Of(db).BeginWrite())
+        Exec(db, statement);
+}
+
+void TableCopy::Commit(QSqlDatabase& db) {
+    Exec(db, QStringLiteral("COMMIT"));
+}
+
+void TableCopy::Rollback(QSqlDatabase& db) noexcept {
+    try {
+        Exec(db, QStringLiteral("ROLLBACK"));
+    } catch (...) {
+        // Nothing of the transaction is kept either way.
+    }
+}
+
+QString TableCopy::InSavepoint(QSqlDatabase& db, const std::function<void()>& work) {
+    Exec(db, QStringLiteral("SAVEPOINT table_copy"));
+    try {
+        work();
+    } catch (const DbError& e) {
+        Exec(db, QStringLiteral("ROLLBACK TO SAVEPOINT table_copy"));
+        return e.Text().isEmpty() ? QStringLiteral("?") : e.Text();
+    }
+    Exec(db, QStringLiteral("RELEASE SAVEPOINT table_copy"));
+    return {};
 }
 
 qint64 TableCopy::Copy(QSqlDatabase& from, QSqlDatabase& to, const QString& table,

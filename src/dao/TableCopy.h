@@ -25,6 +25,20 @@ public:
     // tables' columns differ or the target refuses a row.
     static qint64 Copy(QSqlDatabase& from, QSqlDatabase& to, const QString& table,
                        const std::function<void(qint64)>& copied = {});
-    // Runs a statement that takes no values (BEGIN, COMMIT, ROLLBACK).
+
+    // The transactions around a copy, on a connection of its own (not the
+    // program's Transaction scopes). BeginRead: reads that see one moment;
+    // BeginWrite: the engine's writing transaction. Throw DbError.
+    static void BeginRead(QSqlDatabase& db);
+    static void BeginWrite(QSqlDatabase& db);
+    static void Commit(QSqlDatabase& db);
+    // Ends the open transaction, keeping nothing; never throws.
+    static void Rollback(QSqlDatabase& db) noexcept;
+    // Runs `work` inside a savepoint of the open transaction. When it throws
+    // DbError, the transaction goes back to the savepoint and stays usable;
+    // the error's text is returned. Empty when `work` succeeded.
+    static QString InSavepoint(QSqlDatabase& db, const std::function<void()>& work);
+
+private:
     static void Exec(QSqlDatabase& db, const QString& sql);
 };

@@ -40,7 +40,8 @@ protected:
     void SetUp() override {
         if (!PgServer::Shared().Unavailable().isEmpty())
             GTEST_SKIP() << PgServer::Shared().Unavailable().toStdString();
-        ASSERT_TRUE(PgServer::Shared().Problem().isEmpty());
+        ASSERT_TRUE(PgServer::Shared().Problem().isEmpty())
+            << PgServer::Shared().Problem().toStdString();
         LedgerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;

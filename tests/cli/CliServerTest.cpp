@@ -34,7 +34,8 @@ protected:
     void SetUp() override {
         if (!PgServer::Shared().Unavailable().isEmpty())
             GTEST_SKIP() << PgServer::Shared().Unavailable().toStdString();
-        ASSERT_TRUE(PgServer::Shared().Problem().isEmpty());
+        ASSERT_TRUE(PgServer::Shared().Problem().isEmpty())
+            << PgServer::Shared().Problem().toStdString();
         CliFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;

@@ -41,16 +41,14 @@ private:
 // savepoint keeps the transaction usable when the check cannot run there.
 std::optional<QStringList> LedgerTexts(QSqlDatabase& db, const QString& connection, QString& why) {
     QStringList texts;
-    TableCopy::Exec(db, QStringLiteral("SAVEPOINT ledger_check"));
-    try {
+    const QString failed = TableCopy::InSavepoint(db, [&] {
         DBMgr::Instance().RunOn(connection,
                                 [&] { texts = LedgerCheck::Texts(LedgerCheck().Run()); });
-    } catch (const DbError& e) {
-        TableCopy::Exec(db, QStringLiteral("ROLLBACK TO SAVEPOINT ledger_check"));
-        why = e.Text();
+    });
+    if (!failed.isEmpty()) {
+        why = failed;
         return std::nullopt;
     }
-    TableCopy::Exec(db, QStringLiteral("RELEASE SAVEPOINT ledger_check"));
     texts.sort();
     return texts;
 }
@@ -118,26 +116,12 @@ void RequireCurrentSchema(QSqlDatabase& db) {
                           .arg(DatabaseFile::SchemaVersion));
 }
 
-// Ends a transaction that must not stay open whatever happened.
-void RollBack(QSqlDatabase& db) {
-    try {
-        TableCopy::Exec(db, QStringLiteral("ROLLBACK"));
-    } catch (const DbError&) {
-        // Nothing of it is kept either way.
-    }
-}
-
 void CloseConnection(const QString& name) {
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-}
-
-void Begin(QSqlDatabase& db) {
-    for (const QString& statement : SqlDialect::Of(db).BeginWrite())
-        TableCopy::Exec(db, statement);
 }
 
 } // namespace
@@ -149,22 +133,22 @@ ShopCopy::Result ShopCopy::ToServer(const QString& fileConnection, const QString
     RequireCurrentSchema(file);
     Result result;
     // One read transaction: the file as it stood at the start.
-    TableCopy::Exec(file, QStringLiteral("BEGIN"));
+    TableCopy::BeginRead(file);
     try {
-        Begin(target);
+        TableCopy::BeginWrite(target);
         try {
             ServerDatabase::CreateInTransaction(target);
             result = CopyTables(file, fileConnection, target, serverConnection, progress);
-            TableCopy::Exec(target, QStringLiteral("COMMIT"));
+            TableCopy::Commit(target);
         } catch (...) {
-            RollBack(target);
+            TableCopy::Rollback(target);
             throw;
         }
     } catch (...) {
-        RollBack(file);
+        TableCopy::Rollback(file);
         throw;
     }
-    RollBack(file);
+    TableCopy::Rollback(file);
     return result;
 }
 
@@ -190,20 +174,20 @@ ShopCopy::Result ShopCopy::ToFile(const QString& serverConnection, const QString
         try {
             ServerDatabase::BeginSnapshot(server);
             try {
-                Begin(target);
+                TableCopy::BeginWrite(target);
                 try {
                     result =
                         CopyTables(server, serverConnection, target, TargetConnection, progress);
-                    TableCopy::Exec(target, QStringLiteral("COMMIT"));
+                    TableCopy::Commit(target);
                 } catch (...) {
-                    RollBack(target);
+                    TableCopy::Rollback(target);
                     throw;
                 }
             } catch (...) {
-                RollBack(server);
+                TableCopy::Rollback(server);
                 throw;
             }
-            RollBack(server);
+            TableCopy::Rollback(server);
         } catch (...) {
             target = QSqlDatabase();
             CloseConnection(TargetConnection);
