@@ -14,6 +14,7 @@
 #include "app/TLoginFrm.h"
 #include "app/TMainFrm.h"
 #include "app/TRestoreBackupFrm.h"
+#include "app/TServerMoveFrm.h"
 #include "app/TSetPasswordFrm.h"
 #include "catalogue/TPdtCtrlFrm.h"
 #include "catalogue/TPdtDirFrm.h"
@@ -310,6 +311,9 @@ void RegisterForms(FormRegistry& r) {
     r.Add<TSetPasswordFrm>().NotCreatedUpFront().Help(0);
     r.Add<TFindDatabaseFrm>().NotCreatedUpFront().Help(50);
     r.Add<TRestoreBackupFrm>(FormRights{P::Administration}.AdministratorsOnly())
+        .NotCreatedUpFront()
+        .Help(50);
+    r.Add<TServerMoveFrm>(FormRights{P::Administration}.AdministratorsOnly())
         .NotCreatedUpFront()
         .Help(50);
     r.Add<TVoidDocumentDlg>(FormRights{P::DocumentVoid}).NotCreatedUpFront().Help(11);

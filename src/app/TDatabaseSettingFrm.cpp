@@ -1,11 +1,13 @@
 #include "app/TDatabaseSettingFrm.h"
 
 #include "app/TRestoreBackupFrm.h"
+#include "app/TServerMoveFrm.h"
 #include "core/messages/Messages.h"
 #include "core/settings/SettingsFile.h"
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
+#include "dao/SqlDialect.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
@@ -51,6 +53,19 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     restoreButton_ = new TMyButton1(0, this, tr("从备份恢复…"), [this] { RestoreFromBackup(); });
     restoreButton_->setMinimumWidth(110);
     buttons->addWidget(restoreButton_);
+    moveButton_ = new TMyButton1(0, this, tr("迁移到数据库服务器…"), [this] {
+        TServerMoveFrm move(this);
+        if (Dialogs::Current().ShowModal(&move) != QDialog::Accepted)
+            return;
+        // The books live on the server now: the run ends, so that nothing
+        // more is written into the file the shop has left.
+        accept();
+        emit databaseRestored();
+    });
+    exportButton_ = new TMyButton1(0, this, tr("导出为本机数据文件…"),
+                                   [this] { TServerMoveFrm::ExportToFile(this); });
+    buttons->addWidget(moveButton_);
+    buttons->addWidget(exportButton_);
     buttons->addStretch(1);
     auto* ok = new TMyButton1(0, this, tr("确定"), [this] { Save(); });
     auto* cancel = new TMyButton1(0, this, tr("取消"), [this] { reject(); });
@@ -62,7 +77,9 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     setTabOrder(defaultDb, browseBak);
     setTabOrder(browseBak, defaultBak);
     setTabOrder(defaultBak, restoreButton_);
-    setTabOrder(restoreButton_, ok);
+    setTabOrder(restoreButton_, moveButton_);
+    setTabOrder(moveButton_, exportButton_);
+    setTabOrder(exportButton_, ok);
     setTabOrder(ok, cancel);
     restore_ = new TRestoreBackupFrm(this);
 
@@ -105,6 +122,11 @@ QString TDatabaseSettingFrm::InBackupFolderText() {
 
 void TDatabaseSettingFrm::showEvent(QShowEvent* event) {
     restoreButton_->setVisible(AppForms::Admit<TRestoreBackupFrm>(-1, FormRefusal::Quiet()));
+    const bool mover = AppForms::Admit<TServerMoveFrm>(-1, FormRefusal::Quiet());
+    const DBMgr& db = DBMgr::Instance();
+    const bool onServer = db.HasConnection() && SqlDialect::Of(db.GetConnection()).IsServer();
+    moveButton_->setVisible(mover && db.HasConnection() && !onServer);
+    exportButton_->setVisible(mover && onServer);
     QDialog::showEvent(event);
 }
 

@@ -26,6 +26,10 @@ public:
     // box, restored over the open database.
     void RestoreFromBackup();
     TMyButton1* RestoreButton() const { return restoreButton_; }
+    // "迁移到数据库服务器…" on a file, "导出为本机数据文件…" on a server
+    // (administrators only).
+    TMyButton1* MoveButton() const { return moveButton_; }
+    TMyButton1* ExportButton() const { return exportButton_; }
     TRestoreBackupFrm* RestoreForm() const { return restore_; }
 
     // A database file may not lie in the backup folder: pruning would take
@@ -33,8 +37,8 @@ public:
     static QString InBackupFolderText();
 
 signals:
-    // A backup replaced the database: the run should end, since every form
-    // still shows the data as it stood.
+    // A backup replaced the database, or the shop moved to a server: the run
+    // should end, since every form still shows the data as it stood.
     void databaseRestored();
 
 protected:
@@ -44,6 +48,8 @@ private:
     QLineEdit* path_;
     QLineEdit* folder_;
     TMyButton1* restoreButton_;
+    TMyButton1* moveButton_;
+    TMyButton1* exportButton_;
     TRestoreBackupFrm* restore_;
     bool browsed_ = false;
 };

@@ -13,4 +13,5 @@ vendalo_sources(vendalo_ui
     TLoginFrm.cpp
     TMainFrm.cpp
     TRestoreBackupFrm.cpp
+    TServerMoveFrm.cpp
     TSetPasswordFrm.cpp)

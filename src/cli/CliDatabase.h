@@ -21,6 +21,8 @@ public:
     // database is the settings file's own; empty for another database, whose
     // backups must not be pruned with the program's.
     QString SettingsBackupFolder() const;
+    // The database is the one the settings file names (or the default one).
+    bool IsSettingsDatabase() const { return own_; }
 
     // Opens the file with the checks the program runs (an older file is
     // upgraded as at the program's start). The reason, to be shown, when it is

@@ -3,8 +3,10 @@
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
 #include "cli/ExportCommand.h"
+#include "cli/ExportFileCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/InitCommand.h"
+#include "cli/MigrateCommand.h"
 #include "cli/RestoreCommand.h"
 #include "core/settings/UiLanguage.h"
 #include "dao/DBMgr.h"
@@ -38,6 +40,8 @@ const std::map<QString, Command>& Commands() {
         {QStringLiteral("import"), {&ImportCommand::Run, &ImportCommand::Help}},
         {QStringLiteral("export"), {&ExportCommand::Run, &ExportCommand::Help}},
         {QStringLiteral("init"), {&InitCommand::Run, &InitCommand::Help}},
+        {QStringLiteral("migrate"), {&MigrateCommand::Run, &MigrateCommand::Help}},
+        {QStringLiteral("export-file"), {&ExportFileCommand::Run, &ExportFileCommand::Help}},
     };
     return commands;
 }
@@ -59,6 +63,10 @@ QString Program::Help() {
               "                                  导入商品目录、客户、供应商、客服或期初库存\n"
               "  export 报表 [--from 日期] [--to 日期] [--format csv|xlsx] [-o 文件]\n"
               "                                  导出 sales、purchases、stock、profit、balance\n"
+              "  migrate --to-server --host 主机 --database 库 --user 用户 [...]\n"
+              "                                  把数据库文件迁移到数据库服务器上一个空的数据库\n"
+              "  export-file --from-server [--host 主机 ...] -o 文件\n"
+              "                                  把数据库服务器上的数据库导出为本机数据文件\n"
               "\n"
               "“vendalo-cli 命令 --help”显示该命令的用法。\n"
               "\n"
@@ -71,8 +79,9 @@ QString Program::Help() {
               "  0  成功\n"
               "  1  check 发现问题；import 有被拒绝的行\n"
               "  2  用法错误：未知的命令、选项、类型或报表，错误的日期或数值\n"
-              "  3  数据库被拒绝：文件不存在或无法使用，或桌面程序正在使用它（写入时）\n"
-              "  4  失败：备份、恢复、导入或导出没有完成（数据库保持原样）\n");
+              "  3  数据库被拒绝：文件不存在或无法使用，或桌面程序正在使用它（写入时），\n"
+              "     或无法连接数据库服务器\n"
+              "  4  失败：备份、恢复、导入、导出或迁移没有完成（数据库保持原样）\n");
 }
 
 // The command's name: the first argument that is neither an option nor the
@@ -110,8 +119,9 @@ int Run(QStringList arguments) {
     const auto command = Commands().find(name);
     if (command == Commands().end()) {
         Console::Err(Program::tr("vendalo-cli：未知的命令：%1").arg(name));
-        Console::Err(Program::tr("可用的命令：init、backup、restore、check、import、export；"
-                                 "用法见 vendalo-cli --help"));
+        Console::Err(Program::tr(
+            "可用的命令：init、backup、restore、check、import、export、migrate、export-file；"
+            "用法见 vendalo-cli --help"));
         return ExitUsage;
     }
     return command->second.Run(arguments);

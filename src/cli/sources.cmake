@@ -7,9 +7,12 @@ vendalo_sources(vendalo-cli
     CommandLine.cpp
     Console.cpp
     ExportCommand.cpp
+    ExportFileCommand.cpp
     ExportListings.cpp
     ImportCommand.cpp
     InitCommand.cpp
     ListingWriter.cpp
+    MigrateCommand.cpp
     RestoreCommand.cpp
+    ServerOptions.cpp
     main.cpp)

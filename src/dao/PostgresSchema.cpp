@@ -103,9 +103,13 @@ QStringList Translate(const QString& script) {
 
 QStringList NewDatabase() {
     const QString schema = ResourceText(QStringLiteral(":/sql/schema.sql"));
-    QStringList statements = Translate(schema + ResourceText(QStringLiteral(":/sql/seed.sql")));
     // Rows given their key by the seed: the identity counters go on after them.
-    for (const QString& statement : Statements(schema)) {
+    return Translate(schema + ResourceText(QStringLiteral(":/sql/seed.sql"))) + Counters();
+}
+
+QStringList Counters() {
+    QStringList statements;
+    for (const QString& statement : Statements(ResourceText(QStringLiteral(":/sql/schema.sql")))) {
         const QString table = TableOf(statement);
         if (!table.isEmpty() && statement.contains(QStringLiteral("INTEGER PRIMARY KEY")))
             statements << QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'id'), "

@@ -15,5 +15,8 @@ namespace PostgresSchema {
 QStringList Translate(const QString& script);
 // Every statement a new server database needs: schema, fixed rows, counters.
 QStringList NewDatabase();
+// The statements that set every table's identity counter to go on after the
+// highest key the table holds (after rows were written with their keys).
+QStringList Counters();
 
 } // namespace PostgresSchema

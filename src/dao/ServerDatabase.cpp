@@ -28,6 +28,26 @@ QString TlsOptions(const ServerParams& params) {
     return {};
 }
 
+// A database that holds any table is someone's: it is never written over.
+void RefuseTables(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
+                                   "table_schema = current_schema()")) ||
+        !query.next())
+        throw DbError(query.lastError().text());
+    if (query.value(0).toInt() > 0)
+        throw DbError(QCoreApplication::translate(
+            "ServerDatabase",
+            "数据库服务器上的这个数据库已经有数据表，没有改动。请选择一个空的数据库。"));
+}
+
+void RunAll(QSqlDatabase& db, const QStringList& statements) {
+    QSqlQuery query(db);
+    for (const QString& statement : statements)
+        if (!query.exec(statement))
+            throw DbError(query.lastError().text(), statement);
+}
+
 } // namespace
 
 QString ServerParams::Where() const {
@@ -59,26 +79,33 @@ QSqlDatabase ServerDatabase::Open(const ServerParams& params, const QString& con
 }
 
 void ServerDatabase::Create(QSqlDatabase& db) {
-    QSqlQuery query(db);
-    if (query.exec(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
-                                  "table_schema = current_schema()")) &&
-        query.next() && query.value(0).toInt() > 0)
-        throw DbError(
-            tr("数据库服务器上的这个数据库已经有数据表，没有改动。请选择一个空的数据库。"));
+    RefuseTables(db);
     if (!db.transaction())
         throw DbError(db.lastError().text());
-    for (const QString& statement : PostgresSchema::NewDatabase()) {
-        if (!query.exec(statement)) {
-            const QString text = query.lastError().text();
-            db.rollback();
-            throw DbError(text, statement);
-        }
+    try {
+        RunAll(db, PostgresSchema::NewDatabase());
+    } catch (...) {
+        db.rollback();
+        throw;
     }
     if (!db.commit()) {
         const QString text = db.lastError().text();
         db.rollback();
         throw DbError(text);
     }
+}
+
+void ServerDatabase::CreateInTransaction(QSqlDatabase& db) {
+    RefuseTables(db);
+    RunAll(db, PostgresSchema::NewDatabase());
+}
+
+void ServerDatabase::ContinueCounters(QSqlDatabase& db) {
+    RunAll(db, PostgresSchema::Counters());
+}
+
+void ServerDatabase::BeginSnapshot(QSqlDatabase& db) {
+    RunAll(db, {QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")});
 }
 
 int ServerDatabase::SchemaVersion(QSqlDatabase& db) {

@@ -32,6 +32,14 @@ public:
     // Makes the program's tables and fixed rows in the open, empty database,
     // all or nothing. Throws DbError when the database already holds tables.
     static void Create(QSqlDatabase& db);
+    // The same inside the caller's open transaction, which its rollback undoes.
+    static void CreateInTransaction(QSqlDatabase& db);
+    // Sets every identity counter to go on after the highest key its table
+    // holds, after rows were written with their own keys.
+    static void ContinueCounters(QSqlDatabase& db);
+    // Begins a transaction that only reads and sees the whole database as it
+    // stood at its first statement, however long it reads while others write.
+    static void BeginSnapshot(QSqlDatabase& db);
     // The schema version the database holds; 0 when it holds none.
     static int SchemaVersion(QSqlDatabase& db);
 };

@@ -55,7 +55,8 @@ vendalo_sources(vendalo_core
 # The server engine.
 vendalo_sources(vendalo_core
     PostgresSchema.cpp
-    ServerDatabase.cpp)
+    ServerDatabase.cpp
+    TableCopy.cpp)
 
 vendalo_sources(vendalo_core
     ShopDao.cpp)

@@ -204,8 +204,9 @@ TEST(FormCatalog, FormsAreCreatedInTheOrderOfTheRows) {
     for (const QString& name : registry.Names())
         if (!order.contains(name))
             later << name;
-    EXPECT_EQ(later, (QStringList{"TLoginFrm", "TSetPasswordFrm", "TFindDatabaseFrm",
-                                  "TRestoreBackupFrm", "TVoidDocumentDlg", "TShopInfoDlg"}));
+    EXPECT_EQ(later,
+              (QStringList{"TLoginFrm", "TSetPasswordFrm", "TFindDatabaseFrm", "TRestoreBackupFrm",
+                           "TServerMoveFrm", "TVoidDocumentDlg", "TShopInfoDlg"}));
 }
 
 TEST(ModuleColumnTest, RowsUnderThePointer) {

@@ -573,6 +573,14 @@ libsodium — ISC licence</translation>
         <source>您改变了数据库文件的路径,将在下次启动时生效!</source>
         <translation>The new database path takes effect at the next start.</translation>
     </message>
+    <message>
+        <source>迁移到数据库服务器…</source>
+        <translation>Move to Server…</translation>
+    </message>
+    <message>
+        <source>导出为本机数据文件…</source>
+        <translation>Export to Local File…</translation>
+    </message>
 </context>
 <context>
     <name>TFindDatabaseFrm</name>
@@ -852,6 +860,129 @@ The program will close now; please start it again and log in.</translation>
     <message>
         <source>停止</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TServerMoveFrm</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>已取消。%1</source>
+        <translation>Cancelled. %1</translation>
+    </message>
+    <message>
+        <source>迁移到数据库服务器</source>
+        <translation>Move to Database Server</translation>
+    </message>
+    <message>
+        <source>不加密</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Encrypted</translation>
+    </message>
+    <message>
+        <source>加密并验证服务器证书</source>
+        <translation>Encrypted, Verify Server</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>服务器:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>端口:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>数据库:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>用户:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>密码:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>加密:</source>
+        <translation>TLS:</translation>
+    </message>
+    <message>
+        <source>证书颁发机构文件:</source>
+        <translation>CA file:</translation>
+    </message>
+    <message>
+        <source>迁移</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>选择证书颁发机构文件</source>
+        <translation>Choose CA File</translation>
+    </message>
+    <message>
+        <source>证书 (*.pem *.crt);;所有文件 (*)</source>
+        <translation>Certificates (*.pem *.crt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>请填写服务器、数据库和用户!</source>
+        <translation>Please fill in the server, database and user.</translation>
+    </message>
+    <message>
+        <source>验证服务器证书需要证书颁发机构文件!</source>
+        <translation>Verifying the server needs a CA file.</translation>
+    </message>
+    <message>
+        <source>正在迁移到数据库服务器…</source>
+        <translation>Moving to the database server…</translation>
+    </message>
+    <message>
+        <source>迁移没有完成，服务器上的数据库没有改动。</source>
+        <translation>The move did not finish; the server database is unchanged.</translation>
+    </message>
+    <message>
+        <source>导出为本机数据文件</source>
+        <translation>Export to Local File</translation>
+    </message>
+    <message>
+        <source>数据库文件 (*.data);;所有文件 (*)</source>
+        <translation>Database files (*.data);;All files (*)</translation>
+    </message>
+    <message>
+        <source>文件已经存在，请另选一个文件名：%1</source>
+        <translation>The file exists; please choose another name: %1</translation>
+    </message>
+    <message>
+        <source>正在导出为本机数据文件…</source>
+        <translation>Exporting to a local file…</translation>
+    </message>
+    <message>
+        <source>导出没有完成，没有写入文件。</source>
+        <translation>The export did not finish; no file was written.</translation>
+    </message>
+    <message>
+        <source>帐目核对在两边发现相同的 %1 个问题（原有的问题）。</source>
+        <translation>The ledger check found the same %1 problem(s) on both sides (already there before).</translation>
+    </message>
+    <message>
+        <source>帐目核对两边一致。</source>
+        <translation>The ledger check agrees on both sides.</translation>
+    </message>
+    <message>
+        <source>已导出为本机数据文件 %1：%2 个数据表，%3 行，每个数据表的行数一致。</source>
+        <translation>Exported to the local file %1: %2 tables, %3 rows, every table&apos;s row count agrees.</translation>
+    </message>
+    <message>
+        <source>迁移完成：%1 个数据表，%2 行，每个数据表的行数一致。程序现在结束，下次启动时使用数据库服务器 %3。</source>
+        <translation>Move done: %1 tables, %2 rows, every table&apos;s row count agrees. The program ends now and uses the database server %3 from its next start.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,64 @@ Options:
     </message>
 </context>
 <context>
+    <name>ExportFileCommand</name>
+    <message>
+        <source>用法：vendalo-cli export-file --from-server [--host 主机 ...] -o 文件
+
+导出为本机数据文件：把数据库服务器上的数据库写成一个完整的数据库文件（与本机
+数据文件格式相同），可以作为备份保存，也可以用桌面程序打开。所有数据表在同一
+时刻读取，不受其他工作站同时写入的影响；复制后比较每个数据表的行数并在两边核对
+帐目。文件已经存在时拒绝执行；失败时不留下文件。
+退出码：0 完成，2 用法错误，3 无法连接数据库服务器，4 导出没有完成。
+
+  -o 文件         要写入的新数据库文件
+</source>
+        <translation>Usage: vendalo-cli export-file --from-server [--host host ...] -o file
+
+Export to a local file: writes the database on the database server into a complete
+database file (the same format as a local data file), to keep as a backup or to open
+with the desktop program. All tables are read at one moment, whatever other
+workstations write meanwhile; afterwards every table&apos;s row count is compared and the
+ledger is checked on both sides. Refused when the file exists; a failure leaves no file.
+Exit codes: 0 done, 2 usage error, 3 the server cannot be reached, 4 export not completed.
+
+  -o file         the new database file to write
+</translation>
+    </message>
+    <message>
+        <source>
+其他选项：
+</source>
+        <translation>
+Other options:
+</translation>
+    </message>
+    <message>
+        <source>缺少 --from-server</source>
+        <translation>missing --from-server</translation>
+    </message>
+    <message>
+        <source>缺少 -o 文件</source>
+        <translation>missing -o file</translation>
+    </message>
+    <message>
+        <source>文件已经存在，没有改动：%1</source>
+        <translation>The file exists and was left unchanged: %1</translation>
+    </message>
+    <message>
+        <source>导出没有完成，没有写入文件：%1</source>
+        <translation>The export did not finish; no file was written: %1</translation>
+    </message>
+    <message>
+        <source>已把数据库服务器 %1 导出为 %2：%3 个数据表，%4 行，每个数据表的行数一致。</source>
+        <translation>Exported the database server %1 to %2: %3 tables, %4 rows, every table&apos;s row count agrees.</translation>
+    </message>
+    <message>
+        <source>帐目核对两边一致。</source>
+        <translation>The ledger check agrees on both sides.</translation>
+    </message>
+</context>
+<context>
     <name>ExportListings</name>
     <message>
         <source>销售明细：日期范围内每一笔销售，最后是合计行</source>
@@ -437,6 +495,74 @@ no data is ever overwritten.
     </message>
 </context>
 <context>
+    <name>MigrateCommand</name>
+    <message>
+        <source>用法：vendalo-cli migrate --to-server --host 主机 [--port 端口] --database 库
+                         --user 用户 [--tls none|require|verify [--ca 文件]]
+
+迁移到数据库服务器：把数据库文件的每一个数据表复制到服务器上一个空的数据库，
+在一个事务中完成：建立数据表，复制每一行（保留编号），比较每个数据表的行数，
+在两边核对帐目，全部一致才提交。服务器上的数据库已经有数据表时拒绝执行。
+任何一步失败，服务器上的数据库保持为空，数据库文件不变。
+迁移的是设置文件中的数据库时，完成后设置改为使用这个数据库服务器（密码加密保存）。
+桌面程序使用数据库文件时拒绝执行。
+退出码：0 完成，2 用法错误，3 数据库文件不存在或正在使用，或无法连接
+数据库服务器，4 迁移没有完成（数据库不为空、复制或核对失败）。
+
+</source>
+        <translation>Usage: vendalo-cli migrate --to-server --host host [--port port] --database name
+                         --user user [--tls none|require|verify [--ca file]]
+
+Move to a database server: copies every table of the database file into an empty
+database on the server in one transaction: makes the tables, copies every row (keys
+kept), compares every table&apos;s row count and checks the ledger on both sides, and
+commits only when all agree. Refused when the server database already holds tables.
+If any step fails, the server database stays empty and the file is unchanged.
+When the file is the settings&apos; database, the settings then use this database server
+(the password kept sealed). Refused while the desktop program uses the file.
+Exit codes: 0 done, 2 usage error, 3 the file is missing or in use, or the server
+cannot be reached, 4 move not completed (database not empty, copy or check failed).
+
+</translation>
+    </message>
+    <message>
+        <source>
+其他选项：
+</source>
+        <translation>
+Other options:
+</translation>
+    </message>
+    <message>
+        <source>缺少 --to-server</source>
+        <translation>missing --to-server</translation>
+    </message>
+    <message>
+        <source>迁移没有完成，服务器上的数据库没有改动：%1</source>
+        <translation>The move did not finish; the server database is unchanged: %1</translation>
+    </message>
+    <message>
+        <source>帐目核对在两边发现相同的 %1 个问题（数据库文件原有）。</source>
+        <translation>The ledger check found the same %1 problem(s) on both sides (already in the file).</translation>
+    </message>
+    <message>
+        <source>设置已改为使用这个数据库服务器。</source>
+        <translation>The settings now use this database server.</translation>
+    </message>
+    <message>
+        <source>--db 指定的不是设置文件中的数据库，设置没有改动。</source>
+        <translation>--db names another database than the settings; the settings are unchanged.</translation>
+    </message>
+    <message>
+        <source>已把 %1 迁移到数据库服务器 %2：%3 个数据表，%4 行，每个数据表的行数一致。</source>
+        <translation>Moved %1 to the database server %2: %3 tables, %4 rows, every table&apos;s row count agrees.</translation>
+    </message>
+    <message>
+        <source>帐目核对两边一致。</source>
+        <translation>The ledger check agrees on both sides.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>vendalo-cli：未知的命令：%1</source>
@@ -467,6 +593,10 @@ $VENDALO_HOME（未设置时为用户的应用数据文件夹）中的 Vendalo.i
                                   导入商品目录、客户、供应商、客服或期初库存
   export 报表 [--from 日期] [--to 日期] [--format csv|xlsx] [-o 文件]
                                   导出 sales、purchases、stock、profit、balance
+  migrate --to-server --host 主机 --database 库 --user 用户 [...]
+                                  把数据库文件迁移到数据库服务器上一个空的数据库
+  export-file --from-server [--host 主机 ...] -o 文件
+                                  把数据库服务器上的数据库导出为本机数据文件
 
 “vendalo-cli 命令 --help”显示该命令的用法。
 
@@ -479,8 +609,9 @@ $VENDALO_HOME（未设置时为用户的应用数据文件夹）中的 Vendalo.i
   0  成功
   1  check 发现问题；import 有被拒绝的行
   2  用法错误：未知的命令、选项、类型或报表，错误的日期或数值
-  3  数据库被拒绝：文件不存在或无法使用，或桌面程序正在使用它（写入时）
-  4  失败：备份、恢复、导入或导出没有完成（数据库保持原样）
+  3  数据库被拒绝：文件不存在或无法使用，或桌面程序正在使用它（写入时），
+     或无法连接数据库服务器
+  4  失败：备份、恢复、导入、导出或迁移没有完成（数据库保持原样）
 </source>
         <translation>Usage: vendalo-cli [--db file] command [arguments]
 
@@ -500,6 +631,10 @@ Commands:
                                   import catalogue, clients, suppliers, staff or opening stock
   export listing [--from date] [--to date] [--format csv|xlsx] [-o file]
                                   export sales, purchases, stock, profit, balance
+  migrate --to-server --host host --database name --user user [...]
+                                  move the database file into an empty server database
+  export-file --from-server [--host host ...] -o file
+                                  export the server database into a local data file
 
 &quot;vendalo-cli command --help&quot; shows the usage of that command.
 
@@ -512,13 +647,14 @@ Exit codes:
   0  success
   1  check found problems; import refused rows
   2  usage error: unknown command, option, kind or listing, bad date or number
-  3  database refused: file missing or unusable, or in use by the desktop program (writing)
-  4  failed: backup, restore, import or export not completed (database left as it was)
+  3  database refused: file missing or unusable, or in use by the desktop program (writing),
+     or the database server cannot be reached
+  4  failed: backup, restore, import, export or move not completed (database left as it was)
 </translation>
     </message>
     <message>
-        <source>可用的命令：init、backup、restore、check、import、export；用法见 vendalo-cli --help</source>
-        <translation>Commands: init, backup, restore, check, import, export; see vendalo-cli --help for usage.</translation>
+        <source>可用的命令：init、backup、restore、check、import、export、migrate、export-file；用法见 vendalo-cli --help</source>
+        <translation>Commands: init, backup, restore, check, import, export, migrate, export-file; see vendalo-cli --help for usage.</translation>
     </message>
 </context>
 <context>
@@ -572,6 +708,58 @@ Options:
     <message>
         <source>恢复失败，数据库没有改变：%1</source>
         <translation>Restore failed, the database is unchanged: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerOptions</name>
+    <message>
+        <source>数据库服务器：
+  --host 主机     服务器的主机名或地址（也可以是 Unix 套接字所在的文件夹）
+  --port 端口     端口，默认 5432
+  --database 库   数据库名
+  --user 用户     用户名
+  --tls 方式      none（不加密）、require（加密，默认）或 verify（加密并用 --ca
+                  指定的证书颁发机构文件验证服务器的证书）
+  --ca 文件       证书颁发机构文件（--tls verify 时必需）
+没有给出的选项取自设置文件（本机已经使用数据库服务器时）。密码不作为参数：
+取自环境变量 VENDALO_SERVER_PASSWORD，否则取自设置文件，否则在终端上询问。
+</source>
+        <translation>Database server:
+  --host host     the server&apos;s name or address (or the folder of a Unix socket)
+  --port port     port, 5432 by default
+  --database name database name
+  --user user     user name
+  --tls mode      none (no encryption), require (encrypted, the default) or verify
+                  (encrypted, the server&apos;s certificate checked against --ca)
+  --ca file       certificate authority file (needed with --tls verify)
+Options not given come from the settings file (when this workstation uses a server).
+The password is never an argument: it comes from the environment variable
+VENDALO_SERVER_PASSWORD, else from the settings file, else it is asked on the terminal.
+</translation>
+    </message>
+    <message>
+        <source>--port 应为 1 到 65535 之间的端口号：%1</source>
+        <translation>--port must be a port number from 1 to 65535: %1</translation>
+    </message>
+    <message>
+        <source>未知的加密方式：%1（应为 none、require 或 verify）</source>
+        <translation>unknown TLS mode: %1 (none, require or verify)</translation>
+    </message>
+    <message>
+        <source>缺少 %1</source>
+        <translation>missing %1</translation>
+    </message>
+    <message>
+        <source>--tls verify 需要 --ca 指定证书颁发机构文件</source>
+        <translation>--tls verify needs a certificate authority file given with --ca</translation>
+    </message>
+    <message>
+        <source>证书颁发机构文件不存在：%1</source>
+        <translation>certificate authority file not found: %1</translation>
+    </message>
+    <message>
+        <source>%1 在 %2 的密码：</source>
+        <translation>Password of %1 at %2: </translation>
     </message>
 </context>
 </TS>

@@ -1669,6 +1669,29 @@
     </message>
 </context>
 <context>
+    <name>ShopCopy</name>
+    <message>
+        <source>数据表 %1 复制后行数不同：原有 %2 行，复制后 %3 行</source>
+        <translation>Table %1 differs after the copy: %2 rows before, %3 rows copied.</translation>
+    </message>
+    <message>
+        <source>复制后的帐目核对结果与原数据库不同：%1</source>
+        <translation>After the copy the ledger check differs from the original database: %1</translation>
+    </message>
+    <message>
+        <source>数据库结构版本为 %1，本程序使用版本 %2，无法复制</source>
+        <translation>The database has schema version %1; this program uses version %2, so it cannot be copied.</translation>
+    </message>
+    <message>
+        <source>文件已经存在，没有改动：%1</source>
+        <translation>The file exists and was left unchanged: %1</translation>
+    </message>
+    <message>
+        <source>注意：帐目核对无法进行，只比较了每个数据表的行数：%1</source>
+        <translation>Note: the ledger check could not run; only every table&apos;s row count was compared: %1</translation>
+    </message>
+</context>
+<context>
     <name>StockImport</name>
     <message>
         <source>商品编码“%1”不存在</source>

@@ -753,6 +753,17 @@
     </message>
 </context>
 <context>
+    <name>TableCopy</name>
+    <message>
+        <source>数据表 %1 的列在两个数据库中不同，无法复制</source>
+        <translation>Table %1 has different columns in the two databases and cannot be copied.</translation>
+    </message>
+    <message>
+        <source>数据表 %1 的数据无法写入：%2</source>
+        <translation>The rows of table %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>TextCipher</name>
     <message>
         <source>&apos;%1&apos; 不是有效的整数</source>
