@@ -1,13 +1,17 @@
 #include "dao/IntegrityCheck.h"
 
 #include "dao/BaseDao.h"
+#include "dao/SqlDialect.h"
 
 namespace IntegrityCheck {
 
 QStringList Run(int limit) {
+    // A server keeps its own storage sound; its administrator checks it.
+    const QString check = Dialect().IntegrityCheck(limit);
+    if (check.isEmpty())
+        return {};
     BaseDao dao;
-    QSqlQuery& query =
-        dao.OpenSql(SqlStatement(QStringLiteral("PRAGMA integrity_check(%1)").arg(qMax(limit, 1))));
+    QSqlQuery& query = dao.OpenSql(SqlStatement(check));
     QStringList found;
     while (query.next())
         found << query.value(0).toString();

@@ -364,7 +364,7 @@ void PdtStockDao::BookCostAdjust(const QDate& date, const QString& pdtCode,
                                  const QString& table) {
     if (IsZeroMoney(amount))
         return;
-    const qint64 posting = LastInsertId();
+    const qint64 posting = recordId_;
     InsertRecord(QStringLiteral("PdtCostAdjust"),
                  {{QStringLiteral("AdjustDate"), DateText(date)},
                   {QStringLiteral("PdtCode"), NotNull(pdtCode)},

@@ -2,6 +2,7 @@
 
 #include "dao/DbError.h"
 #include "dao/PostgresSchema.h"
+#include "dao/SchemaUpgrade.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,6 +80,10 @@ void ServerDatabase::Create(QSqlDatabase& db) {
         db.rollback();
         throw DbError(text);
     }
+}
+
+int ServerDatabase::Upgrade(QSqlDatabase& db) {
+    return SchemaUpgrade::Run(db, SchemaUpgrade::Steps(), [](int) {});
 }
 
 int ServerDatabase::SchemaVersion(QSqlDatabase& db) {

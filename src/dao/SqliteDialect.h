@@ -7,18 +7,21 @@ class SqliteDialect final : public SqlDialect {
 public:
     bool IsServer() const override { return false; }
     QStringList BeginWrite() const override;
+    QStringList BeginSnapshot() const override;
     bool PreparesTransactionControl() const override { return true; }
     bool ReadsRowByRow() const override { return true; }
     QString WithoutIndex(const QString& column) const override;
     QString SchemaVersionQuery() const override;
     QString SetSchemaVersion(int version) const override;
+    QStringList SchemaStatements(const QString& statement) const override { return {statement}; }
+    QString ContinueIds(const QString&) const override { return {}; }
     QString AutoIdColumn() const override;
     QStringList AppendOnlyTriggers(const QString& table, const QString& message) const override;
     QString CopyInto() const override;
+    QString IntegrityCheck(int limit) const override;
     QString CheckpointLog() const override;
 
     // --- the file's own maintenance, which only this engine has
     static QString QuickCheck();
-    static QString IntegrityCheck();
     static QString ForeignKeyCheck();
 };

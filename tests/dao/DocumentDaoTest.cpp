@@ -63,13 +63,14 @@ protected:
     // purchase brought in keeps an empty row), open balances, and every month's
     // profit table row and balance sheet of 2026 (money to the cent).
     static QStringList Books() {
-        QStringList rows = RowTexts(
-            SqlStatement(QStringLiteral("select PdtCode, PdtStyleString, round(PdtCount, 6), "
-                                        "round(PdtPrice, 6) from PdtCount where PdtCount <> "
-                                        "0 or PdtPrice <> 0 order by 1, 2")));
-        rows << RowTexts(SqlStatement(QStringLiteral(
-            "select ClientId, SupplierId, round(ShouldIncomeAmount, 2) from ShouldIncomeAmount "
-            "where abs(ShouldIncomeAmount) >= 0.005 order by 1, 2")));
+        QStringList rows = RowTexts(SqlStatement(
+            QStringLiteral("select PdtCode, PdtStyleString, round(cast(PdtCount as numeric), 6), "
+                           "round(cast(PdtPrice as numeric), 6) from PdtCount where PdtCount <> "
+                           "0 or PdtPrice <> 0 order by 1, 2")));
+        rows << RowTexts(SqlStatement(
+            QStringLiteral("select ClientId, SupplierId, round(cast(ShouldIncomeAmount as "
+                           "numeric), 2) from ShouldIncomeAmount "
+                           "where abs(ShouldIncomeAmount) >= 0.005 order by 1, 2")));
         rows << RowTexts(StatisticsDao::GetProfitTblSql(2026));
         for (int month = 1; month <= 12; ++month)
             rows << RowTexts(StatisticsDao::GetAssetsLiabilitiesSql(2026, 1, 2026, month));

@@ -368,7 +368,7 @@ const std::vector<Case>& Cases() {
          {M(1, 2 * 30.5 / 3)},
          {},
          {},
-         {{"select round(PdtPrice, 6) from PdtLoss", "10.166667"}}},
+         {{"select round(cast(PdtPrice as numeric), 6) from PdtLoss", "10.166667"}}},
         {"SettlementsMoveBalancesAndKeepTheirKinds",
          [](Dao& d) {
              d.AddPdtChange(Move("P0102", "", 10, 20, D(1, 2)));
@@ -444,16 +444,26 @@ TEST_P(FailingStatement, LeavesEveryTableAsItWas) {
     const Dao::Purchase purchase = injection.insertPaths
                                        ? Buy("P0101", "1:1", 3, 12, 1, 5, Supplier2, D(2, 6))
                                        : Buy("P0101", "1:1", 3, 12, 1, 5, Supplier1, D(1, 6));
-    Exec(QStringLiteral("create temp trigger injected %1 begin "
-                        "select raise(abort, 'injected failure'); end")
-             .arg(injection.trigger));
+    const QString table = injection.trigger.section(u' ', -1);
+    if (OnServer()) {
+        Exec(QStringLiteral("create function injected_failure() returns trigger language plpgsql "
+                            "as $$ begin raise exception 'injected failure'; end $$"));
+        Exec(QStringLiteral("create trigger injected %1 for each row execute function "
+                            "injected_failure()")
+                 .arg(injection.trigger));
+    } else {
+        Exec(QStringLiteral("create temp trigger injected %1 begin "
+                            "select raise(abort, 'injected failure'); end")
+                 .arg(injection.trigger));
+    }
     const QStringList before = DumpTables();
 
     EXPECT_THROW(Dao().AddPdtIncRecord(purchase), DbError);
     EXPECT_EQ(DumpTables(), before);
 
     // The connection is usable again and the posting goes through whole.
-    Exec(QStringLiteral("drop trigger injected"));
+    Exec(OnServer() ? QStringLiteral("drop trigger injected on ") + table
+                    : QStringLiteral("drop trigger injected"));
     Dao().AddPdtIncRecord(purchase);
     EXPECT_EQ(Dao().GetPdtCount("P0101", "1:1").Count, 8);
     EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());

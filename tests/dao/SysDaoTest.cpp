@@ -217,8 +217,10 @@ TEST_F(SysDaoTest, StaffLoginsNeverPickUpAnAdministratorsRows) {
         QList<QStringList> out;
         while (grid.next()) {
             QStringList row;
+            // A null reads as no text on every engine (the server's driver
+            // gives a typed null, whose text would be "0").
             for (int c = 0; c < 8; ++c)
-                row << grid.value(c).toString();
+                row << (grid.isNull(c) ? QString() : grid.value(c).toString());
             out << row;
         }
         return out;
@@ -432,6 +434,7 @@ TEST_F(SysDaoTest, WorkingDays) {
 }
 
 TEST_F(SysDaoTest, BackupCopiesTheDatabaseWithoutOverwriting) {
+    SKIP_ON_SERVER();
     SysDao().InsertAuthGroup(QStringLiteral("备份前"), QString());
     const QString folder = home.Path() + QStringLiteral("Bak/sub/");
     const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
