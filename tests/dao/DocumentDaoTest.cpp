@@ -1,6 +1,7 @@
 #include "dao/DocumentDao.h"
 #include "core/documents/DocumentPrintout.h"
 #include "dao/BooksDao.h"
+#include "dao/DBMgr.h"
 #include "dao/DbError.h"
 #include "dao/LedgerCheck.h"
 #include "dao/Money.h"
@@ -45,6 +46,38 @@ struct DocumentCase {
 void PrintTo(const DocumentCase& c, std::ostream* os) {
     *os << c.name;
 }
+
+// The server's key counters move on even in a transaction that is rolled
+// back (SQLite's roll back with it): Restore() sets them back as they stood,
+// so rows written after a rollback compare with their keys.
+class KeyCounters {
+public:
+    KeyCounters() {
+        if (!DbTest::OnServer())
+            return;
+        QSqlQuery query(DBMgr::Instance().GetConnection());
+        EXPECT_TRUE(query.exec(QStringLiteral("select sequencename, coalesce(last_value, 0) from "
+                                              "pg_sequences where schemaname = current_schema()")));
+        while (query.next())
+            counters_ << std::pair(query.value(0).toString(), query.value(1).toLongLong());
+        EXPECT_FALSE(counters_.isEmpty());
+    }
+    void Restore() const {
+        QSqlQuery query(DBMgr::Instance().GetConnection());
+        for (const auto& [sequence, last] : counters_) {
+            // An unused counter (0) starts again at 1.
+            const QString sql =
+                QStringLiteral("select setval('%1', %2, %3)")
+                    .arg(sequence)
+                    .arg(qMax<qint64>(last, 1))
+                    .arg(last > 0 ? QStringLiteral("true") : QStringLiteral("false"));
+            EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
+        }
+    }
+
+private:
+    QList<std::pair<QString, qint64>> counters_;
+};
 
 // A shop whose ledger rows can be read apart from the documents' own tables.
 class DocumentFixture : public LedgerFixture {
@@ -138,11 +171,13 @@ TEST_P(DocumentPosting, EqualsPostingItsLinesOneByOne) {
     const DocumentCase& c = GetParam();
     const Document document = Of(c);
     QStringList oneByOne;
+    const KeyCounters counters;
     {
         Transaction undone; // rolled back: the shop is as before for the document
         PostOneByOne(Dao(), document);
         oneByOne = LedgerRows();
     }
+    counters.Restore();
     const QStringList before = LedgerRows();
     ASSERT_NE(before, oneByOne);
 

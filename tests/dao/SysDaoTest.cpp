@@ -8,6 +8,7 @@
 #include "dao/PasswordHash.h"
 #include "dao/SecretBox.h"
 #include "support/DbTest.h"
+#include "support/InjectedFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,8 +193,7 @@ TEST_F(SysDaoTest, AdministratorsAreThreeLinkedRowsWrittenAndRemovedTogether) {
     EXPECT_EQ(Count(QStringLiteral("LoginUser")), 1);
 
     // A failing last statement leaves none of the rows behind.
-    Exec(QStringLiteral("create trigger NoLogin before insert on LoginUser "
-                        "begin select raise(abort, 'refused'); end"));
+    ASSERT_TRUE(InjectFailure(QStringLiteral("before insert on LoginUser")));
     AdminInfo failing;
     failing.UserName = QStringLiteral("x");
     EXPECT_THROW(dao.InsertAdmin(failing), DbError);
@@ -306,12 +306,14 @@ TEST_F(SysDaoTest, MailPasswordIsSealedUnderTheInstallationKey) {
             .toString();
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_FALSE(stored.contains(QStringLiteral("Secret")));
-    QFile db(dbPath);
-    ASSERT_TRUE(db.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(db.readAll().contains("M@il-Secret"));
-    QFile wal(dbPath + QStringLiteral("-wal"));
-    if (wal.open(QIODevice::ReadOnly)) {
-        EXPECT_FALSE(wal.readAll().contains("M@il-Secret"));
+    if (!OnServer()) { // the server's files are its own; the stored text is checked above
+        QFile db(dbPath);
+        ASSERT_TRUE(db.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(db.readAll().contains("M@il-Secret"));
+        QFile wal(dbPath + QStringLiteral("-wal"));
+        if (wal.open(QIODevice::ReadOnly)) {
+            EXPECT_FALSE(wal.readAll().contains("M@il-Secret"));
+        }
     }
     QFile ini(AppPaths::IniFile());
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
