@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <QHash>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlResult>
 
 #include <sqlite3.h>
@@ -87,8 +89,20 @@ void BaseDao::ExecSql(const QString& sql, const QVariantList& values) {
     QSqlQuery& query = DBMgr::Instance().Prepared(sql);
     Bind(query, values);
     Exec(query, sql);
-    lastInsertId_ = query.lastInsertId().isValid() ? query.lastInsertId().toLongLong() : -1;
+    // The driver's own last id would ask the server in a statement of its
+    // own (an error that aborts the transaction when there is none): inserts
+    // that need their key say "returning Id".
+    lastInsertId_ = -1;
     query.finish();
+}
+
+qint64 BaseDao::InsertSql(const QString& sql, const QVariantList& values) {
+    QSqlQuery& query = DBMgr::Instance().Prepared(sql);
+    Bind(query, values);
+    Exec(query, sql);
+    lastInsertId_ = query.next() && !query.isNull(0) ? query.value(0).toLongLong() : -1;
+    query.finish();
+    return lastInsertId_;
 }
 
 void BaseDao::ExecSql(const SqlStatement& statement) {
@@ -126,9 +140,30 @@ void BaseDao::InsertRecord(const QString& table, const QStringList& fieldNames,
     CheckSameCount(fieldNames, values);
     QStringList marks;
     marks.fill(QStringLiteral("?"), values.size());
-    ExecSql(QStringLiteral("insert into %1(%2) values(%3);")
-                .arg(table, fieldNames.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-            values);
+    const QString sql =
+        QStringLiteral("insert into %1(%2) values(%3)")
+            .arg(table, fieldNames.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    if (HasIdColumn(table))
+        InsertSql(sql + QStringLiteral(" returning Id"), values);
+    else
+        ExecSql(sql, values);
+}
+
+bool BaseDao::HasIdColumn(const QString& table) {
+    // The same tables on every engine and connection: asked once per table.
+    static QHash<QString, bool> known;
+    const QString key = table.toLower();
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    // The driver's own table lookup differs in case rules between engines;
+    // an empty select names the columns the same on both.
+    QSqlQuery columns(Connection);
+    if (!columns.exec(QStringLiteral("select * from %1 where 1 = 0").arg(table)))
+        return false; // the insert itself will tell why
+    const bool has = columns.record().contains(QStringLiteral("Id"));
+    known.insert(key, has);
+    return has;
 }
 
 QString BaseDao::UpdateText(const QString& table, const QStringList& fieldNames,

@@ -24,6 +24,9 @@ public:
 
     void ExecSql(const QString& sql, const QVariantList& values = {});
     void ExecSql(const SqlStatement& statement);
+    // Runs an insert that ends in "returning Id": the new row's key, also
+    // kept as LastInsertId(); -1 when the statement gave none.
+    qint64 InsertSql(const QString& sql, const QVariantList& values = {});
 
     // Runs a select on the caller's own query object (grids keep theirs).
     void OpenSql(QSqlQuery& query, const SqlStatement& statement);
@@ -55,7 +58,8 @@ public:
     // An SQL sum that yields 0 instead of null when no rows match.
     static QString SumOrZero(const QString& expression);
 
-    // Row id of the latest insert through this object.
+    // Key (Id) of the row the latest InsertRecord or InsertSql through this
+    // object wrote; -1 after any other statement or for a table without Id.
     qint64 LastInsertId() const { return lastInsertId_; }
 
 protected:
@@ -63,6 +67,7 @@ protected:
     QSqlQuery Query;
 
 private:
+    bool HasIdColumn(const QString& table);
     static void Split(const ColumnValues& row, QStringList& fieldNames, QVariantList& values);
     static QString UpdateText(const QString& table, const QStringList& fieldNames,
                               const QVariantList& values, const QString& keyField);

@@ -118,7 +118,7 @@ void Verify(const QString& path) {
         }
         {
             QSqlQuery query(db);
-            if (!query.exec(SqliteDialect::IntegrityCheck(1)) || !query.next() ||
+            if (!query.exec(SqlDialect::Sqlite().IntegrityCheck(1)) || !query.next() ||
                 query.value(0).toString() != QStringLiteral("ok"))
                 problem =
                     QCoreApplication::translate("DatabaseRestore", "备份文件未通过完整性检查");

@@ -4,7 +4,8 @@
 
 // SQLite's full check of the open database: every page, every index entry
 // against its table, every constraint of the stored rows. Slower than the
-// quick check run at open; reads only.
+// quick check run at open; reads only. A server database has no file to
+// check here: it passes.
 namespace IntegrityCheck {
 
 // What the check finds on the shared connection (at most `limit` lines),

@@ -47,7 +47,7 @@ SqlStatement MovesStatement() {
                        "union all select ClientId, -1, -IncomeAmount from OtherIncome "
                        "where IncomeType in (?, ?) "
                        "union all select -1, SupplierId, -IncomeAmount from OtherIncome "
-                       "where IncomeType in (?, ?)) group by ClientId, SupplierId"),
+                       "where IncomeType in (?, ?)) as Moves group by ClientId, SupplierId"),
         {sale, clientReturn, supplierReturn, purchase});
 }
 

@@ -364,7 +364,7 @@ void PdtStockDao::BookCostAdjust(const QDate& date, const QString& pdtCode,
                                  const QString& table) {
     if (IsZeroMoney(amount))
         return;
-    const qint64 posting = LastInsertId();
+    const qint64 posting = recordId_;
     InsertRecord(QStringLiteral("PdtCostAdjust"),
                  {{QStringLiteral("AdjustDate"), DateText(date)},
                   {QStringLiteral("PdtCode"), NotNull(pdtCode)},
@@ -734,16 +734,18 @@ void PdtStockDao::ReverseRecord(const QString& table, qint64 recordId, const QDa
     ColumnValues reversal;
     for (int i = 0; i < record.count(); ++i) {
         const QString column = record.fieldName(i);
-        if (column.compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0)
+        // The server names the columns in lower case.
+        auto is = [&column](const char* name) {
+            return column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+        };
+        if (is("Id"))
             continue;
         QVariant value = row.value(i);
-        if (column == QLatin1String(t->Date))
+        if (is(t->Date))
             value = DateText(date);
-        else if (column == QLatin1String("Rem"))
+        else if (is("Rem"))
             value = NotNull(rem);
-        else if (column == QLatin1String(t->Count) || column == QLatin1String(t->Extra) ||
-                 column == QLatin1String(t->Profit) || column == QLatin1String(t->Paid) ||
-                 column == QLatin1String(t->Open))
+        else if (is(t->Count) || is(t->Extra) || is(t->Profit) || is(t->Paid) || is(t->Open))
             value = -value.toDouble();
         reversal.append({column, value});
     }

@@ -104,7 +104,7 @@ namespace {
 // texts: a save of the whole catalogue runs them some 150 000 times.
 const QString InsertNode = QStringLiteral(
     "insert into ProductDefine (Pdt_Name, Pdt_FullName, ParentCode, PdtCode, PdtCodeInt, "
-    "PdtIndex, SortFlg, Rem) values (?, ?, ?, ?, ?, ?, ?, ?);");
+    "PdtIndex, SortFlg, Rem) values (?, ?, ?, ?, ?, ?, ?, ?) returning Id");
 const QString UpdateNode = QStringLiteral(
     "update ProductDefine set Pdt_Name = ?, Pdt_FullName = ?, ParentCode = ?, PdtCode = ?, "
     "PdtCodeInt = ?, PdtIndex = ?, SortFlg = ?, Rem = ? where Id = ?;");
@@ -121,8 +121,7 @@ QVariantList NodeValues(const PdtDefineInfo& record) {
 } // namespace
 
 qint64 PdtStyleDao::InsertPdtDefine(const PdtDefineInfo& record) {
-    ExecSql(InsertNode, NodeValues(record));
-    return LastInsertId();
+    return InsertSql(InsertNode, NodeValues(record));
 }
 
 void PdtStyleDao::UpdatePdtDefine(const PdtDefineInfo& record) {

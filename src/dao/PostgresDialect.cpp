@@ -1,5 +1,7 @@
 #include "dao/PostgresDialect.h"
 
+#include "dao/PostgresSchema.h"
+
 QStringList PostgresDialect::BeginWrite() const {
     // One writer at a time per shop database, as on a file: the lock is held
     // to the end of the transaction, and every statement after it (read
@@ -8,6 +10,12 @@ QStringList PostgresDialect::BeginWrite() const {
     // nothing has to be retried.
     return {QStringLiteral("BEGIN ISOLATION LEVEL READ COMMITTED"),
             QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriterLock)};
+}
+
+QStringList PostgresDialect::BeginSnapshot() const {
+    // The snapshot is taken by the first statement after BEGIN, not BEGIN.
+    return {QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"),
+            QStringLiteral("SELECT 1")};
 }
 
 QString PostgresDialect::WithoutIndex(const QString& column) const {
@@ -21,6 +29,18 @@ QString PostgresDialect::SchemaVersionQuery() const {
 
 QString PostgresDialect::SetSchemaVersion(int version) const {
     return QStringLiteral("UPDATE VendaloSchema SET Version = %1").arg(version);
+}
+
+QStringList PostgresDialect::SchemaStatements(const QString& statement) const {
+    // Made as a new database's schema is: the same types on both paths.
+    return PostgresSchema::Translate(statement);
+}
+
+QString PostgresDialect::ContinueIds(const QString& table) const {
+    // An identity counter knows nothing of keys given to it.
+    return QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'id'), "
+                          "coalesce(max(Id), 0) + 1, false) FROM %1")
+        .arg(table.toLower());
 }
 
 QString PostgresDialect::AutoIdColumn() const {

@@ -90,7 +90,8 @@ QStringList Translate(const QString& script) {
             translated << QStringLiteral("CREATE TABLE VendaloSchema (Version BIGINT NOT NULL)")
                        << QStringLiteral("INSERT INTO VendaloSchema (Version) VALUES (%1)")
                               .arg(v.captured(1));
-        } else if (statement.startsWith(QStringLiteral("CREATE TABLE"))) {
+        } else if (statement.startsWith(QStringLiteral("CREATE TABLE")) ||
+                   statement.startsWith(QStringLiteral("ALTER TABLE"))) {
             translated << Column(statement);
         } else if (statement.startsWith(QStringLiteral("CREATE TRIGGER"))) {
             translated << Trigger(statement);

@@ -3,18 +3,42 @@
 
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
+#include "dao/DbError.h"
+#include "dao/SqlDialect.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// Transaction control, prepared where the engine allows it (the server's
+// driver cannot prepare BEGIN or ROLLBACK).
+void Control(const QString& sql) {
+    DBMgr& mgr = DBMgr::Instance();
+    if (mgr.Dialect().PreparesTransactionControl()) {
+        BaseDao().ExecSql(sql);
+        return;
+    }
+    QSqlQuery query(mgr.GetConnection());
+    if (!query.exec(sql))
+        throw DbError(query.lastError().text(), sql, query.lastError().nativeErrorCode().toInt());
+}
+
+} // namespace
 
 ReadSnapshot::ReadSnapshot() {
-    BaseDao dao;
-    // A deferred transaction takes no write lock: the other program keeps
-    // writing. Its snapshot is fixed by the first read, made here at once.
-    dao.ExecSql(QStringLiteral("BEGIN DEFERRED"));
+    // No writer is kept out; the snapshot is fixed at once by the read that
+    // ends the dialect's statements.
+    QStringList statements = Dialect().BeginSnapshot();
+    const QString read = statements.takeLast();
+    for (const QString& sql : statements)
+        Control(sql);
     ++DBMgr::Instance().TransactionDepth();
     try {
-        dao.Scalar(SqlStatement(SqliteDialect::CountSchemaObjects()));
+        BaseDao().Scalar(SqlStatement(read));
     } catch (...) {
         --DBMgr::Instance().TransactionDepth();
-        dao.ExecSql(QStringLiteral("ROLLBACK"));
+        Control(QStringLiteral("ROLLBACK"));
         throw;
     }
 }
@@ -26,7 +50,7 @@ ReadSnapshot::~ReadSnapshot() {
         return;
     mgr.FinishAll();
     try {
-        BaseDao().ExecSql(QStringLiteral("ROLLBACK"));
+        Control(QStringLiteral("ROLLBACK"));
     } catch (...) {
         // Nothing was written; the connection's end ends the transaction too.
     }

@@ -75,6 +75,12 @@ QStringList ColumnsAddedFrom(int version, const QList<Step>& steps) {
 
 void Exec(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery query(db);
+    // The server prepares no schema statements: those without values run as they are.
+    if (values.isEmpty()) {
+        if (!query.exec(sql))
+            Fail(query, sql);
+        return;
+    }
     if (!query.prepare(sql))
         Fail(query, sql);
     for (const QVariant& value : values)

@@ -2,6 +2,7 @@
 
 #include "dao/DbError.h"
 #include "dao/PostgresSchema.h"
+#include "dao/SchemaUpgrade.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -106,6 +107,10 @@ void ServerDatabase::ContinueCounters(QSqlDatabase& db) {
 
 void ServerDatabase::BeginSnapshot(QSqlDatabase& db) {
     RunAll(db, {QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")});
+}
+
+int ServerDatabase::Upgrade(QSqlDatabase& db) {
+    return SchemaUpgrade::Run(db, SchemaUpgrade::Steps(), [](int) {});
 }
 
 int ServerDatabase::SchemaVersion(QSqlDatabase& db) {

@@ -40,6 +40,12 @@ public:
     // Begins a transaction that only reads and sees the whole database as it
     // stood at its first statement, however long it reads while others write.
     static void BeginSnapshot(QSqlDatabase& db);
+    // Takes a database of an older schema version to the program's, step by
+    // step (SchemaUpgrade), each step all or nothing; returns the version it
+    // had. No copy is made first: the server's backups are its
+    // administrator's. Throws DbError naming the step that failed, or when
+    // the database is newer than the program.
+    static int Upgrade(QSqlDatabase& db);
     // The schema version the database holds; 0 when it holds none.
     static int SchemaVersion(QSqlDatabase& db);
 };

@@ -59,6 +59,10 @@ public:
     // Starts a transaction that will write: it waits for, and then keeps
     // out, every other writer, so what it reads stays true until it commits.
     virtual QStringList BeginWrite() const = 0;
+    // Starts a transaction that only reads and sees the database as it stood
+    // at its start while other connections write: the statements to run,
+    // the last of them a read that fixes the snapshot.
+    virtual QStringList BeginSnapshot() const = 0;
     // Whether BEGIN, COMMIT and savepoints may be prepared once and reused.
     virtual bool PreparesTransactionControl() const = 0;
     // Whether a result may be read row by row while other statements run on
@@ -74,6 +78,13 @@ public:
     // upgrade's transaction).
     virtual QString SchemaVersionQuery() const = 0;
     virtual QString SetSchemaVersion(int version) const = 0;
+    // A statement of the stored schema as SQLite reads it (INTEGER, REAL,
+    // SQLite's triggers) in this engine's words: the statements to run.
+    virtual QStringList SchemaStatements(const QString& statement) const = 0;
+    // After rows of `table` were written with keys of their own: the
+    // statement that makes the automatic numbering go on after them (empty
+    // where the engine does so by itself).
+    virtual QString ContinueIds(const QString& table) const = 0;
     // The column type of an automatically numbered key.
     virtual QString AutoIdColumn() const = 0;
     // Statements that make the database itself refuse every update and delete
@@ -84,6 +95,9 @@ public:
 
     // Copies the whole database into a new file; value: the file's path.
     virtual QString CopyInto() const = 0;
+    // The full check of the file's pages, indexes and constraints (one line a
+    // finding, "ok" when sound), at most `limit` lines.
+    virtual QString IntegrityCheck(int limit) const = 0;
     // Folds the write-ahead log into the database file and empties it, so the
     // file alone holds every committed write (one row: busy, log pages, folded).
     virtual QString CheckpointLog() const = 0;

@@ -6,6 +6,12 @@ QStringList SqliteDialect::BeginWrite() const {
     return {QStringLiteral("BEGIN IMMEDIATE")};
 }
 
+QStringList SqliteDialect::BeginSnapshot() const {
+    // A deferred transaction takes no write lock: other programs keep
+    // writing. Its snapshot is fixed by the first read of the file.
+    return {QStringLiteral("BEGIN DEFERRED"), QStringLiteral("select count(*) from sqlite_master")};
+}
+
 QString SqliteDialect::WithoutIndex(const QString& column) const {
     // A unary plus keeps SQLite's planner off the column's index.
     return u'+' + column;
@@ -36,6 +42,10 @@ QStringList SqliteDialect::AppendOnlyTriggers(const QString& table, const QStrin
 
 QString SqliteDialect::CopyInto() const {
     return QStringLiteral("VACUUM INTO ?");
+}
+
+QString SqliteDialect::IntegrityCheck(int limit) const {
+    return QStringLiteral("PRAGMA integrity_check(%1)").arg(qMax(limit, 1));
 }
 
 QString SqliteDialect::CheckpointLog() const {
@@ -70,10 +80,6 @@ QString SqliteDialect::TableColumns(const QString& table) {
 
 QString SqliteDialect::QuickCheck() {
     return QStringLiteral("PRAGMA quick_check");
-}
-
-QString SqliteDialect::IntegrityCheck(int limit) {
-    return QStringLiteral("PRAGMA integrity_check(%1)").arg(limit);
 }
 
 QString SqliteDialect::ListTables() {

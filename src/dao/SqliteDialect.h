@@ -7,14 +7,18 @@ class SqliteDialect final : public SqlDialect {
 public:
     bool IsServer() const override { return false; }
     QStringList BeginWrite() const override;
+    QStringList BeginSnapshot() const override;
     bool PreparesTransactionControl() const override { return true; }
     bool ReadsRowByRow() const override { return true; }
     QString WithoutIndex(const QString& column) const override;
     QString SchemaVersionQuery() const override;
     QString SetSchemaVersion(int version) const override;
+    QStringList SchemaStatements(const QString& statement) const override { return {statement}; }
+    QString ContinueIds(const QString&) const override { return {}; }
     QString AutoIdColumn() const override;
     QStringList AppendOnlyTriggers(const QString& table, const QString& message) const override;
     QString CopyInto() const override;
+    QString IntegrityCheck(int limit) const override;
     QString CheckpointLog() const override;
 
     // --- the file's own settings and checks, which only this engine has
@@ -29,8 +33,6 @@ public:
     static QString SetFileStamp(int id);
     static QString TableColumns(const QString& table);
     static QString QuickCheck();
-    // Up to `limit` problems of the whole file; one row "ok" when sound.
-    static QString IntegrityCheck(int limit);
     static QString ListTables();
     static QString ListSchemaObjects();
     static QString CountSchemaObjects();

@@ -13,9 +13,11 @@ namespace SchemaUpgrade {
 
 namespace {
 
+// Schema statements, written as SQLite reads them, in the engine's words.
 void Statements(QSqlDatabase& db, const QStringList& statements) {
-    for (const QString& sql : statements)
-        Exec(db, sql);
+    for (const QString& statement : statements)
+        for (const QString& sql : SqlDialect::Of(db).SchemaStatements(statement))
+            Exec(db, sql);
 }
 
 // The money each month's records moved: received less paid.
@@ -35,7 +37,7 @@ void FillCashMonths(QSqlDatabase& db) {
                             QLatin1String(move[1]));
     }
     Exec(db, QStringLiteral("INSERT INTO CashMonth (CashYear, CashMonth, CashAmount) "
-                            "SELECT Y, M, sum(Amount) FROM (%1) GROUP BY Y, M")
+                            "SELECT Y, M, sum(Amount) FROM (%1) AS Moves GROUP BY Y, M")
                  .arg(sources.join(QStringLiteral(" UNION ALL "))));
 }
 
@@ -110,9 +112,9 @@ void BooksThatReconcile(QSqlDatabase& db) {
              .arg(id),
          QStringLiteral("CREATE INDEX OperationLog_Time ON OperationLog (LogTime)")});
     FillCashMonths(db);
-    Statements(db, SqlDialect::Of(db).AppendOnlyTriggers(
-                       QStringLiteral("OperationLog"),
-                       QStringLiteral("操作日志只能添加，不能修改或删除")));
+    for (const QString& sql : SqlDialect::Of(db).AppendOnlyTriggers(
+             QStringLiteral("OperationLog"), QStringLiteral("操作日志只能添加，不能修改或删除")))
+        Exec(db, sql);
     const QString setting =
         QStringLiteral("INSERT INTO SysSetting (SettingType, SettingValue) VALUES (?, ?)");
     Exec(db, setting, {QStringLiteral("OpeningCash"), QStringLiteral("0")});
@@ -161,6 +163,9 @@ void TradeDocuments(QSqlDatabase& db) {
     Exec(db,
          QStringLiteral("INSERT INTO Codes (Id, Code, ShortName, FullName) VALUES (?, ?, ?, ?)"),
          {131, QStringLiteral("AuthType"), QStringLiteral("P31"), QStringLiteral("单据作废")});
+    if (const QString next = SqlDialect::Of(db).ContinueIds(QStringLiteral("Codes"));
+        !next.isEmpty())
+        Exec(db, next);
     Exec(db, QStringLiteral("UPDATE AuthGroup SET AuthString = AuthString || ',31' "
                             "WHERE AuthGroupId = 71"));
 }
@@ -183,8 +188,9 @@ void VariantSettings(QSqlDatabase& db) {
 // one of another.
 void RowVersions(QSqlDatabase& db) {
     for (const char* table : {"ClientInfo", "SupplierInfo", "EmployeeInfo"})
-        Exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN RowVersion INTEGER NOT NULL DEFAULT 0")
-                     .arg(QLatin1String(table)));
+        Statements(db, {QStringLiteral("ALTER TABLE %1 ADD COLUMN RowVersion INTEGER NOT NULL "
+                                       "DEFAULT 0")
+                            .arg(QLatin1String(table))});
 }
 
 } // namespace

@@ -69,8 +69,14 @@ TEST_F(BaseDaoTest, NumbersAreStoredAsNumbersToTheCent) {
                      {QStringLiteral("IncomeDate"), QStringLiteral("IncomeType"),
                       QStringLiteral("IncomeAmount")},
                      {QStringLiteral("2026-12-01"), 41, 1234567.89});
-    EXPECT_EQ(Value(QStringLiteral("select typeof(IncomeAmount) from OtherIncome")),
-              QStringLiteral("real"));
+    // SQLite keeps each value's own type; the server's column has one.
+    if (OnServer())
+        EXPECT_EQ(Value(QStringLiteral("select cast(pg_typeof(IncomeAmount) as text) from "
+                                       "OtherIncome")),
+                  QStringLiteral("double precision"));
+    else
+        EXPECT_EQ(Value(QStringLiteral("select typeof(IncomeAmount) from OtherIncome")),
+                  QStringLiteral("real"));
     EXPECT_DOUBLE_EQ(Value(QStringLiteral("select IncomeAmount from OtherIncome")).toDouble(),
                      1234567.89);
 }

@@ -26,6 +26,7 @@ int CountIn(sqlite3* db, const char* sql) {
 // committed write, even while another program still has the file open (the
 // last connection's own fold would not run then).
 TEST_F(DatabaseCloseTest, ClosingFoldsTheLogIntoTheDataFile) {
+    SKIP_ON_SERVER();
     sqlite3* reader = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &reader, SQLITE_OPEN_READONLY,
                               nullptr),

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -25,6 +26,7 @@ QString Sqlite3(const QString& path, const QString& sql) {
 using NewDatabase = DbTest;
 
 TEST_F(NewDatabase, TheSqliteToolListsEveryTable) {
+    SKIP_ON_SERVER();
     DBMgr::Destroy(); // the tool reads the file on its own
     const QStringList listed =
         Sqlite3(dbPath, QStringLiteral("select name from sqlite_master where type='table' "
@@ -42,10 +44,12 @@ TEST_F(NewDatabase, TheSqliteToolListsEveryTable) {
 }
 
 TEST_F(NewDatabase, HoldsTheFixedRows) {
-    EXPECT_EQ(
-        Value(QStringLiteral("select group_concat(Id) from (select Id from MonthInc order by Id)"))
-            .toString(),
-        QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"));
+    QSqlQuery months(DBMgr::Instance().GetConnection());
+    ASSERT_TRUE(months.exec(QStringLiteral("select Id from MonthInc order by Id")));
+    QStringList ids;
+    while (months.next())
+        ids << months.value(0).toString();
+    EXPECT_EQ(ids.join(u','), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"));
 
     const char* settings[] = {
         "PdtRootDir",      "PdtCreateFlg",   "PdtRootDirType", "SalaryAddType", "SalaryAddRate",

@@ -1,6 +1,7 @@
 #include "dao/DocumentDao.h"
 #include "core/documents/DocumentPrintout.h"
 #include "dao/BooksDao.h"
+#include "dao/DBMgr.h"
 #include "dao/DbError.h"
 #include "dao/LedgerCheck.h"
 #include "dao/Money.h"
@@ -46,6 +47,38 @@ void PrintTo(const DocumentCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// The server's key counters move on even in a transaction that is rolled
+// back (SQLite's roll back with it): Restore() sets them back as they stood,
+// so rows written after a rollback compare with their keys.
+class KeyCounters {
+public:
+    KeyCounters() {
+        if (!DbTest::OnServer())
+            return;
+        QSqlQuery query(DBMgr::Instance().GetConnection());
+        EXPECT_TRUE(query.exec(QStringLiteral("select sequencename, coalesce(last_value, 0) from "
+                                              "pg_sequences where schemaname = current_schema()")));
+        while (query.next())
+            counters_ << std::pair(query.value(0).toString(), query.value(1).toLongLong());
+        EXPECT_FALSE(counters_.isEmpty());
+    }
+    void Restore() const {
+        QSqlQuery query(DBMgr::Instance().GetConnection());
+        for (const auto& [sequence, last] : counters_) {
+            // An unused counter (0) starts again at 1.
+            const QString sql =
+                QStringLiteral("select setval('%1', %2, %3)")
+                    .arg(sequence)
+                    .arg(qMax<qint64>(last, 1))
+                    .arg(last > 0 ? QStringLiteral("true") : QStringLiteral("false"));
+            EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
+        }
+    }
+
+private:
+    QList<std::pair<QString, qint64>> counters_;
+};
+
 // A shop whose ledger rows can be read apart from the documents' own tables.
 class DocumentFixture : public LedgerFixture {
 protected:
@@ -63,13 +96,14 @@ protected:
     // purchase brought in keeps an empty row), open balances, and every month's
     // profit table row and balance sheet of 2026 (money to the cent).
     static QStringList Books() {
-        QStringList rows = RowTexts(
-            SqlStatement(QStringLiteral("select PdtCode, PdtStyleString, round(PdtCount, 6), "
-                                        "round(PdtPrice, 6) from PdtCount where PdtCount <> "
-                                        "0 or PdtPrice <> 0 order by 1, 2")));
-        rows << RowTexts(SqlStatement(QStringLiteral(
-            "select ClientId, SupplierId, round(ShouldIncomeAmount, 2) from ShouldIncomeAmount "
-            "where abs(ShouldIncomeAmount) >= 0.005 order by 1, 2")));
+        QStringList rows = RowTexts(SqlStatement(
+            QStringLiteral("select PdtCode, PdtStyleString, round(cast(PdtCount as numeric), 6), "
+                           "round(cast(PdtPrice as numeric), 6) from PdtCount where PdtCount <> "
+                           "0 or PdtPrice <> 0 order by 1, 2")));
+        rows << RowTexts(SqlStatement(
+            QStringLiteral("select ClientId, SupplierId, round(cast(ShouldIncomeAmount as "
+                           "numeric), 2) from ShouldIncomeAmount "
+                           "where abs(ShouldIncomeAmount) >= 0.005 order by 1, 2")));
         rows << RowTexts(StatisticsDao::GetProfitTblSql(2026));
         for (int month = 1; month <= 12; ++month)
             rows << RowTexts(StatisticsDao::GetAssetsLiabilitiesSql(2026, 1, 2026, month));
@@ -137,11 +171,13 @@ TEST_P(DocumentPosting, EqualsPostingItsLinesOneByOne) {
     const DocumentCase& c = GetParam();
     const Document document = Of(c);
     QStringList oneByOne;
+    const KeyCounters counters;
     {
         Transaction undone; // rolled back: the shop is as before for the document
         PostOneByOne(Dao(), document);
         oneByOne = LedgerRows();
     }
+    counters.Restore();
     const QStringList before = LedgerRows();
     ASSERT_NE(before, oneByOne);
 

@@ -17,6 +17,7 @@ TEST_F(IntegrityCheckTest, ASoundFilePasses) {
 // An index that no longer matches its table passes the quick check run at
 // open; the full check finds it.
 TEST_F(IntegrityCheckTest, FindsAnIndexThatDisagreesWithItsTable) {
+    SKIP_ON_SERVER();
     BaseDao().InsertRecord(QStringLiteral("ClientInfo"),
                            {QStringLiteral("ClientName"), QStringLiteral("Phone")},
                            {QStringLiteral("张三"), QStringLiteral("138")});

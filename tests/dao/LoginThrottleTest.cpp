@@ -101,7 +101,11 @@ TEST_F(LoginThrottleTest, TheCountLivesInTheDatabaseForEveryWorkstation) {
               1);
     Wait(LoginThrottle::WindowSeconds + 1);
     Try(QStringLiteral("other"), wrong);
-    EXPECT_EQ(Value(QStringLiteral("select group_concat(SettingType) from SysSetting where "
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from SysSetting where SettingType like "
+                                   "'LoginFailures:%'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(Value(QStringLiteral("select SettingType from SysSetting where "
                                    "SettingType like 'LoginFailures:%'"))
                   .toString(),
               QStringLiteral("LoginFailures:other"));

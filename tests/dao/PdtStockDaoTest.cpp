@@ -3,6 +3,7 @@
 #include "dao/DbError.h"
 #include "dao/LedgerCheck.h"
 #include "dao/Money.h"
+#include "support/InjectedFailure.h"
 #include "support/LedgerFixture.h"
 
 #include <QSqlQuery>
@@ -158,6 +159,18 @@ QStringList Rows(const QString& sql) {
     return rows;
 }
 
+// The first row's values as text, joined by ' ' (numbers as the driver's
+// value gives them, the same on every engine).
+QString FirstRow(const QString& sql) {
+    QSqlQuery query(DBMgr::Instance().GetConnection());
+    if (!query.exec(sql) || !query.next())
+        return QStringLiteral("<no row>");
+    QStringList cells;
+    for (int i = 0; i < query.record().count(); ++i)
+        cells << query.value(i).toString();
+    return cells.join(u' ');
+}
+
 struct Case {
     std::string name;
     std::function<void(Dao&)> postings;
@@ -165,7 +178,8 @@ struct Case {
     QStringList months;    // CostYear CostMonth PdtPrice
     QStringList balances;  // ClientId SupplierId ShouldIncomeAmount ShouldIncomeType
     QStringList snapshots; // Year Month ClientId SupplierId ShouldIncomeAmount ShouldIncomeType
-    std::vector<std::pair<QString, QString>> checks = {}; // statement, first value as text
+    // statement, its first row's values as text joined by ' '
+    std::vector<std::pair<QString, QString>> checks = {};
 };
 
 QString Row(std::initializer_list<QString> cells) {
@@ -208,9 +222,8 @@ const std::vector<Case>& Cases() {
          {},
          // The row held -50 and took 60 more: the 10 it held is given up.
          {{"select PdtProfit from PdtDecRecord", "50"},
-          {"select AdjustAmount || ' ' || PostingTable || ' ' || PostingId || ' ' || AdjustDate "
-           "from PdtCostAdjust",
-           "-10.0 PdtIncRecord 1 2026-01-07"}}},
+          {"select AdjustAmount, PostingTable, PostingId, AdjustDate from PdtCostAdjust",
+           "-10 PdtIncRecord 1 2026-01-07"}}},
         {"DivisorZeroAfterFractionalCounts",
          [](Dao& d) {
              d.AddPdtDecRecord(Sell("P0101", "", 0.1, 15, 0, 1.5, WalkIn, D(1, 6)));
@@ -222,7 +235,8 @@ const std::vector<Case>& Cases() {
          {},
          {},
          {{"select PdtPrice from PdtCount", "0"},
-          {"select group_concat(AdjustAmount) from PdtCostAdjust", "-3.6"}}},
+          {"select count(*) from PdtCostAdjust", "1"},
+          {"select AdjustAmount from PdtCostAdjust", "-3.6"}}},
         {"NegativeStockAveragesWithTheNegativeCount",
          [](Dao& d) {
              d.AddPdtChange(Move("P0101", "", 5, 10, D(1, 5)));
@@ -313,7 +327,7 @@ const std::vector<Case>& Cases() {
          {},
          {},
          {{"select count(*) from OtherIncome", "1"},
-          {"select IncomeAmount || ' ' || IncomeDate from OtherIncome", "-500.0 2026-01-31"}}},
+          {"select IncomeAmount, IncomeDate from OtherIncome", "-500 2026-01-31"}}},
         {"CorrectionOntoAnExistingPairReplacesIt",
          [](Dao& d) {
              d.AddPdtChange(Move("P0101", "1:1", 5, 10, D(1, 3), "红"));
@@ -334,10 +348,9 @@ const std::vector<Case>& Cases() {
          {},
          {{"select PdtStyleStringName from PdtStyleStringMap where PdtStyleString = '1:2'", "蓝色"},
           // Both rows went (50 + 24), the new one holds 63: a counting difference of -11.
-          {"select CorrectDate || ' ' || PdtCode || ' ' || OldStyleString || ' ' || "
-           "PdtStyleString || ' ' || OldCount || ' ' || OldPrice || ' ' || NewCount || ' ' || "
-           "NewPrice || ' ' || DiffAmount from PdtCountCorrect",
-           "2026-02-01 P0101 1:1 1:2 5.0 10.0 7.0 9.0 -11.0"}}},
+          {"select CorrectDate, PdtCode, OldStyleString, PdtStyleString, OldCount, OldPrice, "
+           "NewCount, NewPrice, DiffAmount from PdtCountCorrect",
+           "2026-02-01 P0101 1:1 1:2 5 10 7 9 -11"}}},
         {"ReturnToSupplierLeavesTheCostPrice",
          [](Dao& d) {
              d.AddPdtIncRecord(Buy("P0103", "", 10, 6, 0, 60, Supplier2, D(1, 3)));
@@ -368,7 +381,7 @@ const std::vector<Case>& Cases() {
          {M(1, 2 * 30.5 / 3)},
          {},
          {},
-         {{"select round(PdtPrice, 6) from PdtLoss", "10.166667"}}},
+         {{"select round(cast(PdtPrice as numeric), 6) from PdtLoss", "10.166667"}}},
         {"SettlementsMoveBalancesAndKeepTheirKinds",
          [](Dao& d) {
              d.AddPdtChange(Move("P0102", "", 10, 20, D(1, 2)));
@@ -414,7 +427,7 @@ TEST_P(PostingCase, WritesExactlyTheExpectedRows) {
                    "order by ShouldIncomeYear, ShouldIncomeMonth, ClientId, SupplierId"),
               c.snapshots);
     for (const auto& [sql, expected] : c.checks)
-        EXPECT_EQ(Value(sql).toString(), expected) << sql.toStdString();
+        EXPECT_EQ(FirstRow(sql), expected) << sql.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ledger, PostingCase, ::testing::ValuesIn(Cases()),
@@ -444,16 +457,14 @@ TEST_P(FailingStatement, LeavesEveryTableAsItWas) {
     const Dao::Purchase purchase = injection.insertPaths
                                        ? Buy("P0101", "1:1", 3, 12, 1, 5, Supplier2, D(2, 6))
                                        : Buy("P0101", "1:1", 3, 12, 1, 5, Supplier1, D(1, 6));
-    Exec(QStringLiteral("create temp trigger injected %1 begin "
-                        "select raise(abort, 'injected failure'); end")
-             .arg(injection.trigger));
+    ASSERT_TRUE(InjectFailure(injection.trigger));
     const QStringList before = DumpTables();
 
     EXPECT_THROW(Dao().AddPdtIncRecord(purchase), DbError);
     EXPECT_EQ(DumpTables(), before);
 
     // The connection is usable again and the posting goes through whole.
-    Exec(QStringLiteral("drop trigger injected"));
+    ASSERT_TRUE(RemoveInjectedFailure(injection.trigger));
     Dao().AddPdtIncRecord(purchase);
     EXPECT_EQ(Dao().GetPdtCount("P0101", "1:1").Count, 8);
     EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());

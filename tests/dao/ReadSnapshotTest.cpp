@@ -3,6 +3,7 @@
 #include "dao/DatabaseFile.h"
 #include "dao/Transaction.h"
 #include "support/DbTest.h"
+#include "support/PgServer.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -13,7 +14,10 @@ namespace {
 class OtherProgram {
 public:
     explicit OtherProgram(const QString& path) {
-        QSqlDatabase db = DatabaseFile::Open(path, Name);
+        if (DbTest::OnServer())
+            PgServer::Shared().Connect(Name, DBMgr::Instance().GetConnection().databaseName());
+        QSqlDatabase db =
+            DbTest::OnServer() ? QSqlDatabase::database(Name) : DatabaseFile::Open(path, Name);
         query_ = std::make_unique<QSqlQuery>(db);
     }
     ~OtherProgram() {

@@ -8,6 +8,7 @@
 #include "dao/PasswordHash.h"
 #include "dao/SecretBox.h"
 #include "support/DbTest.h"
+#include "support/InjectedFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,8 +193,7 @@ TEST_F(SysDaoTest, AdministratorsAreThreeLinkedRowsWrittenAndRemovedTogether) {
     EXPECT_EQ(Count(QStringLiteral("LoginUser")), 1);
 
     // A failing last statement leaves none of the rows behind.
-    Exec(QStringLiteral("create trigger NoLogin before insert on LoginUser "
-                        "begin select raise(abort, 'refused'); end"));
+    ASSERT_TRUE(InjectFailure(QStringLiteral("before insert on LoginUser")));
     AdminInfo failing;
     failing.UserName = QStringLiteral("x");
     EXPECT_THROW(dao.InsertAdmin(failing), DbError);
@@ -217,8 +217,10 @@ TEST_F(SysDaoTest, StaffLoginsNeverPickUpAnAdministratorsRows) {
         QList<QStringList> out;
         while (grid.next()) {
             QStringList row;
+            // A null reads as no text on every engine (the server's driver
+            // gives a typed null, whose text would be "0").
             for (int c = 0; c < 8; ++c)
-                row << grid.value(c).toString();
+                row << (grid.isNull(c) ? QString() : grid.value(c).toString());
             out << row;
         }
         return out;
@@ -304,12 +306,14 @@ TEST_F(SysDaoTest, MailPasswordIsSealedUnderTheInstallationKey) {
             .toString();
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_FALSE(stored.contains(QStringLiteral("Secret")));
-    QFile db(dbPath);
-    ASSERT_TRUE(db.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(db.readAll().contains("M@il-Secret"));
-    QFile wal(dbPath + QStringLiteral("-wal"));
-    if (wal.open(QIODevice::ReadOnly)) {
-        EXPECT_FALSE(wal.readAll().contains("M@il-Secret"));
+    if (!OnServer()) { // the server's files are its own; the stored text is checked above
+        QFile db(dbPath);
+        ASSERT_TRUE(db.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(db.readAll().contains("M@il-Secret"));
+        QFile wal(dbPath + QStringLiteral("-wal"));
+        if (wal.open(QIODevice::ReadOnly)) {
+            EXPECT_FALSE(wal.readAll().contains("M@il-Secret"));
+        }
     }
     QFile ini(AppPaths::IniFile());
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
@@ -432,6 +436,7 @@ TEST_F(SysDaoTest, WorkingDays) {
 }
 
 TEST_F(SysDaoTest, BackupCopiesTheDatabaseWithoutOverwriting) {
+    SKIP_ON_SERVER();
     SysDao().InsertAuthGroup(QStringLiteral("备份前"), QString());
     const QString folder = home.Path() + QStringLiteral("Bak/sub/");
     const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));

@@ -70,10 +70,15 @@ QStringList LedgerFixture::DumpTables() {
     QStringList rows;
     QSqlQuery query(DBMgr::Instance().GetConnection());
     QStringList tables = DatabaseFile::TableNames();
-    tables << QStringLiteral("sqlite_sequence");
+    // The server's counters are no rows: they never roll back, by design.
+    if (!OnServer())
+        tables << QStringLiteral("sqlite_sequence");
     for (const QString& table : tables) {
-        if (!query.exec(QStringLiteral("select * from %1 order by rowid").arg(table)))
+        // Every table's first column is its key (sqlite_sequence's, its name).
+        if (!query.exec(QStringLiteral("select * from %1 order by 1").arg(table))) {
+            ADD_FAILURE() << table.toStdString() << " unreadable";
             rows << table + QStringLiteral(": unreadable");
+        }
         while (query.next()) {
             QStringList values;
             for (int i = 0; i < query.record().count(); ++i)

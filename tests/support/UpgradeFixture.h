@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Runs `sql` on the file with the sqlite3 tool; its output, trimmed, or a
 // "<sqlite3 failed: ...>" text.
@@ -25,3 +26,8 @@ QString Sqlite3(const QString& path, const QString& sql);
 //   05-20 loss of 茶杯 1 @ 10; 05-25 payment of 30 to 华联百货 (owed 50)
 //   05-26 sale 茶杯 1 @ 30 to 李四, extra cost 2, nothing received (owes 28)
 QString MakeFirstReleaseFile(const QString& path);
+
+// The statements that write the same shop into an empty server database: the
+// first release's schema and rows in the server's words, each identity
+// counter after its table's rows.
+QStringList FirstReleaseServerStatements();
