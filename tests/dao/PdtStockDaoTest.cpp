@@ -433,11 +433,6 @@ TEST_P(PostingCase, WritesExactlyTheExpectedRows) {
 INSTANTIATE_TEST_SUITE_P(Ledger, PostingCase, ::testing::ValuesIn(Cases()),
                          [](const auto& testInfo) { return testInfo.param.name; });
 
-void Exec(const QString& sql) {
-    QSqlQuery query(DBMgr::Instance().GetConnection());
-    ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
-}
-
 struct Injection {
     std::string name;
     QString trigger;  // when the injected failure fires
