@@ -27,7 +27,7 @@ struct ListingSql {
     SqlStatement RowsOrderedBy(const QString& column, bool descending,
                                const QString& sumFirst = {}) const;
     // Rows from `offset` on, at most `count` of them (-1: all).
-    static SqlStatement Slice(const SqlStatement& rows, qint64 offset, qint64 count);
+    static SqlStatement Slice(SqlStatement rows, qint64 offset, qint64 count);
 
     // Takes the listing apart. The last top-level "union all" starts the total
     // part; a statement without one has no total part.
