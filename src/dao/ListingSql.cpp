@@ -143,3 +143,21 @@ SqlStatement ListingSql::Slice(SqlStatement rows, qint64 offset, qint64 count) {
         return rows + SqlStatement(Dialect().RowsFrom(), {offset});
     return rows + SqlStatement(QStringLiteral(" limit ? offset ?"), {count, offset});
 }
+
+QString ListingSql::SpelledAs(const QString& text, const QString& name) {
+    if (name.isEmpty())
+        return name;
+    const QRegularExpression word(QStringLiteral("(?<![\\w\"])(as\\s+)?(%1)(?![\\w\"])")
+                                      .arg(QRegularExpression::escape(name)),
+                                  QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::UseUnicodePropertiesOption);
+    QString first;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.capturedLength(1) > 0)
+            return match.captured(2);
+        if (first.isEmpty())
+            first = match.captured(2);
+    }
+    return first.isEmpty() ? name : first;
+}

@@ -99,16 +99,19 @@ QStringList ServerPlan(const SqlStatement& statement) {
     QStringList lines;
     QString heapOf;
     for (const QString& line : raw) {
-        if (const auto m = seq.match(line); m.hasMatch()) {
-            lines << QStringLiteral("SCAN ") + read(m, 1);
-        } else if (const auto m = index.match(line); m.hasMatch()) {
+        const auto s = seq.match(line);
+        const auto i = index.match(line);
+        const auto h = heap.match(line);
+        const auto b = bitmap.match(line);
+        if (s.hasMatch())
+            lines << QStringLiteral("SCAN ") + read(s, 1);
+        else if (i.hasMatch())
             lines
-                << QStringLiteral("SEARCH %1 USING INDEX %2").arg(read(m, 2), Named(m.captured(1)));
-        } else if (const auto m = heap.match(line); m.hasMatch()) {
-            heapOf = read(m, 1);
-        } else if (const auto m = bitmap.match(line); m.hasMatch()) {
-            lines << QStringLiteral("SEARCH %1 USING INDEX %2").arg(heapOf, Named(m.captured(1)));
-        }
+                << QStringLiteral("SEARCH %1 USING INDEX %2").arg(read(i, 2), Named(i.captured(1)));
+        else if (h.hasMatch())
+            heapOf = read(h, 1);
+        else if (b.hasMatch())
+            lines << QStringLiteral("SEARCH %1 USING INDEX %2").arg(heapOf, Named(b.captured(1)));
     }
     return lines;
 }
