@@ -75,8 +75,9 @@ void Run(QSqlQuery& query, const QString& sql) {
 // Every value of the result read, as a grid reads its cells.
 long long ReadAll(QSqlQuery& query) {
     long long rows = 0;
+    const int columns = query.record().count();
     while (query.next()) {
-        for (int c = 0; c < query.record().count(); ++c)
+        for (int c = 0; c < columns; ++c)
             query.value(c);
         ++rows;
     }
@@ -154,10 +155,11 @@ int main(int argc, char** argv) {
                                   "from generate_series(1, 1000) i"));
         const int days = From.daysTo(To) + 1;
         Run(query,
-            QStringLiteral("insert into PdtDecRecord (PdtCode, PdtCount, PdtPrice, PdtProfit, "
-                           "DecDate) select 'P' || lpad((1 + i % 1000)::text, 4, '0'), "
-                           "1 + i % 5, 10 + i % 37, 1 + i % 3, to_char(date '%1' + "
-                           "(i * %2 / %3), 'YYYY-MM-DD') from generate_series(0, %3 - 1) i")
+            QStringLiteral(
+                "insert into PdtDecRecord (PdtCode, PdtCount, PdtPrice, PdtProfit, "
+                "DecDate) select 'P' || lpad((1 + i % 1000)::text, 4, '0'), "
+                "1 + i % 5, 10 + i % 37, 1 + i % 3, to_char(date '%1' + "
+                "(i::bigint * %2 / %3)::integer, 'YYYY-MM-DD') from generate_series(0, %3 - 1) i")
                 .arg(From.toString(Qt::ISODate))
                 .arg(days)
                 .arg(count));
