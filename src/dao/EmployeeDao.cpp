@@ -286,7 +286,7 @@ SqlStatement EmployeeDao::GetEmployeeDaySellSql(qint64 sysUserId, int year, int 
                        "from PdtDecRecord where SaleId = ? and %3 group by DecDate")
             .arg(SqlDialect::Month(QStringLiteral("DecDate")),
                  SqlDialect::Day(QStringLiteral("DecDate")), range);
-    const QString total = QStringLiteral(" union all select null, '', %1, %2, 1, '' "
+    const QString total = QStringLiteral(" union all select null, null, %1, %2, 1, '' "
                                          "from PdtDecRecord where SaleId = ? and %3 "
                                          "order by IsSum, DecDate")
                               .arg(SumOrZero(QStringLiteral("PdtCount")),

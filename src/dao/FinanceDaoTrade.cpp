@@ -48,8 +48,8 @@ SqlStatement Listing(const Shape& shape, const PdtDefineInfo& record, const QStr
                        "from %2 a where ")
             .arg(shape.Totals, shape.Table);
     return SqlStatement(detail) + condition +
-           SqlStatement(QStringLiteral(" order by %1, a.Id)").arg(date)) + SqlStatement(total) +
-           condition;
+           SqlStatement(QStringLiteral(" order by %1, a.Id) as Detail").arg(date)) +
+           SqlStatement(total) + condition;
 }
 
 const QString SupplierJoins = QStringLiteral("left join SupplierInfo d on a.SupplierId = d.Id "
@@ -68,7 +68,7 @@ Shape ClientShape(const QString& table, const QString& dateColumn, const QString
                            "e.UserName as Operator, a.Rem as Rem")
                 .arg(paid, open),
             ClientJoins,
-            Sums({QStringLiteral("a.PdtCount")}) + QStringLiteral(", '', ") +
+            Sums({QStringLiteral("a.PdtCount")}) + QStringLiteral(", null, ") +
                 Sums({QStringLiteral("a.PdtCount * a.PdtPrice"), QStringLiteral("a.ExtraPay"),
                       QStringLiteral("a.PdtProfit"), QStringLiteral("a.") + paid,
                       QStringLiteral("a.") + open}) +
@@ -96,7 +96,7 @@ SqlStatement FinanceDao::GetPdtIncRecordQrySql(const PdtDefineInfo& record,
                        "a.ShouldPay as Open, d.SupplierName as Party, e.UserName as Operator, "
                        "a.Rem as Rem"),
         SupplierJoins,
-        Sums({QStringLiteral("a.IncCount")}) + QStringLiteral(", '', ") +
+        Sums({QStringLiteral("a.IncCount")}) + QStringLiteral(", null, ") +
             Sums({QStringLiteral("a.ExtraPay"),
                   QStringLiteral("a.IncCount * a.IncPrice + a.ExtraPay"),
                   QStringLiteral("a.ActuallyPay"), QStringLiteral("a.ShouldPay")}) +
@@ -113,7 +113,7 @@ SqlStatement FinanceDao::GetSupplierReturnQrySql(const PdtDefineInfo& record,
                        "a.Profit as Profit, a.ActuallyIncome as Paid, a.ShouldIncome as Open, "
                        "d.SupplierName as Party, e.UserName as Operator, a.Rem as Rem"),
         SupplierJoins,
-        Sums({QStringLiteral("a.ReturnCount")}) + QStringLiteral(", '', ") +
+        Sums({QStringLiteral("a.ReturnCount")}) + QStringLiteral(", null, ") +
             Sums({QStringLiteral("a.ExtraPay"), QStringLiteral("a.Profit"),
                   QStringLiteral("a.ActuallyIncome"), QStringLiteral("a.ShouldIncome")}) +
             QStringLiteral(", '', '', ''")};
@@ -140,9 +140,9 @@ double FinanceDao::SoldToClient(qint64 clientId, const QString& pdtCode,
                                 const QString& styleString) {
     // "+ClientId" keeps the planner on the (code, date) index: walk-in sales
     // (ClientId -1) are most of the table.
-    static const QString sql =
-        QStringLiteral("select coalesce(sum(PdtCount), 0) from PdtDecRecord "
-                       "where PdtCode = ? and PdtStyleString = ? and +ClientId = ?");
+    const QString sql = QStringLiteral("select coalesce(sum(PdtCount), 0) from PdtDecRecord "
+                                       "where PdtCode = ? and PdtStyleString = ? and %1 = ?")
+                            .arg(Dialect().WithoutIndex(QStringLiteral("ClientId")));
     return Scalar(SqlStatement(sql,
                                {pdtCode.isNull() ? QStringLiteral("") : pdtCode,
                                 styleString.isNull() ? QStringLiteral("") : styleString, clientId}),

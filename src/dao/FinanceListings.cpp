@@ -82,7 +82,8 @@ SqlStatement Where(const Source& s, const QDate& start, const QDate& end, int ki
 
 // Kind and partner texts over `alias`, and the joins that give them.
 QString KindText(const Source& s) {
-    return s.Kind.isEmpty() ? QStringLiteral("coalesce(k.FullName, '')") : QStringLiteral("?");
+    return s.Kind.isEmpty() ? QStringLiteral("coalesce(k.FullName, '')")
+                            : QStringLiteral("cast(? as text)");
 }
 QVariantList KindValues(const Source& s) {
     return s.Kind.isEmpty() ? QVariantList() : QVariantList{s.Kind};
@@ -110,7 +111,11 @@ SqlStatement DetailRows(const Source& s, const QDate& start, const QDate& end) {
                  s.Table) +
         NameJoins(s, QStringLiteral("a"), QStringLiteral("IncomeType"), s.PartnerIdColumn) +
         QStringLiteral(" left join SysUser u on u.Id = a.%1").arg(s.HandlerColumn);
-    return SqlStatement(select, KindValues(s)) + Where(s, start, end, 0);
+    // Each source's rows by date and booking order: the date index gives that
+    // order, and a server keeps it only when asked.
+    return SqlStatement(QStringLiteral("select * from (") + select, KindValues(s)) +
+           Where(s, start, end, 0) +
+           SqlStatement(QStringLiteral(" order by a.%1, a.Id) as %2").arg(s.DateColumn, s.Table));
 }
 
 // The sums of one source by period (and kind and partner), the names joined
@@ -169,7 +174,7 @@ SqlStatement Listing(const QList<Source>& sources, const QDate& start, const QDa
                SqlStatement(QStringLiteral(" union all select null, '', '', %1, '', '', '1' "
                                            "from (")
                                 .arg(BaseDao::SumOrZero(QStringLiteral("SUMA")))) +
-               sums + SqlStatement(QStringLiteral(")"));
+               sums + SqlStatement(QStringLiteral(") as Sums"));
     }
     // By period: the grouped rows are computed once and summed for the total.
     statement = SqlStatement(QStringLiteral("with Grouped as materialized ("));
@@ -185,11 +190,11 @@ SqlStatement Listing(const QList<Source>& sources, const QDate& start, const QDa
     const QString columns = names.join(QStringLiteral(", "));
     return statement +
            SqlStatement(
-               QStringLiteral(
-                   ") select %1, Kind, Partner, SUMA, IsSum from (select %1, Kind, "
-                   "Partner, SUMA, '0' as IsSum, Src, PDate from Grouped union all "
-                   "select %2, '', '', %3, '1', 0, '' from Grouped) order by IsSum, Src, PDate, "
-                   "Partner")
+               QStringLiteral(") select %1, Kind, Partner, SUMA, IsSum from (select %1, Kind, "
+                              "Partner, SUMA, '0' as IsSum, Src, PDate from Grouped union all "
+                              "select %2, '', '', %3, '1', 0, '' from Grouped) as Listed order by "
+                              "IsSum, Src, PDate, "
+                              "Partner")
                    .arg(columns, FinanceDao::GetPeriodColumns(QString(), kind),
                         BaseDao::SumOrZero(QStringLiteral("SUMA"))));
 }
@@ -217,7 +222,7 @@ SqlStatement MonthSums(const QString& name, const QList<Source>& sources, int ye
                                   YearValues(year));
         first = false;
     }
-    return statement + SqlStatement(QStringLiteral(") group by Mon"));
+    return statement + SqlStatement(QStringLiteral(") as Months group by Mon"));
 }
 
 // One source of an account history: the records of one partner, with a
@@ -237,18 +242,20 @@ struct HistorySource {
 
 SqlStatement HistoryRows(const HistorySource& s, int source, const QString& partnerColumn,
                          qint64 partner) {
-    return SqlStatement(QStringLiteral("select a.%1 as fDate, %2 as Src, a.Id as RowId, "
-                                       "a.PdtCode as PdtCode, coalesce(b.Pdt_Name, '') as PdtName, "
-                                       "coalesce(c.PdtStyleStringName, '') as StyleName, ? as "
-                                       "Kind, %3 as fGoods, null as fSettle, %4 as fPaid, %5 as "
-                                       "fExtra, %6 as fOpen, a.Rem as Rem from %7 a left join "
-                                       "ProductDefine b on b.PdtCode = a.PdtCode left join "
-                                       "PdtStyleStringMap c on c.PdtStyleString = "
-                                       "a.PdtStyleString where a.%8 = ?")
-                            .arg(s.Date)
-                            .arg(source)
-                            .arg(s.Goods, s.Paid, s.Extra, s.Open, s.Table, partnerColumn),
-                        {s.Kind, partner});
+    return SqlStatement(
+        QStringLiteral("select a.%1 as fDate, %2 as Src, a.Id as RowId, "
+                       "a.PdtCode as PdtCode, coalesce(b.Pdt_Name, '') as PdtName, "
+                       "coalesce(c.PdtStyleStringName, '') as StyleName, cast(? as "
+                       "text) as Kind, %3 as fGoods, cast(null as double precision) as fSettle, "
+                       "%4 as fPaid, %5 as "
+                       "fExtra, %6 as fOpen, a.Rem as Rem from %7 a left join "
+                       "ProductDefine b on b.PdtCode = a.PdtCode left join "
+                       "PdtStyleStringMap c on c.PdtStyleString = "
+                       "a.PdtStyleString where a.%8 = ?")
+            .arg(s.Date)
+            .arg(source)
+            .arg(s.Goods, s.Paid, s.Extra, s.Open, s.Table, partnerColumn),
+        {s.Kind, partner});
 }
 
 // Settlements of one partner: `sign` turns the amount into the history's
@@ -256,9 +263,10 @@ SqlStatement HistoryRows(const HistorySource& s, int source, const QString& part
 SqlStatement SettlementRows(const QString& kind, const QString& sign, const QString& partnerColumn,
                             qint64 partner, int in, int out) {
     return SqlStatement(
-        QStringLiteral("select IncomeDate, 3, Id, '', '', '', ?, null, %1IncomeAmount, "
-                       "%1IncomeAmount, null, %2IncomeAmount, Rem from OtherIncome where %3 = ? "
-                       "and IncomeType in (?, ?)")
+        QStringLiteral(
+            "select IncomeDate, 3, Id, '', '', '', cast(? as text), null, %1IncomeAmount, "
+            "%1IncomeAmount, null, %2IncomeAmount, Rem from OtherIncome where %3 = ? "
+            "and IncomeType in (?, ?)")
             .arg(sign, sign.isEmpty() ? QStringLiteral("-") : QString(), partnerColumn),
         {kind, partner, in, out});
 }
@@ -271,7 +279,7 @@ SqlStatement History(const SqlStatement& rows) {
                    "fExtra, fOpen, Balance, Rem, IsSum from (select h.*, sum(fOpen) over (order "
                    "by fDate, Src, RowId rows unbounded preceding) as Balance, '0' as IsSum from "
                    "h union all select null, 0, 0, '', '', '', '', %1, %2, %3, %4, %5, '', "
-                   "null, '1' from h) order by IsSum, fDate, Src, RowId")
+                   "null, '1' from h) as Listed order by IsSum, fDate, Src, RowId")
                    .arg(BaseDao::SumOrZero(QStringLiteral("fGoods")),
                         BaseDao::SumOrZero(QStringLiteral("fSettle")),
                         BaseDao::SumOrZero(QStringLiteral("fPaid")),
@@ -383,7 +391,7 @@ SqlStatement FinanceDao::GetMonthBalanceSql(int year, int fromMonth, int toMonth
         "s.ShouldIncomeYear < ? order by s.ShouldIncomeYear desc, s.ShouldIncomeMonth desc "
         "limit 1) "
         "union all select ClientId, SupplierId, ShouldIncomeMonth, ShouldIncomeAmount "
-        "from ShouldIncomeHistory where ShouldIncomeYear = ?)) b "
+        "from ShouldIncomeHistory where ShouldIncomeYear = ?) as Points) b "
         "join MonthInc m on m.Id >= b.ValidFrom and m.Id <= b.ValidTo "
         "where m.Id >= ? and m.Id <= ? group by m.Id");
     return SqlStatement(sql, {year, year, fromMonth, toMonth});
@@ -391,12 +399,12 @@ SqlStatement FinanceDao::GetMonthBalanceSql(int year, int fromMonth, int toMonth
 
 SqlStatement FinanceDao::GetMonthShouldPaySql(int year) {
     return SqlStatement(QStringLiteral("select Mon, ShouldPay from (")) + GetMonthBalanceSql(year) +
-           SqlStatement(QStringLiteral(")"));
+           SqlStatement(QStringLiteral(") as Balances"));
 }
 
 SqlStatement FinanceDao::GetMonthShouldIncomeSql(int year) {
     return SqlStatement(QStringLiteral("select Mon, ShouldIncome from (")) +
-           GetMonthBalanceSql(year) + SqlStatement(QStringLiteral(")"));
+           GetMonthBalanceSql(year) + SqlStatement(QStringLiteral(") as Balances"));
 }
 
 SqlStatement FinanceDao::GetSumIncomeExpenseSql(int year) {
@@ -466,7 +474,7 @@ SqlStatement FinanceDao::GetOpenBalancesSql(bool receivable) {
             "case when s.ClientId <> -1 then 1 else 2 end as Side from ShouldIncomeAmount s "
             "left join ClientInfo c on s.ClientId <> -1 and c.Id = s.ClientId "
             "left join SupplierInfo p on s.SupplierId <> -1 and p.Id = s.SupplierId where %2 "
-            "union all select null, %3, '1', 3 from ShouldIncomeAmount s where %2) "
+            "union all select null, %3, '1', 3 from ShouldIncomeAmount s where %2) as Listed "
             "order by IsSum, Side, Party")
             .arg(sign, open, BaseDao::SumOrZero(sign + QStringLiteral("s.ShouldIncomeAmount"))));
 }

@@ -1,5 +1,7 @@
 #include "dao/ListingSql.h"
 
+#include "dao/SqlDialect.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -120,7 +122,7 @@ SqlStatement ListingSql::RowsOrderedBy(const QString& column, bool descending,
                                        const QString& sumFirst) const {
     const QString first = sumFirst.isEmpty() ? QString() : Quoted(sumFirst) + QStringLiteral(", ");
     return SqlStatement(QStringLiteral("select * from (")) + Rows +
-           SqlStatement(QStringLiteral(") order by %1%2 %3")
+           SqlStatement(QStringLiteral(") as Listing order by %1%2 %3")
                             .arg(first, Quoted(column),
                                  descending ? QStringLiteral("desc") : QStringLiteral("asc")));
 }
@@ -130,9 +132,32 @@ SqlStatement ListingSql::OrderedRows() const {
         return Rows + SqlStatement(OrderBy);
     // SQLite flattens the subquery: an index can still give the order.
     return SqlStatement(QStringLiteral("select * from (")) + Rows +
-           SqlStatement(QStringLiteral(")") + OrderBy);
+           SqlStatement(QStringLiteral(") as Listing") + OrderBy);
 }
 
-SqlStatement ListingSql::Slice(const SqlStatement& rows, qint64 offset, qint64 count) {
+SqlStatement ListingSql::Slice(SqlStatement rows, qint64 offset, qint64 count) {
+    // The tail goes inside the statement.
+    while (rows.Text.endsWith(u';') || (!rows.Text.isEmpty() && rows.Text.back().isSpace()))
+        rows.Text.chop(1);
+    if (count < 0)
+        return rows + SqlStatement(Dialect().RowsFrom(), {offset});
     return rows + SqlStatement(QStringLiteral(" limit ? offset ?"), {count, offset});
+}
+
+QString ListingSql::SpelledAs(const QString& text, const QString& name) {
+    if (name.isEmpty())
+        return name;
+    const QRegularExpression word(QStringLiteral("(?<![\\w\"])(as\\s+)?(%1)(?![\\w\"])")
+                                      .arg(QRegularExpression::escape(name)),
+                                  QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::UseUnicodePropertiesOption);
+    QString first;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.capturedLength(1) > 0)
+            return match.captured(2);
+        if (first.isEmpty())
+            first = match.captured(2);
+    }
+    return first.isEmpty() ? name : first;
 }

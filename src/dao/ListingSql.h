@@ -27,7 +27,13 @@ struct ListingSql {
     SqlStatement RowsOrderedBy(const QString& column, bool descending,
                                const QString& sumFirst = {}) const;
     // Rows from `offset` on, at most `count` of them (-1: all).
-    static SqlStatement Slice(const SqlStatement& rows, qint64 offset, qint64 count);
+    static SqlStatement Slice(SqlStatement rows, qint64 offset, qint64 count);
+
+    // `name`, a field of the statement's result, as `text` spells it (a
+    // server gives unquoted names folded to lower case): the spelling after
+    // "as" when there is one, else the first whole word equal to it but for
+    // case, else `name` itself.
+    static QString SpelledAs(const QString& text, const QString& name);
 
     // Takes the listing apart. The last top-level "union all" starts the total
     // part; a statement without one has no total part.

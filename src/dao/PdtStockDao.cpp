@@ -56,16 +56,20 @@ SqlStatement InventoryListing(const QString& table, const QString& dateColumn, c
     const QVariantList range = SqlDialect::DateRangeValues(from, to);
     const QString count = sign + QStringLiteral("a.PdtCount");
     const QString detail =
-        QStringLiteral("select a.PdtCode as PdtCode, coalesce(b.Pdt_Name, '') as PdtName, "
+        QStringLiteral("select * from (select a.PdtCode as PdtCode, "
+                       "coalesce(b.Pdt_Name, '') as PdtName, "
                        "coalesce(c.PdtStyleStringName, '') as StyleName, %1 as Count, "
                        "a.PdtPrice as Price, %1 * a.PdtPrice as Value, "
                        "coalesce(d.UserName, '') as Operator, a.Rem as Rem, '0' as IsSum from %2 a "
                        "left join ProductDefine b on b.PdtCode = a.PdtCode "
                        "left join PdtStyleStringMap c on c.PdtStyleString = a.PdtStyleString "
-                       "left join SysUser d on d.Id = a.OperatorId where %3%4")
-            .arg(count, table, SqlDialect::DateRange(QStringLiteral("a.") + dateColumn), condition);
+                       "left join SysUser d on d.Id = a.OperatorId where %3%4 "
+                       // By date and booking order, as the date index reads them.
+                       "order by a.%5, a.Id) as Detail")
+            .arg(count, table, SqlDialect::DateRange(QStringLiteral("a.") + dateColumn), condition,
+                 dateColumn);
     const QString total =
-        QStringLiteral(" union all select null, '', '', %1, '', %2, '', '', '1' as IsSum "
+        QStringLiteral(" union all select null, '', '', %1, null, %2, '', '', '1' as IsSum "
                        "from %3 a where %4%5")
             .arg(BaseDao::SumOrZero(count),
                  BaseDao::SumOrZero(count + QStringLiteral(" * a.PdtPrice")), table,

@@ -134,7 +134,8 @@ void PdtStyleDao::DeletePdtDefine(qint64 id) {
 
 void PdtStyleDao::ParkPdtCode(qint64 id) {
     // A control character cannot be typed into the code field.
-    ExecSql(QStringLiteral("update ProductDefine set PdtCode = ? || cast(Id as text) where Id = ?"),
+    ExecSql(QStringLiteral("update ProductDefine set PdtCode = cast(? as text) || cast(Id as text) "
+                           "where Id = ?;"),
             {QString(QChar(1)), id});
 }
 
@@ -298,11 +299,12 @@ SqlStatement PdtStyleDao::GetPdtCondition(const PdtDefineInfo& record,
         // record's product index out of it, so a date range drives the scan
         // instead of one seek per product of the category.
         return {u' ' + Dialect().WithoutIndex(QStringLiteral("a.PdtCode")) +
-                    QStringLiteral(" in (with recursive CatBelow(Code) as (select ? union "
-                                   "select pd.PdtCode from ProductDefine pd join CatBelow "
-                                   "on pd.ParentCode = CatBelow.Code where pd.SortFlg = 1) "
-                                   "select PdtCode from ProductDefine where SortFlg = 0 "
-                                   "and ParentCode in (select Code from CatBelow))"),
+                    QStringLiteral(
+                        " in (with recursive CatBelow(Code) as (select cast(? as text) union "
+                        "select pd.PdtCode from ProductDefine pd join CatBelow "
+                        "on pd.ParentCode = CatBelow.Code where pd.SortFlg = 1) "
+                        "select PdtCode from ProductDefine where SortFlg = 0 "
+                        "and ParentCode in (select Code from CatBelow))"),
                 {Text(record.PdtCode)}};
     }
     SqlStatement condition(QStringLiteral(" a.PdtCode = ?"), {Text(record.PdtCode)});

@@ -10,6 +10,7 @@ public:
     QStringList BeginSnapshot() const override;
     bool PreparesTransactionControl() const override { return false; }
     bool ReadsRowByRow() const override { return false; }
+    QString RowsFrom() const override { return QStringLiteral(" offset ?"); }
     QString WithoutIndex(const QString& column) const override;
     QString SchemaVersionQuery() const override;
     QString SetSchemaVersion(int version) const override;

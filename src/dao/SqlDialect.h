@@ -69,6 +69,10 @@ public:
     // the same connection (the server's driver drains it otherwise).
     virtual bool ReadsRowByRow() const = 0;
 
+    // The tail that skips the first rows of a statement and keeps all the
+    // rest (" ... offset ?"; value: the number of rows skipped).
+    virtual QString RowsFrom() const = 0;
+
     // `column` as an expression the planner will not serve from an index
     // (where the index on it is the slower way).
     virtual QString WithoutIndex(const QString& column) const = 0;

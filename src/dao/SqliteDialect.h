@@ -10,6 +10,7 @@ public:
     QStringList BeginSnapshot() const override;
     bool PreparesTransactionControl() const override { return true; }
     bool ReadsRowByRow() const override { return true; }
+    QString RowsFrom() const override { return QStringLiteral(" limit -1 offset ?"); }
     QString WithoutIndex(const QString& column) const override;
     QString SchemaVersionQuery() const override;
     QString SetSchemaVersion(int version) const override;

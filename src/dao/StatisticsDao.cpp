@@ -164,7 +164,7 @@ SqlStatement LatestBalances(int year, int month, bool receivable, const QString&
            SqlStatement(
                QStringLiteral(" order by h.ShouldIncomeYear desc, h.ShouldIncomeMonth desc limit 1)"
                               " as Amount from (select distinct ClientId, SupplierId from "
-                              "ShouldIncomeHistory) as p) where Amount %1 0")
+                              "ShouldIncomeHistory) as p) as Latest where Amount %1 0")
                    .arg(receivable ? QStringLiteral(">") : QStringLiteral("<")));
 }
 
@@ -263,7 +263,7 @@ SqlStatement StatisticsDao::GetProfitByMonthSql(int year) {
     return SqlStatement(QStringLiteral("select Id, case when Active is null then null "
                                        "else Profit end as Profit from (")) +
            ProfitMonths(year, QStringLiteral("a.Id as Id, a.Active as Active")) +
-           SqlStatement(QStringLiteral(") order by Id"));
+           SqlStatement(QStringLiteral(") as Months order by Id"));
 }
 
 QString StatisticsDao::GetMonthCondition(const QString& dateColumn) {
@@ -303,14 +303,14 @@ SqlStatement StatisticsDao::GetMonthNetIncomeSql(int year, int month) {
                              GetMonthCondition(QLatin1String(source.Date)),
                          MonthValues(year, month));
     }
-    return statement + SqlStatement(QStringLiteral(")"));
+    return statement + SqlStatement(QStringLiteral(") as Moved"));
 }
 
 SqlStatement StatisticsDao::GetCashPositionSql(int year, int month,
                                                const OpeningCashInfo& opening) {
     // The months' sums of money moved up to this month, from the opening cash.
     SqlStatement statement =
-        SqlStatement(QStringLiteral("select ? + coalesce((select "
+        SqlStatement(QStringLiteral("select cast(? as double precision) + coalesce((select "
                                     "sum(CashAmount) from CashMonth where "),
                      {opening.Amount}) +
         AtOrBefore(QStringLiteral("CashYear"), QStringLiteral("CashMonth"), year, month) +
@@ -328,7 +328,7 @@ SqlStatement StatisticsDao::GetCashPositionSql(int year, int month,
                              {SqlDialect::DateText(opening.Date)});
             first = false;
         }
-        statement += SqlStatement(QStringLiteral(")), 0)"));
+        statement += SqlStatement(QStringLiteral(") as Earlier), 0)"));
     }
     return statement + SqlStatement(QStringLiteral(" as Cash"));
 }
@@ -350,9 +350,10 @@ SqlStatement StatisticsDao::GetMonthStockValueSql(int year, int month) {
 namespace {
 
 SqlStatement BalanceRow(const QString& label, int year, int month, const OpeningCashInfo& opening) {
-    return SqlStatement(QStringLiteral("select ? as Period, c1, c2, c3, c1 + c2 + c3 as Assets, "
-                                       "c4, c1 + c2 + c3 - c4 as Equity, c1 + c2 + c3 as Total "
-                                       "from (select coalesce(("),
+    return SqlStatement(QStringLiteral(
+                            "select cast(? as text) as Period, c1, c2, c3, c1 + c2 + c3 as Assets, "
+                            "c4, c1 + c2 + c3 - c4 as Equity, c1 + c2 + c3 as Total "
+                            "from (select coalesce(("),
                         {label}) +
            StatisticsDao::GetCashPositionSql(year, month, opening) +
            SqlStatement(QStringLiteral("), 0) as c1, coalesce((")) +
@@ -361,7 +362,7 @@ SqlStatement BalanceRow(const QString& label, int year, int month, const Opening
            StatisticsDao::GetMonthStockValueSql(year, month) +
            SqlStatement(QStringLiteral("), 0) as c3, coalesce((")) +
            StatisticsDao::GetMonthPayableSql(year, month) +
-           SqlStatement(QStringLiteral("), 0) as c4)"));
+           SqlStatement(QStringLiteral("), 0) as c4) as Parts"));
 }
 
 } // namespace

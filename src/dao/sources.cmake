@@ -12,6 +12,7 @@ vendalo_sources(vendalo_core
     SchemaUpgrade.cpp
     SqlDialect.cpp
     SqliteDialect.cpp
+    StreamConnection.cpp
     PostgresDialect.cpp
     StyleStrings.cpp
     TextCipher.cpp

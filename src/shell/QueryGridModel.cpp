@@ -4,6 +4,8 @@
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
 #include "dao/Money.h"
+#include "dao/SqlDialect.h"
+#include "dao/StreamConnection.h"
 
 #include <QLocale>
 #include <QSqlField>
@@ -30,11 +32,26 @@ bool IsNumberType(const QVariant& value) {
 const QString SumName = QStringLiteral("IsSum");
 
 // A forward-only query keeps no rows of its own: memory stays with the cache.
-std::unique_ptr<QSqlQuery> Run(const SqlStatement& statement) {
-    auto query = std::make_unique<QSqlQuery>(DBMgr::Instance().GetConnection());
+std::unique_ptr<QSqlQuery> RunOn(const QSqlDatabase& db, const SqlStatement& statement) {
+    auto query = std::make_unique<QSqlQuery>(db);
     query->setForwardOnly(true);
     BaseDao().OpenSql(*query, statement);
     return query;
+}
+
+// A statement read to its end before the next one runs.
+std::unique_ptr<QSqlQuery> Run(const SqlStatement& statement) {
+    return RunOn(DBMgr::Instance().GetConnection(), statement);
+}
+
+// Where the rows stay open on the program's connection, the first screen is
+// the head of the statement that goes on to the end. Where they cannot (a
+// server), it is a statement of its own that ends there: the rest is read
+// from a connection of the grid's own once the user scrolls (ReadBatch).
+std::unique_ptr<QSqlQuery> RunFirst(const SqlStatement& rows) {
+    if (Dialect().ReadsRowByRow())
+        return Run(rows);
+    return Run(ListingSql::Slice(rows, 0, QueryGridModel::FirstRows));
 }
 
 QVariantList Values(const QSqlQuery& query, int columns) {
@@ -66,13 +83,14 @@ QueryGridModel::~QueryGridModel() = default;
 void QueryGridModel::Open(const SqlStatement& statement) {
     ListingSql listing = ListingSql::Split(statement);
     SqlStatement rows = listing.OrderedRows();
-    std::unique_ptr<QSqlQuery> cursor = Run(rows);
+    std::unique_ptr<QSqlQuery> cursor = RunFirst(rows);
     QSqlRecord fields = cursor->record();
     if (listing.HasTotal() && fields.indexOf(SumName) < 0) {
         // No total row to split off: the statement is read as it stands.
         listing = ListingSql{statement, {}, {}};
         rows = listing.OrderedRows();
-        cursor = Run(rows);
+        cursor.reset();
+        cursor = RunFirst(rows);
         fields = cursor->record();
     }
     whole_ = statement;
@@ -116,7 +134,7 @@ void QueryGridModel::OpenWhole() {
     ListingSql whole{whole_, {}, {}};
     SqlStatement rows = whole.OrderedRows();
     try {
-        std::unique_ptr<QSqlQuery> cursor = Run(rows);
+        std::unique_ptr<QSqlQuery> cursor = RunFirst(rows);
         QSqlRecord fields = cursor->record();
         Reset(std::move(whole), std::move(rows), std::move(fields), {}, std::move(cursor));
     } catch (const DbError&) {
@@ -131,10 +149,21 @@ void QueryGridModel::Reset(ListingSql listing, SqlStatement rows, QSqlRecord fie
     listing_ = std::move(listing);
     rows_ = std::move(rows);
     fields_ = std::move(fields);
-    for (int c = 0; c < fields_.count(); ++c)
+    resultNames_.clear();
+    const bool folded = Dialect().IsServer();
+    for (int c = 0; c < fields_.count(); ++c) {
         fields_.setValue(c, QVariant());
+        resultNames_ << fields_.fieldName(c);
+        if (folded) {
+            // Headers and field names as the statement writes them, on every engine.
+            QSqlField field = fields_.field(c);
+            field.setName(ListingSql::SpelledAs(rows_.Text, field.name()));
+            fields_.replace(c, field);
+        }
+    }
     total_ = std::move(total);
     totalPending_ = total_.isEmpty() && listing_.HasTotal();
+    EndCursor();
     cursor_ = std::move(cursor);
     pages_.clear();
     counted_ = 0;
@@ -143,6 +172,8 @@ void QueryGridModel::Reset(ListingSql listing, SqlStatement rows, QSqlRecord fie
     // The first screen comes with the open; a short listing is complete at
     // once, its total the last row as before.
     ReadFirstRows();
+    if (!Dialect().ReadsRowByRow())
+        EndCursor(); // the first screen's statement ends there
     if (atEnd_ && totalPending_ && !LoadTotal())
         fallBack_ = true;
     endResetModel();
@@ -154,7 +185,7 @@ void QueryGridModel::SetQueryAll(QSqlQuery&& query) {
     totalPending_ = false;
     listing_ = {};
     rows_ = {};
-    cursor_.reset();
+    EndCursor();
     total_ = {};
     pages_.clear();
     fields_ = query.record();
@@ -178,7 +209,7 @@ void QueryGridModel::clear() {
     rows_ = {};
     fields_ = {};
     total_ = {};
-    cursor_.reset();
+    EndCursor();
     pages_.clear();
     counted_ = 0;
     atEnd_ = true;
@@ -186,8 +217,13 @@ void QueryGridModel::clear() {
     endResetModel();
 }
 
-void QueryGridModel::ReleaseQuery() {
+void QueryGridModel::EndCursor() {
     cursor_.reset();
+    stream_.reset();
+}
+
+void QueryGridModel::ReleaseQuery() {
+    EndCursor();
     if (!rows_.Text.isEmpty())
         pages_.clear();
 }
@@ -199,8 +235,10 @@ void QueryGridModel::FetchAll() {
 
 bool QueryGridModel::ReadBatch(QList<QVariantList>* batch, int limit) {
     try {
-        if (!cursor_)
-            cursor_ = Run(ListingSql::Slice(rows_, counted_, -1));
+        if (!cursor_) {
+            stream_ = std::make_unique<StreamConnection>();
+            cursor_ = RunOn(stream_->Database(), ListingSql::Slice(rows_, counted_, -1));
+        }
         while (batch->size() < limit && cursor_->next())
             *batch << Values(*cursor_, fields_.count());
     } catch (const DbError&) {
@@ -215,7 +253,7 @@ void QueryGridModel::Commit(QList<QVariantList>& batch, bool end) {
         Store(counted_++, std::move(row));
     if (end) {
         atEnd_ = true;
-        cursor_.reset();
+        EndCursor();
     }
     Trim();
 }
@@ -329,7 +367,8 @@ bool QueryGridModel::ForEachRow(const std::function<bool(const QVariantList&)>& 
         }
         return true;
     }
-    const std::unique_ptr<QSqlQuery> query = Run(rows_);
+    const StreamConnection stream;
+    const std::unique_ptr<QSqlQuery> query = RunOn(stream.Database(), rows_);
     while (query->next()) {
         if (!row(Values(*query, fields_.count())))
             return false;
@@ -361,11 +400,13 @@ int QueryGridModel::columnCount(const QModelIndex& parent) const {
 void QueryGridModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= fields_.count() || column == sumColumn_ || rows_.Text.isEmpty())
         return;
-    const QString sumFirst = HasTotal() || sumColumn_ < 0 ? QString() : SumName;
+    // The field's name as the engine gives it (a server folds it to lower case).
+    const QString sumFirst =
+        HasTotal() || sumColumn_ < 0 ? QString() : resultNames_.value(sumColumn_);
     SqlStatement rows =
-        listing_.RowsOrderedBy(fields_.fieldName(column), order == Qt::DescendingOrder, sumFirst);
+        listing_.RowsOrderedBy(resultNames_.value(column), order == Qt::DescendingOrder, sumFirst);
     try {
-        std::unique_ptr<QSqlQuery> cursor = Run(rows);
+        std::unique_ptr<QSqlQuery> cursor = RunFirst(rows);
         QSqlRecord fields = cursor->record();
         Reset(listing_, std::move(rows), std::move(fields), total_, std::move(cursor));
         EnsureTotal();

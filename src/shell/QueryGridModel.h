@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dao/ListingSql.h"
+#include "dao/StreamConnection.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -13,8 +14,9 @@
 
 // The read-only model behind every query grid. A listing's detail rows are
 // read page by page as the view asks for them (canFetchMore/fetchMore), on a
-// forward-only query; only a bounded cache of pages is kept, pages dropped
-// from it are read again by offset. The total row (IsSum 1) comes from its own
+// forward-only query (on a server, whose driver cannot keep it open beside
+// other statements, on a StreamConnection); only a bounded cache of pages is
+// kept, pages dropped from it are read again by offset. The total row (IsSum 1) comes from its own
 // aggregate at open: TotalRecord() has it at once, and it becomes the last
 // model row once every detail row has been read. Numbers are shown with their
 // column's display format and right-aligned.
@@ -119,6 +121,8 @@ private:
                std::unique_ptr<QSqlQuery> cursor);
     // Up to `limit` rows from the cursor; true when the rows ended.
     bool ReadBatch(QList<QVariantList>* batch, int limit = PageRows);
+    // Ends the statement the rows are read from, and its connection.
+    void EndCursor();
     void Commit(QList<QVariantList>& batch, bool end);
     void ReadFirstRows();
     // The total from its own statement; false when the listing does not end
@@ -138,7 +142,11 @@ private:
     quint64 generation_ = 0; // a later open or clear makes pending work stale
     SqlStatement rows_;      // the detail rows in the order shown
     QSqlRecord fields_;
+    QStringList resultNames_; // the fields as the engine names them (for ordering)
     QSqlRecord total_;
+    // The connection the rest of the rows are read on, then the statement
+    // reading them (ended first).
+    std::unique_ptr<StreamConnection> stream_;
     std::unique_ptr<QSqlQuery> cursor_;
     int counted_ = 0; // detail rows read so far
     bool atEnd_ = true;

@@ -1,6 +1,8 @@
 #include "dao/DBMgr.h"
 #include "dao/FinanceDao.h"
 #include "support/LedgerFixture.h"
+#include "support/QtPrinters.h"
+#include "support/QueryPlan.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -114,10 +116,16 @@ protected:
             QStringList row;
             for (int i = 0; i < query.record().count(); ++i) {
                 const QVariant v = query.value(i);
+                if (query.isNull(i)) {
+                    row << QString(); // a server types its nulls: no "0" for one
+                    continue;
+                }
                 const int type = v.typeId();
                 const bool number = type == QMetaType::Double || type == QMetaType::LongLong ||
-                                    type == QMetaType::Int;
-                const bool money = number && !whole.contains(query.record().fieldName(i));
+                                    type == QMetaType::ULongLong || type == QMetaType::Int;
+                // A server gives unquoted names in lower case.
+                const bool money =
+                    number && !whole.contains(query.record().fieldName(i), Qt::CaseInsensitive);
                 row << (money ? QString::number(v.toDouble(), 'f', 2) : v.toString());
             }
             rows << row;
@@ -323,12 +331,7 @@ TEST_F(FinanceListingsTest, TheRecordTablesAreReadThroughAnIndex) {
         FinanceDao::GetShouldPayQrySql(from, to, 3), FinanceDao::GetSumIncomeExpenseSql(2026),
         FinanceDao::GetClientHistorySql(zhang),      FinanceDao::GetSupplierHistorySql(hualian)};
     for (const SqlStatement& statement : statements) {
-        QSqlQuery plan(DBMgr::Instance().GetConnection());
-        BaseDao().OpenSql(plan, SqlStatement(QStringLiteral("explain query plan ") + statement.Text,
-                                             statement.Values));
-        QStringList lines;
-        while (plan.next())
-            lines << plan.value(3).toString();
+        const QStringList lines = QueryPlan(statement);
         ASSERT_FALSE(lines.isEmpty());
         // Record tables are aliased "a" (the snapshots "s"); none is read whole.
         static const QRegularExpression wholeTable(QStringLiteral(

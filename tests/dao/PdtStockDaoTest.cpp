@@ -136,6 +136,8 @@ QString N(double v) {
 }
 
 QString Cell(const QVariant& value) {
+    if (value.isNull())
+        return QString(); // a server types its nulls: no "0" for one
     return value.typeId() == QMetaType::Double ? N(value.toDouble()) : value.toString();
 }
 

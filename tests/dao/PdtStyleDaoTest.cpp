@@ -3,6 +3,7 @@
 #include "dao/SqlDialect.h"
 #include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
+#include "support/QueryPlan.h"
 
 #include <QSqlQuery>
 
@@ -73,7 +74,9 @@ TEST_F(PdtStyleDaoTest, ACategoryConditionSelectsEveryProductBelowItAtAnyDepth) 
         if (QString::fromLatin1(c.category) == QStringLiteral("P"))
             EXPECT_FALSE(condition.Text.contains(QStringLiteral("PdtCode"))); // no lookup at all
         else
-            EXPECT_TRUE(condition.Text.startsWith(QStringLiteral(" +a.PdtCode "))) << c.category;
+            EXPECT_TRUE(condition.Text.startsWith(
+                u' ' + Dialect().WithoutIndex(QStringLiteral("a.PdtCode")) + u' '))
+                << c.category;
         EXPECT_EQ(Selected(condition), c.selected) << c.category;
     }
 }
@@ -145,18 +148,13 @@ TEST_F(PdtStyleDaoTest, AConditionLeavesTheStatementOpenForMoreText) {
 // drives the scan, the product index is not used per product.
 TEST_F(PdtStyleDaoTest, ACategoryListingOverADateRangeIsDrivenByTheDateIndex) {
     const SqlStatement listing =
-        SqlStatement(QStringLiteral("explain query plan select a.PdtCode, a.PdtCount from "
+        SqlStatement(QStringLiteral("select a.PdtCode, a.PdtCount from "
                                     "PdtDecRecord a where ") +
                          SqlDialect::DateRange(QStringLiteral("a.DecDate")) +
                          QStringLiteral(" and"),
                      SqlDialect::DateRangeValues(QDate(2026, 3, 1), QDate(2026, 3, 31))) +
         PdtStyleDao::GetPdtCondition(Record(QStringLiteral("P01"), true), {});
-    QSqlQuery query(DBMgr::Instance().GetConnection());
-    BaseDao().OpenSql(query, listing);
-    QStringList plan;
-    while (query.next())
-        plan << query.value(3).toString();
-    const QString text = plan.join(QLatin1Char('\n'));
+    const QString text = QueryPlan(listing).join(QLatin1Char('\n'));
     EXPECT_TRUE(text.contains(QStringLiteral("SEARCH a USING INDEX PdtDecRecord_Date")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("PdtDecRecord_Pdt"))) << text.toStdString();

@@ -193,7 +193,7 @@ TEST_F(StockListingTest, InventoryListingsKeepEveryRecordTheirTotalCounts) {
         "('P0201', '', 1, 2, '2026-03-08', 77)"));
     EXPECT_EQ(Rows(PdtStockDao::GetPdtLossQrySql(QDate(2026, 3, 1), QDate(2026, 3, 31)), 9),
               (QStringList{"P0101|衬衫|蓝 L|2|0|0|Admin||0", "P0101|衬衫||1|2|2|Admin||0",
-                           "P0999|||1|2|2|Admin||0", "P0201|跑鞋||1|2|2|||0", "-|||5||6|||1"}));
+                           "P0999|||1|2|2|Admin||0", "P0201|跑鞋||1|2|2|||0", "-|||5|-|6|||1"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "dao/FinanceDao.h"
 #include "support/CatalogueFixture.h"
 #include "support/DbTest.h"
+#include "support/QueryPlan.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -60,8 +61,9 @@ protected:
         while (query.next()) {
             QStringList fields;
             for (int i = 0; i < query.record().count(); ++i)
-                if (!document.contains(query.record().fieldName(i)))
-                    fields << query.value(i).toString();
+                if (!document.contains(query.record().fieldName(i), Qt::CaseInsensitive))
+                    // A server types its nulls (a null count reads 0): empty, as on a file.
+                    fields << (query.isNull(i) ? QString() : query.value(i).toString());
             rows << fields.join(QLatin1Char('|'));
         }
         return rows;
@@ -217,8 +219,7 @@ TEST_F(TradeListingTest, TheRecordTablesIndexesServeTheListings) {
         for (const PdtDefineInfo& record : {category, Node(QStringLiteral("P0101"))}) {
             const SqlStatement statement =
                 listing.build(record, {QStringLiteral("-1"), QStringLiteral("-1")}, Start, End);
-            const QStringList plan = Rows(SqlStatement(
-                QStringLiteral("explain query plan ") + statement.Text, statement.Values));
+            const QStringList plan = QueryPlan(statement);
             const QString table = QString::fromLatin1(listing.table);
             SCOPED_TRACE(plan.join(QLatin1Char('\n')).toStdString());
             EXPECT_FALSE(plan.join(QLatin1Char('\n')).contains(QStringLiteral("SCAN a")));

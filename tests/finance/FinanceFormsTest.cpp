@@ -9,6 +9,7 @@
 #include "shell/QueryGridModel.h"
 #include "shell/TQryFrm3.h"
 #include "support/LedgerFixture.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>

@@ -1,14 +1,24 @@
 #include "GridTestData.h"
 
 #include "dao/BaseDao.h"
+#include "dao/DBMgr.h"
+#include "dao/DbError.h"
+#include "dao/SqlDialect.h"
 #include "shell/QueryGrid.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace GridTestData {
 
 void CreateTable() {
-    BaseDao().ExecSql(QStringLiteral(
-        "create table GridLines(Id integer primary key autoincrement, Name text, Qty integer,"
-        " Amount real)"));
+    // Schema statements are run as they stand: a server prepares none.
+    QSqlQuery query(DBMgr::Instance().GetConnection());
+    const QString sql = QStringLiteral("create table GridLines(Id %1, Name text, Qty integer,"
+                                       " Amount double precision)")
+                            .arg(Dialect().AutoIdColumn());
+    if (!query.exec(sql))
+        throw DbError(query.lastError().text(), sql);
 }
 
 void AddLine(const QString& name, int qty, double amount) {

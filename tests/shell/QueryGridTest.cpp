@@ -1,7 +1,10 @@
 #include "GridTestData.h"
 
 #include "dao/BaseDao.h"
+#include "dao/DBMgr.h"
 #include "dao/DbError.h"
+#include "dao/PdtStockDao.h"
+#include "dao/StreamConnection.h"
 #include "shell/DrawSumRow.h"
 #include "shell/GridFooter.h"
 #include "shell/QueryGrid.h"
@@ -11,6 +14,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QSqlQuery>
 
 namespace {
 
@@ -161,10 +165,52 @@ TEST_F(LargeQueryGridTest, ScrollingToTheEndGivesEveryRowOnceInOrderWithTheTotal
 TEST_F(LargeQueryGridTest, HidingTheGridEndsItsStatement) {
     grid.Open(GridTestData::LinesWithTotal());
     grid.show();
+    if (OnServer()) {
+        // The rows after the first screen are read on a connection of the
+        // grid's own, which hiding closes: a server waits for a reader rather
+        // than refuse the drop.
+        grid.scrollToBottom();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(StreamConnection::OpenCount(), 1);
+        grid.hide();
+        EXPECT_EQ(StreamConnection::OpenCount(), 0);
+        QSqlQuery drop(DBMgr::Instance().GetConnection());
+        EXPECT_TRUE(drop.exec(QStringLiteral("drop table GridLines")));
+        return;
+    }
     // A statement still reading the table keeps it from being dropped.
     EXPECT_THROW(BaseDao().ExecSql(QStringLiteral("drop table GridLines")), DbError);
     grid.hide();
     EXPECT_NO_THROW(BaseDao().ExecSql(QStringLiteral("drop table GridLines")));
+}
+
+// Other forms post and read on the workstation's connection while the grid
+// is half read: scrolling on still gives every row, once, in order.
+TEST_F(LargeQueryGridTest, APostingWhileTheGridIsHalfReadLosesNoRow) {
+    grid.Open(GridTestData::LinesWithTotal());
+    grid.show();
+    grid.scrollToBottom();
+    QCoreApplication::processEvents();
+    const int read = grid.RowCount();
+    ASSERT_GT(read, QueryGridModel::FirstRows);
+    ASSERT_TRUE(grid.model()->canFetchMore({}));
+
+    PdtStockDao::OtherIncomeItem income;
+    income.IncomeDate = QDate(2026, 3, 2);
+    income.IncomeType = 41;
+    income.IncomeAmount = 15;
+    PdtStockDao().AddOtherIncome(income);
+    EXPECT_EQ(Count(QStringLiteral("OtherIncome")), 1);
+    EXPECT_EQ(Count(QStringLiteral("GridLines")), Lines + 3);
+
+    ScrollToTheEnd();
+    ASSERT_TRUE(grid.IsComplete());
+    ASSERT_EQ(grid.RowCount(), Lines + 4);
+    for (int row = read - 2; row < Lines + 3; row += 997)
+        ASSERT_EQ(grid.GridModel()->record(row).value(0).toLongLong(), row + 1) << row;
+    EXPECT_EQ(Text(grid, Lines + 2, 1), QStringLiteral("商品%1").arg(Lines));
+    EXPECT_TRUE(grid.IsSumRow(Lines + 3));
+    EXPECT_EQ(StreamConnection::OpenCount(), 0); // the end closes the grid's own
 }
 
 TEST_F(LargeQueryGridTest, ScrollingGoesOnWhereItStoppedAfterTheGridWasHidden) {

@@ -50,8 +50,9 @@ void ChartFixture::AddStock(const QString& code, const QString& style, const QSt
                       QStringLiteral("PdtCount"), QStringLiteral("PdtPrice")},
                      {code, text, count, cost});
     if (!text.isEmpty())
-        dao.ExecSql(QStringLiteral("insert or ignore into PdtStyleStringMap "
-                                   "(PdtStyleString, PdtStyleStringName) values (?, ?);"),
+        dao.ExecSql(QStringLiteral("insert into PdtStyleStringMap "
+                                   "(PdtStyleString, PdtStyleStringName) values (?, ?) "
+                                   "on conflict (PdtStyleString) do nothing"),
                     {text, styleName});
 }
 

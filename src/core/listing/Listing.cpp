@@ -10,7 +10,8 @@
 #include <stdexcept>
 
 std::optional<QString> LabelText(ColumnFormat format, const QVariant& value) {
-    const QString text = value.toString();
+    // A server's null keeps its column's type (a null number reads 0): empty.
+    const QString text = value.isNull() ? QString() : value.toString();
     // A unit after a number; an empty cell (a total row's) stays empty.
     const auto unit = [&text](const QString& pattern) {
         return text.isEmpty() ? text : pattern.arg(text);

@@ -1,0 +1,228 @@
+// A sales listing on a PostgreSQL server: the query grid against the same
+// detail statement with LIMIT 50 run as psql would (one statement, the whole
+// result at once, on a connection of its own), interleaved run by run, on a
+// table of many rows.
+//
+//   first screen   grid: open and the first rows painted (the total follows);
+//                  reference: the detail rows with LIMIT 50
+//   with total     grid: the same, then its total read
+//   to the end     grid: every row fetched as scrolling would, with a
+//                  posting on the workstation's connection half way;
+//                  reference: every detail row read row by row
+//
+//     bench_listing_server --host SOCKET_DIR --port P [--user U] [--rows N] [--runs R]
+//
+// Makes a database of its own (dropped at the end): the schema, 1000
+// products and N sales (2 000 000) over four years.
+
+#include "common/Measure.h"
+#include "dao/BaseDao.h"
+#include "dao/DBMgr.h"
+#include "dao/PdtStockDao.h"
+#include "dao/ServerDatabase.h"
+#include "dao/SqlDialect.h"
+#include "shell/QueryGrid.h"
+#include "shell/QueryGridModel.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstdio>
+
+namespace {
+
+using bench::Series;
+
+const QDate From(2024, 1, 1);
+const QDate To(2027, 12, 31);
+
+const char* Detail = "select a.Id, a.PdtCode, d.Pdt_Name, a.DecDate, a.PdtCount, a.PdtPrice,"
+                     " a.PdtCount * a.PdtPrice as Amount, a.PdtProfit, 0 as IsSum"
+                     " from PdtDecRecord a join ProductDefine d on d.PdtCode = a.PdtCode";
+
+// The listing as a record query form builds it: rows, then the total.
+SqlStatement Statement() {
+    const SqlStatement where(QStringLiteral(" where ") +
+                                 SqlDialect::DateRange(QStringLiteral("a.DecDate")),
+                             SqlDialect::DateRangeValues(From, To));
+    return SqlStatement(Detail) + where +
+           SqlStatement(" union all select null, '合计', null, null, sum(a.PdtCount), null,"
+                        " sum(a.PdtCount * a.PdtPrice), sum(a.PdtProfit), 1 from PdtDecRecord a") +
+           where + SqlStatement(" order by IsSum, DecDate, Id");
+}
+
+QByteArray RawRows(const char* tail) {
+    return (QString::fromLatin1(Detail) +
+            QStringLiteral(" where a.DecDate >= '%1' and a.DecDate <= '%2' order by a.DecDate, "
+                           "a.Id%3")
+                .arg(From.toString(Qt::ISODate), To.toString(Qt::ISODate),
+                     QString::fromLatin1(tail)))
+        .toUtf8();
+}
+
+void Run(QSqlQuery& query, const QString& sql) {
+    if (!query.exec(sql)) {
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(query.lastError().text()), qPrintable(sql));
+        std::exit(1);
+    }
+}
+
+// Every value of the result read, as a grid reads its cells.
+long long ReadAll(QSqlQuery& query) {
+    long long rows = 0;
+    const int columns = query.record().count();
+    while (query.next()) {
+        for (int c = 0; c < columns; ++c)
+            query.value(c);
+        ++rows;
+    }
+    return rows;
+}
+
+double RawFirst(const QSqlDatabase& raw) {
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(raw);
+    Run(query, QString::fromUtf8(RawRows(" limit 50")));
+    ReadAll(query);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double RawToTheEnd(const QSqlDatabase& raw, long long* rows) {
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(raw);
+    query.setForwardOnly(true);
+    Run(query, QString::fromUtf8(RawRows("")));
+    *rows = ReadAll(query);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void Report(const char* what, const Series& grid, const Series& raw) {
+    std::printf("  %-13s grid %9.1f ms [%.1f-%.1f]   psql-like %9.1f ms [%.1f-%.1f]   ratio %.2f\n",
+                what, grid.Median(), grid.Min(), grid.Max(), raw.Median(), raw.Min(), raw.Max(),
+                grid.Median() / raw.Median());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const auto option = [&](const char* name, const QString& otherwise) {
+        const qsizetype at = args.indexOf(QString::fromLatin1(name));
+        return at > 0 && at + 1 < args.size() ? args.at(at + 1) : otherwise;
+    };
+    const QString host = option("--host", QString());
+    const int port = option("--port", QStringLiteral("5432")).toInt();
+    const QString user = option("--user", QStringLiteral("vendalo"));
+    const int count = option("--rows", QStringLiteral("2000000")).toInt();
+    const int runs = option("--runs", QStringLiteral("7")).toInt();
+    const QString name = QStringLiteral("vendalo_bench_%1").arg(QCoreApplication::applicationPid());
+
+    const auto connect = [&](const QString& connection, const QString& database) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+        db.setHostName(host);
+        db.setPort(port);
+        db.setUserName(user);
+        db.setDatabaseName(database);
+        if (!db.open()) {
+            std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text()));
+            std::exit(1);
+        }
+        return db;
+    };
+    {
+        QSqlDatabase admin = connect(QStringLiteral("admin"), QStringLiteral("postgres"));
+        QSqlQuery query(admin);
+        Run(query, QStringLiteral("CREATE DATABASE %1").arg(name));
+    }
+    QSqlDatabase db = connect(QStringLiteral("bench"), name);
+    ServerDatabase::Create(db);
+    DBMgr::Instance().SetConnection(QStringLiteral("bench"));
+    {
+        QSqlQuery query(db);
+        QElapsedTimer timer;
+        timer.start();
+        Run(query, QStringLiteral("insert into ProductDefine (Pdt_Name, ParentCode, PdtCode) "
+                                  "select '商品' || i, '0', 'P' || lpad(i::text, 4, '0') "
+                                  "from generate_series(1, 1000) i"));
+        const int days = From.daysTo(To) + 1;
+        Run(query,
+            QStringLiteral(
+                "insert into PdtDecRecord (PdtCode, PdtCount, PdtPrice, PdtProfit, "
+                "DecDate) select 'P' || lpad((1 + i % 1000)::text, 4, '0'), "
+                "1 + i % 5, 10 + i % 37, 1 + i % 3, to_char(date '%1' + "
+                "(i::bigint * %2 / %3)::integer, 'YYYY-MM-DD') from generate_series(0, %3 - 1) i")
+                .arg(From.toString(Qt::ISODate))
+                .arg(days)
+                .arg(count));
+        Run(query, QStringLiteral("ANALYZE"));
+        std::printf("%d sales over %d products made in %.1f s\n", count, 1000,
+                    timer.elapsed() / 1000.0);
+    }
+    const QSqlDatabase raw = connect(QStringLiteral("raw"), name);
+
+    Series gridFirst, gridTotal, rawFirst, gridEnd, rawEnd;
+    long long rawRows = 0;
+    for (int run = 0; run < runs; ++run) {
+        // Interleaved: the same cache state for both sides, run after run.
+        rawFirst.Add(RawFirst(raw));
+        {
+            QueryGrid grid;
+            grid.resize(1000, 700);
+            grid.show();
+            QElapsedTimer timer;
+            timer.start();
+            grid.Open(Statement());
+            grid.viewport()->grab();
+            gridFirst.Add(timer.nsecsElapsed() / 1e6);
+            grid.GridModel()->EnsureTotal();
+            gridTotal.Add(timer.nsecsElapsed() / 1e6);
+        }
+        rawEnd.Add(RawToTheEnd(raw, &rawRows));
+        {
+            QueryGrid grid;
+            grid.resize(1000, 700);
+            grid.show();
+            QElapsedTimer timer;
+            timer.start();
+            grid.Open(Statement());
+            grid.viewport()->grab();
+            for (int i = 0;
+                 i < count / QueryGridModel::PageRows / 2 && grid.model()->canFetchMore({}); ++i)
+                grid.model()->fetchMore({});
+            PdtStockDao::OtherIncomeItem income;
+            income.IncomeDate = QDate(2026, 3, 2);
+            income.IncomeType = 41;
+            income.IncomeAmount = 15;
+            PdtStockDao().AddOtherIncome(income);
+            grid.FetchAll();
+            gridEnd.Add(timer.nsecsElapsed() / 1e6);
+            if (grid.RowCount() != rawRows + 1) {
+                std::fprintf(stderr, "the grid has %d rows, the table %lld\n", grid.RowCount(),
+                             rawRows);
+                return 1;
+            }
+        }
+    }
+    std::printf("sales listing, %lld rows, %d runs: median [min-max]\n", rawRows, runs);
+    Report("first screen", gridFirst, rawFirst);
+    Report("with total", gridTotal, rawFirst);
+    Report("to the end", gridEnd, rawEnd);
+
+    DBMgr::Destroy();
+    QSqlDatabase::database(QStringLiteral("raw")).close();
+    QSqlDatabase::database(QStringLiteral("bench")).close();
+    {
+        QSqlQuery query(QSqlDatabase::database(QStringLiteral("admin")));
+        Run(query, QStringLiteral("DROP DATABASE %1").arg(name));
+    }
+    return 0;
+}
