@@ -6,17 +6,33 @@
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
+#include "dao/DbError.h"
+#include "dao/ServerDatabase.h"
+#include "dao/SqlDialect.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/TMyButton1.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+bool SameServer(const ServerParams& a, const ServerParams& b) {
+    return a.Host == b.Host && a.Port == b.Port && a.Database == b.Database && a.User == b.User &&
+           a.Password == b.Password && a.Encryption == b.Encryption && a.CaFile == b.CaFile;
+}
+
+} // namespace
 
 TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("数据库设置"));
@@ -24,28 +40,19 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
-    path_ = new QLineEdit(this);
-    path_->setReadOnly(true);
-    path_->setMinimumWidth(380);
-    folder_ = new QLineEdit(this);
-    folder_->setReadOnly(true);
-    auto* browseDb = new TMyButton1(0, this, tr("浏览"), [this] { BrowseDatabase(); });
-    auto* defaultDb = new TMyButton1(0, this, tr("默认路径"), [this] { DefaultDatabase(); });
-    auto* browseBak = new TMyButton1(0, this, tr("浏览"), [this] { BrowseFolder(); });
-    auto* defaultBak = new TMyButton1(0, this, tr("默认路径"), [this] { DefaultFolder(); });
-    grid->addWidget(FormLook::Header(tr("数据库文件路径设置"), this), 0, 0, 1, 3);
-    grid->addWidget(path_, 1, 0);
-    grid->addWidget(browseDb, 1, 1);
-    grid->addWidget(defaultDb, 1, 2);
-    grid->addWidget(FormLook::Header(tr("数据库备份路径设置"), this), 2, 0, 1, 3);
-    grid->addWidget(folder_, 3, 0);
-    grid->addWidget(browseBak, 3, 1);
-    grid->addWidget(defaultBak, 3, 2);
-    grid->setRowMinimumHeight(2, 36);
-    layout->addLayout(grid);
+    auto* choice = new QHBoxLayout;
+    fileChoice_ = new QRadioButton(tr("本机数据文件"), this);
+    serverChoice_ = new QRadioButton(tr("数据库服务器"), this);
+    choice->addWidget(fileChoice_);
+    choice->addSpacing(24);
+    choice->addWidget(serverChoice_);
+    choice->addStretch(1);
+    layout->addLayout(choice);
+    pages_ = new QStackedWidget(this);
+    pages_->addWidget(FilePage());
+    pages_->addWidget(ServerPage());
+    layout->addWidget(pages_);
+    connect(fileChoice_, &QRadioButton::toggled, this, [this] { ShowChoice(); });
 
     auto* buttons = new QHBoxLayout;
     restoreButton_ = new TMyButton1(0, this, tr("从备份恢复…"), [this] { RestoreFromBackup(); });
@@ -58,10 +65,6 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(cancel);
     layout->addSpacing(6);
     layout->addLayout(buttons);
-    setTabOrder(browseDb, defaultDb);
-    setTabOrder(defaultDb, browseBak);
-    setTabOrder(browseBak, defaultBak);
-    setTabOrder(defaultBak, restoreButton_);
     setTabOrder(restoreButton_, ok);
     setTabOrder(ok, cancel);
     restore_ = new TRestoreBackupFrm(this);
@@ -69,6 +72,135 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     const IniInfo ini = ReadIni();
     path_->setText(ini.DataPath);
     folder_->setText(ini.BakDataPath);
+    engine_ = ServerSettings::ReadEngine();
+    server_ = ServerSettings::Read();
+    host_->setText(server_.Host);
+    port_->setValue(server_.Port);
+    database_->setText(server_.Database);
+    user_->setText(server_.User);
+    password_->setText(server_.Password);
+    tls_->setCurrentIndex(tls_->findData(int(server_.Encryption)));
+    caFile_->setText(server_.CaFile);
+    (engine_ == ServerSettings::Engine::Server ? serverChoice_ : fileChoice_)->setChecked(true);
+    ShowChoice();
+}
+
+QWidget* TDatabaseSettingFrm::FilePage() {
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    path_ = new QLineEdit(page);
+    path_->setReadOnly(true);
+    path_->setMinimumWidth(380);
+    folder_ = new QLineEdit(page);
+    folder_->setReadOnly(true);
+    auto* browseDb = new TMyButton1(0, page, tr("浏览"), [this] { BrowseDatabase(); });
+    auto* defaultDb = new TMyButton1(0, page, tr("默认路径"), [this] { DefaultDatabase(); });
+    auto* browseBak = new TMyButton1(0, page, tr("浏览"), [this] { BrowseFolder(); });
+    auto* defaultBak = new TMyButton1(0, page, tr("默认路径"), [this] { DefaultFolder(); });
+    grid->addWidget(FormLook::Header(tr("数据库文件路径设置"), page), 0, 0, 1, 3);
+    grid->addWidget(path_, 1, 0);
+    grid->addWidget(browseDb, 1, 1);
+    grid->addWidget(defaultDb, 1, 2);
+    grid->addWidget(FormLook::Header(tr("数据库备份路径设置"), page), 2, 0, 1, 3);
+    grid->addWidget(folder_, 3, 0);
+    grid->addWidget(browseBak, 3, 1);
+    grid->addWidget(defaultBak, 3, 2);
+    grid->setRowMinimumHeight(2, 36);
+    grid->setRowStretch(4, 1);
+    setTabOrder(browseDb, defaultDb);
+    setTabOrder(defaultDb, browseBak);
+    setTabOrder(browseBak, defaultBak);
+    return page;
+}
+
+QWidget* TDatabaseSettingFrm::ServerPage() {
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    host_ = new QLineEdit(page);
+    port_ = new QSpinBox(page);
+    port_->setRange(1, 65535);
+    port_->setValue(5432);
+    database_ = new QLineEdit(page);
+    user_ = new QLineEdit(page);
+    password_ = new QLineEdit(page);
+    password_->setEchoMode(QLineEdit::Password);
+    tls_ = new QComboBox(page);
+    tls_->addItem(tr("不加密"), int(ServerParams::Tls::None));
+    tls_->addItem(tr("加密"), int(ServerParams::Tls::Required));
+    tls_->addItem(tr("加密并验证服务器证书"), int(ServerParams::Tls::VerifyServer));
+    caFile_ = new QLineEdit(page);
+    browseCa_ = new TMyButton1(0, page, tr("浏览"), [this] { BrowseCaFile(); });
+    auto* test = new TMyButton1(0, page, tr("测试连接"), [this] { TestConnection(); });
+    backupNote_ = new QLabel(tr("数据库服务器上的数据由服务器管理员备份（例如用 pg_dump）；"
+                                "登录时的备份和从备份恢复只用于本机数据文件。"),
+                             page);
+    backupNote_->setWordWrap(true);
+
+    grid->addWidget(FormLook::Header(tr("数据库服务器设置"), page), 0, 0, 1, 4);
+    grid->addWidget(new QLabel(tr("服务器地址:"), page), 1, 0);
+    grid->addWidget(host_, 1, 1);
+    grid->addWidget(new QLabel(tr("端口:"), page), 1, 2);
+    grid->addWidget(port_, 1, 3);
+    grid->addWidget(new QLabel(tr("数据库名:"), page), 2, 0);
+    grid->addWidget(database_, 2, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("用户名:"), page), 3, 0);
+    grid->addWidget(user_, 3, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("密码:"), page), 4, 0);
+    grid->addWidget(password_, 4, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("加密连接:"), page), 5, 0);
+    grid->addWidget(tls_, 5, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("CA证书文件:"), page), 6, 0);
+    grid->addWidget(caFile_, 6, 1, 1, 2);
+    grid->addWidget(browseCa_, 6, 3);
+    grid->addWidget(test, 7, 0);
+    grid->addWidget(backupNote_, 8, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(9, 1);
+    connect(tls_, &QComboBox::currentIndexChanged, this, [this] {
+        const bool verify = tls_->currentData().toInt() == int(ServerParams::Tls::VerifyServer);
+        caFile_->setEnabled(verify);
+        browseCa_->setEnabled(verify);
+    });
+    caFile_->setEnabled(false);
+    browseCa_->setEnabled(false);
+    setTabOrder(host_, port_);
+    setTabOrder(port_, database_);
+    setTabOrder(database_, user_);
+    setTabOrder(user_, password_);
+    setTabOrder(password_, tls_);
+    setTabOrder(tls_, caFile_);
+    setTabOrder(caFile_, browseCa_);
+    setTabOrder(browseCa_, test);
+    return page;
+}
+
+void TDatabaseSettingFrm::ShowChoice() {
+    const bool server = serverChoice_->isChecked();
+    pages_->setCurrentIndex(server ? 1 : 0);
+    // Backups of a server are its administrator's: a program working on one
+    // restores no file over it.
+    const bool onServer =
+        DBMgr::Instance().HasConnection() && DBMgr::Instance().Dialect().IsServer();
+    restoreButton_->setVisible(!server && !onServer &&
+                               AppForms::Admit<TRestoreBackupFrm>(-1, FormRefusal::Quiet()));
+}
+
+ServerParams TDatabaseSettingFrm::ServerInBoxes() const {
+    ServerParams params;
+    params.Host = host_->text().trimmed();
+    params.Port = port_->value();
+    params.Database = database_->text().trimmed();
+    params.User = user_->text().trimmed();
+    params.Password = password_->text();
+    params.Encryption = ServerParams::Tls(tls_->currentData().toInt());
+    params.CaFile = caFile_->text().trimmed();
+    return params;
 }
 
 void TDatabaseSettingFrm::BrowseDatabase() {
@@ -104,20 +236,69 @@ QString TDatabaseSettingFrm::InBackupFolderText() {
 }
 
 void TDatabaseSettingFrm::showEvent(QShowEvent* event) {
-    restoreButton_->setVisible(AppForms::Admit<TRestoreBackupFrm>(-1, FormRefusal::Quiet()));
+    ShowChoice();
     QDialog::showEvent(event);
 }
 
+void TDatabaseSettingFrm::BrowseCaFile() {
+    const QString file =
+        Dialogs::Current().OpenFile(tr("选择CA证书文件"), QFileInfo(caFile_->text()).absolutePath(),
+                                    tr("证书文件 (*.pem *.crt);;所有文件 (*)"));
+    if (!file.isEmpty())
+        caFile_->setText(file);
+}
+
+void TDatabaseSettingFrm::TestConnection() {
+    const ServerParams params = ServerInBoxes();
+    int version = 0;
+    try {
+        version = ServerDatabase::Probe(params);
+    } catch (const DbError& e) {
+        Dialogs::Warn(e.Text());
+        return;
+    }
+    Dialogs::Info(version == 0 ? tr("连接成功。这个数据库是空的，启动时将在其中建立数据表。")
+                               : tr("连接成功。"));
+}
+
 void TDatabaseSettingFrm::Save() {
+    if (serverChoice_->isChecked()) {
+        if (SaveServer())
+            accept();
+        return;
+    }
     if (BackupDao::IsInBackupFolder(path_->text(), folder_->text())) {
         Dialogs::Warn(InBackupFolderText());
         return;
     }
     WriteDbPaths(path_->text(), folder_->text());
+    // Back from a server: its settings stay for a later change of mind.
+    if (engine_ == ServerSettings::Engine::Server)
+        ServerSettings::Write(ServerSettings::Engine::LocalFile, ServerInBoxes());
     Dialogs::Info(Messages::Saved());
-    if (browsed_)
+    if (!opensAtOnce_ && browsed_)
         Dialogs::Info(tr("您改变了数据库文件的路径,将在下次启动时生效!"));
+    else if (!opensAtOnce_ && engine_ == ServerSettings::Engine::Server)
+        Dialogs::Info(tr("您改变了数据库设置,将在下次启动时生效!"));
     accept();
+}
+
+bool TDatabaseSettingFrm::SaveServer() {
+    const ServerParams params = ServerInBoxes();
+    if (params.Host.isEmpty() || params.Database.isEmpty() || params.User.isEmpty()) {
+        Dialogs::Warn(tr("请填写服务器地址、数据库名和用户名!"));
+        return false;
+    }
+    if (params.Encryption == ServerParams::Tls::VerifyServer && params.CaFile.isEmpty()) {
+        Dialogs::Warn(tr("验证服务器证书需要CA证书文件，请选择CA证书文件!"));
+        return false;
+    }
+    ServerSettings::Write(ServerSettings::Engine::Server, params);
+    Dialogs::Info(Messages::Saved());
+    if (!opensAtOnce_ &&
+        (engine_ != ServerSettings::Engine::Server || !SameServer(params, server_)))
+        Dialogs::Info(tr("您改变了数据库设置,将在下次启动时生效!"));
+    return true;
 }
 
 void TDatabaseSettingFrm::RestoreFromBackup() {

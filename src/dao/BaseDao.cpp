@@ -2,6 +2,7 @@
 
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
+#include "dao/SqlDialect.h"
 
 #include <QSqlError>
 #include <QSqlResult>
@@ -85,7 +86,14 @@ void BaseDao::ExecSql(const QString& sql, const QVariantList& values) {
     QSqlQuery& query = DBMgr::Instance().Prepared(sql);
     Bind(query, values);
     Exec(query, sql);
-    lastInsertId_ = query.lastInsertId().isValid() ? query.lastInsertId().toLongLong() : -1;
+    // The server's driver asks for the session's last sequence value, an
+    // error that aborts the transaction when no insert drew one yet (as in
+    // a connection just made again): only inserts ask there.
+    if (DBMgr::Instance().Dialect().IsServer() &&
+        !sql.trimmed().startsWith(QLatin1String("insert"), Qt::CaseInsensitive))
+        lastInsertId_ = -1;
+    else
+        lastInsertId_ = query.lastInsertId().isValid() ? query.lastInsertId().toLongLong() : -1;
     query.finish();
 }
 

@@ -15,7 +15,11 @@ public:
     static constexpr int FileMoved = -1;
     // Another program holds the database file's lock.
     static constexpr int InUse = -2;
+    // The connection to the database server was lost: the statement and its
+    // transaction did not happen; the next one connects again.
+    static constexpr int ConnectionLost = -3;
 
+    // An engine error on a lost server connection is a ConnectionLost one.
     explicit DbError(const QString& text, const QString& sql = {}, int code = 0);
 
     QString Text() const { return text_; }

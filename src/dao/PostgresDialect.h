@@ -16,6 +16,7 @@ public:
     QStringList AppendOnlyTriggers(const QString& table, const QString& message) const override;
     QString CopyInto() const override { return {}; }
     QString CheckpointLog() const override { return {}; }
+    bool ConnectionBroken(const QSqlDatabase& db) const override;
 
     // The advisory lock every writing transaction takes ("Vend").
     static constexpr qint64 WriterLock = 0x56656E64;

@@ -2,6 +2,7 @@
 
 #include "dao/DbError.h"
 #include "dao/PostgresSchema.h"
+#include "dao/SchemaUpgrade.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -89,4 +90,27 @@ int ServerDatabase::SchemaVersion(QSqlDatabase& db) {
     if (!query.exec(QStringLiteral("SELECT Version FROM VendaloSchema")) || !query.next())
         return 0;
     return query.value(0).toInt();
+}
+
+bool ServerDatabase::MakeReady(QSqlDatabase& db) {
+    if (SchemaVersion(db) == 0) {
+        Create(db);
+        return true;
+    }
+    // A server keeps no copy of its own before an upgrade: its backups are
+    // the administrator's.
+    SchemaUpgrade::Run(db, SchemaUpgrade::Steps(), [](int) {});
+    return false;
+}
+
+int ServerDatabase::Probe(const ServerParams& params) {
+    const QString name = QStringLiteral("vendalo-probe");
+    int version = 0;
+    {
+        QSqlDatabase db = Open(params, name);
+        version = SchemaVersion(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return version;
 }

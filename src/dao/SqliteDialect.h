@@ -16,6 +16,7 @@ public:
     QStringList AppendOnlyTriggers(const QString& table, const QString& message) const override;
     QString CopyInto() const override;
     QString CheckpointLog() const override;
+    bool ConnectionBroken(const QSqlDatabase&) const override { return false; }
 
     // --- the file's own maintenance, which only this engine has
     static QString QuickCheck();
