@@ -1,4 +1,5 @@
 #include "dao/BackupDao.h"
+#include "dao/SqliteDialect.h"
 
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
@@ -88,15 +89,14 @@ QString BackupDao::CopyInto(const QString& folder, const QDateTime& when) {
     // VACUUM refuses to run while other statements still hold results.
     DBMgr::Instance().FinishAll();
     // VACUUM INTO itself refuses an existing target, so a race cannot overwrite.
-    ExecSql(QStringLiteral("VACUUM INTO ?"), {path});
+    ExecSql(SqlDialect::Sqlite().CopyInto(), {path});
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     sqlite3* copy = nullptr;
     const bool stamped =
         sqlite3_open_v2(QFile::encodeName(path).constData(), &copy, SQLITE_OPEN_READWRITE,
                         nullptr) == SQLITE_OK &&
-        sqlite3_exec(copy,
-                     QStringLiteral("PRAGMA application_id = %1").arg(StampId).toUtf8().constData(),
-                     nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_exec(copy, SqliteDialect::SetFileStamp(StampId).toUtf8().constData(), nullptr,
+                     nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(copy);
     if (!stamped) {
         QFile::remove(path);

@@ -1,4 +1,5 @@
 #include "dao/DatabaseFile.h"
+#include "dao/SqliteDialect.h"
 
 #include "dao/AppPaths.h"
 #include "dao/DbError.h"
@@ -81,7 +82,7 @@ const QHash<QString, QStringList>& SchemaColumns() {
         RunScript(db, ResourceText(QStringLiteral(":/sql/schema.sql")));
         for (const QString& table : TableNames()) {
             sqlite3_stmt* statement = nullptr;
-            const QByteArray sql = "PRAGMA table_info(" + table.toUtf8() + ")";
+            const QByteArray sql = SqliteDialect::TableColumns(table).toUtf8();
             sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
             while (sqlite3_step(statement) == SQLITE_ROW)
                 result[table] << QString::fromUtf8(
@@ -101,7 +102,7 @@ QString ColumnProblem(QSqlDatabase& db, int version) {
     const auto& expected = SchemaColumns();
     const QStringList later = SchemaUpgrade::ColumnsAddedFrom(version);
     for (const QString& table : SchemaUpgrade::TablesOf(version, TableNames())) {
-        if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        if (!query.exec(SqliteDialect::TableColumns(table)))
             return QCoreApplication::translate("DatabaseFile", "数据库文件已损坏或无法读取: %1")
                 .arg(query.lastError().databaseText());
         QStringList found;
@@ -119,7 +120,7 @@ QString ColumnProblem(QSqlDatabase& db, int version) {
 // SQLite's own check of every page; empty when the file is sound.
 QString DamageProblem(QSqlDatabase& db) {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+    if (!query.exec(SqliteDialect::QuickCheck()))
         return QCoreApplication::translate("DatabaseFile", "数据库文件已损坏，无法读取: %1")
             .arg(query.lastError().databaseText());
     if (!query.next() || query.value(0).toString() != QStringLiteral("ok"))
@@ -145,7 +146,7 @@ QString VersionProblem(int version) {
 QString TablesProblem(QSqlDatabase& db, const QStringList& tables) {
     QSqlQuery query(db);
     QStringList present;
-    if (!query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
+    if (!query.exec(SqliteDialect::ListTables()))
         return QCoreApplication::translate("DatabaseFile", "数据库文件已损坏或无法读取: %1")
             .arg(query.lastError().databaseText());
     while (query.next())
@@ -241,14 +242,12 @@ bool IsReadOnly(const QFileInfo& info) {
 
 QString ApplyPragmas(QSqlDatabase& db) {
     QSqlQuery pragma(db);
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
-        if (!pragma.exec(QString::fromLatin1(sql)))
+    for (const QString& sql : SqliteDialect::RequiredFileSettings())
+        if (!pragma.exec(sql))
             return QCoreApplication::translate("DatabaseFile", "无法打开数据库文件: %1")
                 .arg(pragma.lastError().databaseText());
-    // Listings over years of records: a 64 MB page cache and up to 1 GB read
-    // through the memory map fit a desktop; both are only upper bounds.
-    pragma.exec(QStringLiteral("PRAGMA cache_size=-65536"));
-    pragma.exec(QStringLiteral("PRAGMA mmap_size=1073741824"));
+    for (const QString& sql : SqliteDialect::CacheSettings())
+        pragma.exec(sql);
     return {};
 }
 

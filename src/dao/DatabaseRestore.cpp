@@ -1,4 +1,5 @@
 #include "dao/DatabaseRestore.h"
+#include "dao/SqliteDialect.h"
 
 #include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
@@ -117,7 +118,7 @@ void Verify(const QString& path) {
         }
         {
             QSqlQuery query(db);
-            if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next() ||
+            if (!query.exec(SqliteDialect::IntegrityCheck(1)) || !query.next() ||
                 query.value(0).toString() != QStringLiteral("ok"))
                 problem =
                     QCoreApplication::translate("DatabaseRestore", "备份文件未通过完整性检查");
@@ -133,8 +134,8 @@ void Verify(const QString& path) {
             });
         if (problem.isEmpty()) {
             QSqlQuery query(db);
-            if (!query.exec(QStringLiteral("PRAGMA application_id = 0")) ||
-                !query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
+            if (!query.exec(SqliteDialect::SetFileStamp(0)) ||
+                !query.exec(SqlDialect::Sqlite().CheckpointLog()))
                 problem = QCoreApplication::translate("DatabaseRestore", "无法写入数据库文件夹: %1")
                               .arg(QFileInfo(path).absolutePath());
         }
@@ -197,7 +198,7 @@ void Replace(const QString& temp, const QString& database, bool open, const QStr
     QSqlDatabase db;
     if (open) {
         mgr.FinishAll();
-        QSqlQuery(mgr.GetConnection()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QSqlQuery(mgr.GetConnection()).exec(SqlDialect::Sqlite().CheckpointLog());
         mgr.ForgetStatements();
         db = mgr.GetConnection();
         db.close();

@@ -1,4 +1,5 @@
 #include "dao/IntegrityCheck.h"
+#include "dao/SqliteDialect.h"
 
 #include "dao/BaseDao.h"
 
@@ -6,8 +7,7 @@ namespace IntegrityCheck {
 
 QStringList Run(int limit) {
     BaseDao dao;
-    QSqlQuery& query =
-        dao.OpenSql(SqlStatement(QStringLiteral("PRAGMA integrity_check(%1)").arg(qMax(limit, 1))));
+    QSqlQuery& query = dao.OpenSql(SqlStatement(SqliteDialect::IntegrityCheck(qMax(limit, 1))));
     QStringList found;
     while (query.next())
         found << query.value(0).toString();

@@ -1,4 +1,5 @@
 #include "dao/OnlineBackup.h"
+#include "dao/SqliteDialect.h"
 
 #include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
@@ -107,10 +108,9 @@ bool OnlineBackup::Step(int pages) {
     backup_ = nullptr;
     // The copy keeps a plain journal (the source's WAL mark came with its
     // first page) and carries the stamp that lets pruning know it as ours.
-    const QByteArray finish =
-        QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA application_id=%1;")
-            .arg(BackupDao::StampId)
-            .toUtf8();
+    const QByteArray finish = (SqliteDialect::PlainJournal() + QStringLiteral("; ") +
+                               SqliteDialect::SetFileStamp(BackupDao::StampId))
+                                  .toUtf8();
     const int stamped = sqlite3_exec(target_, finish.constData(), nullptr, nullptr, nullptr);
     const int code = stamped == SQLITE_OK ? SQLITE_OK : sqlite3_extended_errcode(target_);
     const bool closed = sqlite3_close(target_) == SQLITE_OK;

@@ -135,7 +135,8 @@ void PdtStyleDao::DeletePdtDefine(qint64 id) {
 
 void PdtStyleDao::ParkPdtCode(qint64 id) {
     // A control character cannot be typed into the code field.
-    ExecSql(QStringLiteral("update ProductDefine set PdtCode = char(1) || Id where Id = ?;"), {id});
+    ExecSql(QStringLiteral("update ProductDefine set PdtCode = ? || cast(Id as text) where Id = ?"),
+            {QString(QChar(1)), id});
 }
 
 qint64 PdtStyleDao::CatalogueRevision() {
@@ -144,11 +145,22 @@ qint64 PdtStyleDao::CatalogueRevision() {
     return Scalar(SqlStatement(find, {QStringLiteral("CatalogueRevision")}), 0).toLongLong();
 }
 
-void PdtStyleDao::SetCatalogueRevision(qint64 revision) {
-    static const QString write = QStringLiteral(
-        "insert into SysSetting (SettingType, SettingValue) values (?, ?) "
-        "on conflict (SettingType) do update set SettingValue = excluded.SettingValue");
-    ExecSql(write, {QStringLiteral("CatalogueRevision"), QString::number(revision)});
+bool PdtStyleDao::AdvanceCatalogueRevision(qint64 from) {
+    // One statement that compares and sets: two workstations saving at once
+    // cannot both move the revision on from the same value.
+    const QString next = QString::number(from + 1);
+    if (from == 0) {
+        static const QString first =
+            QStringLiteral("insert into SysSetting (SettingType, SettingValue) values (?, ?) "
+                           "on conflict (SettingType) do nothing returning SettingValue");
+        return Scalar(SqlStatement(first, {QStringLiteral("CatalogueRevision"), next})).isValid();
+    }
+    static const QString advance =
+        QStringLiteral("update SysSetting set SettingValue = ? where SettingType = ? and "
+                       "SettingValue = ? returning SettingValue");
+    return Scalar(SqlStatement(advance,
+                               {next, QStringLiteral("CatalogueRevision"), QString::number(from)}))
+        .isValid();
 }
 
 void PdtStyleDao::DeleteAllPdtDefines() {

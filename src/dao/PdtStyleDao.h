@@ -37,7 +37,9 @@ public:
     // Number of catalogue saves so far: a save that loaded an older number
     // would overwrite another program's changes.
     qint64 CatalogueRevision();
-    void SetCatalogueRevision(qint64 revision);
+    // Moves the stored revision from `from` to the next; false (and nothing
+    // written) when another save moved it first.
+    bool AdvanceCatalogueRevision(qint64 from);
 
     // The groups bound to a product in binding order; for the code "0" every
     // group. Empty when there is none.

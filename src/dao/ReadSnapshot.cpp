@@ -1,4 +1,5 @@
 #include "dao/ReadSnapshot.h"
+#include "dao/SqliteDialect.h"
 
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
@@ -10,7 +11,7 @@ ReadSnapshot::ReadSnapshot() {
     dao.ExecSql(QStringLiteral("BEGIN DEFERRED"));
     ++DBMgr::Instance().TransactionDepth();
     try {
-        dao.Scalar(SqlStatement(QStringLiteral("select count(*) from sqlite_master")));
+        dao.Scalar(SqlStatement(SqliteDialect::CountSchemaObjects()));
     } catch (...) {
         --DBMgr::Instance().TransactionDepth();
         dao.ExecSql(QStringLiteral("ROLLBACK"));

@@ -1,4 +1,5 @@
 #include "dao/SchemaObjects.h"
+#include "dao/SqliteDialect.h"
 
 #include "dao/DbError.h"
 
@@ -29,7 +30,10 @@ bool IsInternal(const QString& type, const QString& name) {
                                               name.startsWith(QLatin1String("sqlite_stat")));
 }
 
-const char* const ListSql = "select type, name, coalesce(sql, '') from sqlite_master";
+// Every object of the file's schema: type, name and the statement that made it.
+QString ListSql() {
+    return SqliteDialect::ListSchemaObjects();
+}
 
 QList<Object> Filtered(QList<Object> objects) {
     objects.removeIf([](const Object& o) { return IsInternal(o.Type, o.Name); });
@@ -55,7 +59,7 @@ const QList<Object>& Expected() {
             throw DbError(text);
         }
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, ListSql, -1, &statement, nullptr);
+        sqlite3_prepare_v2(db, ListSql().toUtf8().constData(), -1, &statement, nullptr);
         const auto text = [&](int column) {
             return QString::fromUtf8(
                 reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
@@ -72,7 +76,7 @@ const QList<Object>& Expected() {
 QList<Object> Found(QSqlDatabase& db) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QString::fromLatin1(ListSql)))
+    if (!query.exec(ListSql()))
         throw DbError(query.lastError().databaseText());
     QList<Object> result;
     while (query.next())

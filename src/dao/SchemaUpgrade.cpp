@@ -4,8 +4,8 @@
 #include "dao/SqlDialect.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace SchemaUpgrade {

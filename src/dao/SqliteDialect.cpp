@@ -42,3 +42,48 @@ QString SqliteDialect::CheckpointLog() const {
     // Only the main file: the temp schema answers "locked" right after an open.
     return QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)");
 }
+
+QStringList SqliteDialect::RequiredFileSettings() {
+    return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")};
+}
+
+QStringList SqliteDialect::CacheSettings() {
+    // Listings over years of records: a 64 MB page cache and up to 1 GB read
+    // through the memory map fit a desktop.
+    return {QStringLiteral("PRAGMA cache_size=-65536"),
+            QStringLiteral("PRAGMA mmap_size=1073741824")};
+}
+
+QString SqliteDialect::PlainJournal() {
+    return QStringLiteral("PRAGMA journal_mode=DELETE");
+}
+
+QString SqliteDialect::SetFileStamp(int id) {
+    // A pragma takes no bound values; the number comes from code.
+    return QStringLiteral("PRAGMA application_id = %1").arg(id);
+}
+
+QString SqliteDialect::TableColumns(const QString& table) {
+    // Table names come from the program's own schema.
+    return QStringLiteral("PRAGMA table_info(%1)").arg(table);
+}
+
+QString SqliteDialect::QuickCheck() {
+    return QStringLiteral("PRAGMA quick_check");
+}
+
+QString SqliteDialect::IntegrityCheck(int limit) {
+    return QStringLiteral("PRAGMA integrity_check(%1)").arg(limit);
+}
+
+QString SqliteDialect::ListTables() {
+    return QStringLiteral("select name from sqlite_master where type = 'table'");
+}
+
+QString SqliteDialect::ListSchemaObjects() {
+    return QStringLiteral("select type, name, coalesce(sql, '') from sqlite_master");
+}
+
+QString SqliteDialect::CountSchemaObjects() {
+    return QStringLiteral("select count(*) from sqlite_master");
+}

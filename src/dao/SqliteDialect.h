@@ -18,8 +18,21 @@ public:
     QString CheckpointLog() const override;
     bool ConnectionBroken(const QSqlDatabase&) const override { return false; }
 
-    // --- the file's own maintenance, which only this engine has
+    // --- the file's own settings and checks, which only this engine has
+
+    // Settings every open file needs (the write-ahead log, its sync level).
+    static QStringList RequiredFileSettings();
+    // Cache and memory-map sizes: upper bounds that speed up long listings.
+    static QStringList CacheSettings();
+    // A plain rollback journal (a copy that stands alone).
+    static QString PlainJournal();
+    // The stamp in the file's header that marks it as the program's (a backup).
+    static QString SetFileStamp(int id);
+    static QString TableColumns(const QString& table);
     static QString QuickCheck();
-    static QString IntegrityCheck();
-    static QString ForeignKeyCheck();
+    // Up to `limit` problems of the whole file; one row "ok" when sound.
+    static QString IntegrityCheck(int limit);
+    static QString ListTables();
+    static QString ListSchemaObjects();
+    static QString CountSchemaObjects();
 };

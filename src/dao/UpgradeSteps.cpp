@@ -110,9 +110,9 @@ void BooksThatReconcile(QSqlDatabase& db) {
              .arg(id),
          QStringLiteral("CREATE INDEX OperationLog_Time ON OperationLog (LogTime)")});
     FillCashMonths(db);
-    Statements(db,
-               SqlDialect::Of(db).AppendOnlyTriggers(QStringLiteral("OperationLog"),
-                                              QStringLiteral("操作日志只能添加，不能修改或删除")));
+    Statements(db, SqlDialect::Of(db).AppendOnlyTriggers(
+                       QStringLiteral("OperationLog"),
+                       QStringLiteral("操作日志只能添加，不能修改或删除")));
     const QString setting =
         QStringLiteral("INSERT INTO SysSetting (SettingType, SettingValue) VALUES (?, ?)");
     Exec(db, setting, {QStringLiteral("OpeningCash"), QStringLiteral("0")});

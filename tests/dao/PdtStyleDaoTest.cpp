@@ -221,4 +221,19 @@ TEST_F(PdtStyleDaoTest, BindingsAndCodesOfOneProduct) {
     EXPECT_EQ(record.MaxChildCodeInt, 0);
 }
 
+// Two catalogue editors that opened the same revision: only the first save
+// moves it on, the second is told and writes nothing.
+TEST_F(PdtStyleDaoTest, TheCatalogueRevisionMovesOnOnlyFromTheValueItHolds) {
+    PdtStyleDao dao;
+    EXPECT_EQ(dao.CatalogueRevision(), 0);
+    EXPECT_FALSE(dao.AdvanceCatalogueRevision(3));
+    EXPECT_EQ(dao.CatalogueRevision(), 0);
+    EXPECT_TRUE(dao.AdvanceCatalogueRevision(0));
+    EXPECT_FALSE(dao.AdvanceCatalogueRevision(0));
+    EXPECT_EQ(dao.CatalogueRevision(), 1);
+    EXPECT_TRUE(dao.AdvanceCatalogueRevision(1));
+    EXPECT_FALSE(dao.AdvanceCatalogueRevision(1));
+    EXPECT_EQ(dao.CatalogueRevision(), 2);
+}
+
 } // namespace

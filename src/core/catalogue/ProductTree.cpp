@@ -260,10 +260,9 @@ SaveCounts ProductTree::SaveTree() {
     PdtStyleDao dao;
     Transaction transaction;
     // Never over another save: its changes are not in this tree.
-    if (dao.CatalogueRevision() != storedRevision_)
+    if (!dao.AdvanceCatalogueRevision(storedRevision_))
         throw DbError(tr("商品目录在您打开之后已被另一处修改并保存，为免覆盖这些修改，"
                          "本次未保存。请关闭后重新打开商品目录再修改。"));
-    dao.SetCatalogueRevision(storedRevision_ + 1);
 
     // Reading back by PdtIndex must give the order shown: an index that ties
     // with or falls below its previous sibling's (after moves and deletions)
