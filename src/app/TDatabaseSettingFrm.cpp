@@ -125,6 +125,7 @@ QWidget* TDatabaseSettingFrm::ServerPage() {
     host_ = new QLineEdit(page);
     port_ = new QSpinBox(page);
     port_->setRange(1, 65535);
+    port_->setMinimumWidth(port_->fontMetrics().horizontalAdvance(QStringLiteral("65535")) + 40);
     port_->setValue(5432);
     database_ = new QLineEdit(page);
     user_ = new QLineEdit(page);
@@ -142,26 +143,35 @@ QWidget* TDatabaseSettingFrm::ServerPage() {
                              page);
     backupNote_->setWordWrap(true);
 
-    grid->addWidget(FormLook::Header(tr("数据库服务器设置"), page), 0, 0, 1, 4);
-    grid->addWidget(new QLabel(tr("服务器地址:"), page), 1, 0);
-    grid->addWidget(host_, 1, 1);
-    grid->addWidget(new QLabel(tr("端口:"), page), 1, 2);
-    grid->addWidget(port_, 1, 3);
-    grid->addWidget(new QLabel(tr("数据库名:"), page), 2, 0);
-    grid->addWidget(database_, 2, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("用户名:"), page), 3, 0);
-    grid->addWidget(user_, 3, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("密码:"), page), 4, 0);
-    grid->addWidget(password_, 4, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("加密连接:"), page), 5, 0);
-    grid->addWidget(tls_, 5, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("CA证书文件:"), page), 6, 0);
-    grid->addWidget(caFile_, 6, 1, 1, 2);
-    grid->addWidget(browseCa_, 6, 3);
-    grid->addWidget(test, 7, 0);
-    grid->addWidget(backupNote_, 8, 0, 1, 4);
+    grid->addWidget(FormLook::Header(tr("数据库服务器设置"), page), 0, 0, 1, 2);
+    const auto row = [&](int at, const QString& label, QWidget* field) {
+        grid->addWidget(new QLabel(label, page), at, 0);
+        grid->addWidget(field, at, 1);
+    };
+    const auto line = [page](std::initializer_list<QWidget*> widgets) {
+        auto* box = new QWidget(page);
+        auto* layout = new QHBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* widget : widgets)
+            layout->addWidget(widget);
+        layout->addStretch(1);
+        return box;
+    };
+    row(1, tr("服务器地址:"), host_);
+    row(2, tr("端口:"), line({port_}));
+    row(3, tr("数据库名:"), database_);
+    row(4, tr("用户名:"), user_);
+    row(5, tr("密码:"), password_);
+    row(6, tr("加密连接:"), tls_);
+    auto* ca = new QHBoxLayout;
+    ca->addWidget(caFile_, 1);
+    ca->addWidget(browseCa_);
+    grid->addWidget(new QLabel(tr("CA证书文件:"), page), 7, 0);
+    grid->addLayout(ca, 7, 1);
+    grid->addWidget(line({test}), 8, 0, 1, 2);
+    grid->addWidget(backupNote_, 9, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(9, 1);
+    grid->setRowStretch(10, 1);
     connect(tls_, &QComboBox::currentIndexChanged, this, [this] {
         const bool verify = tls_->currentData().toInt() == int(ServerParams::Tls::VerifyServer);
         caFile_->setEnabled(verify);

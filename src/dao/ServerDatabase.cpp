@@ -48,7 +48,8 @@ QSqlDatabase ServerDatabase::Open(const ServerParams& params, const QString& con
     // A dead server is reported within seconds, not after the system's TCP timeout.
     db.setConnectOptions(TlsOptions(params) + QStringLiteral(";connect_timeout=5"));
     if (!db.open()) {
-        const QString reason = db.lastError().databaseText().trimmed();
+        // libpq breaks its message over lines with tabs: one line for the user.
+        const QString reason = db.lastError().databaseText().simplified();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
         throw DbError(tr("无法连接数据库服务器 %1（端口 %2）：%3")

@@ -174,23 +174,25 @@ TEST_F(ServerStartTest, AServerThatDoesNotAnswerIsToldAndTheSettingsLeadOn) {
     struct Case {
         const char* name;
         std::function<void(TDatabaseSettingFrm&)> settings;
+        bool opens;
         bool onServer; // where the books are afterwards
     };
     const int rightPort = params.Port;
     const Case cases[] = {
+        {"saved as it was", [](TDatabaseSettingFrm&) {}, false, true},
         {"the port corrected",
          [&](TDatabaseSettingFrm& form) {
              EXPECT_TRUE(form.ServerChoice()->isChecked());
              form.PortBox()->setValue(rightPort);
          },
-         true},
+         true, true},
         {"back to a local file",
          [](TDatabaseSettingFrm& form) {
              form.FileChoice()->setChecked(true);
              form.DefaultDatabase();
              form.DefaultFolder();
          },
-         false},
+         true, false},
     };
     // The local file to go back to.
     DatabaseFile::Create(AppPaths::DefaultDataPath());
@@ -231,6 +233,15 @@ TEST_F(ServerStartTest, AServerThatDoesNotAnswerIsToldAndTheSettingsLeadOn) {
         EXPECT_EQ(dialogs.ModalForms(), QStringList{"TDatabaseSettingFrm"});
         // Opened at once: no word of "the next start".
         EXPECT_EQ(dialogs.Texts(), QStringList{"保存成功!"});
+        if (!c.opens) {
+            // Still nobody there: the form stays and says so again.
+            EXPECT_TRUE(flow.Find()->isVisible());
+            EXPECT_FALSE(flow.Login()->isVisible());
+            EXPECT_FALSE(DBMgr::Instance().HasConnection());
+            EXPECT_TRUE(flow.Find()->ReasonLabel()->text().contains(wrong.Where()));
+            flow.Find()->hide();
+            continue;
+        }
         EXPECT_FALSE(flow.Find()->isVisible());
         EXPECT_TRUE(flow.Login()->isVisible());
         ASSERT_TRUE(DBMgr::Instance().HasConnection());
