@@ -193,6 +193,15 @@ QWidget* TDatabaseSettingFrm::ServerPage() {
 void TDatabaseSettingFrm::ShowChoice() {
     const bool server = serverChoice_->isChecked();
     pages_->setCurrentIndex(server ? 1 : 0);
+    // The form takes the height of the page shown, not of the taller one.
+    for (int i = 0; i < pages_->count(); ++i)
+        pages_->widget(i)->setSizePolicy(QSizePolicy::Preferred, i == pages_->currentIndex()
+                                                                     ? QSizePolicy::Preferred
+                                                                     : QSizePolicy::Ignored);
+    pages_->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    adjustSize();
     // Backups of a server are its administrator's: a program working on one
     // restores no file over it.
     const bool onServer =
