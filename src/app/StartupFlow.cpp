@@ -22,7 +22,9 @@ StartupFlow::StartupFlow(bool databaseOpened, const QString& path, const QString
 
 StartupFlow::StartupFlow(const StartupResult& start)
     : StartupFlow(start.Opened, start.DataPath, start.Error) {
-    if (find_)
+    if (find_ && start.OnServer)
+        find_->ShowServerReason(start.DataPath, start.Error);
+    else if (find_)
         find_->ShowReason(start.DataPath, start.Error, start.InUse);
     notes_ = start.Notes;
 }

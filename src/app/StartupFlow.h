@@ -20,8 +20,9 @@ public:
     // TFindDatabaseFrm.
     explicit StartupFlow(bool databaseOpened, const QString& path = {}, const QString& reason = {});
     // The same from the start-up's result: a file another program holds says
-    // so in TFindDatabaseFrm's headline; notes on a file that opened are shown
-    // once, over the login window.
+    // so in TFindDatabaseFrm's headline, as does a database server that did
+    // not open; notes on a file that opened are shown once, over the login
+    // window.
     explicit StartupFlow(const StartupResult& start);
     ~StartupFlow() override;
 

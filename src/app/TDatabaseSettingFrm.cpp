@@ -7,18 +7,33 @@
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/DBMgr.h"
+#include "dao/DbError.h"
+#include "dao/ServerDatabase.h"
 #include "dao/SqlDialect.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
 #include "shell/FormLook.h"
 #include "shell/TMyButton1.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+bool SameServer(const ServerParams& a, const ServerParams& b) {
+    return a.Host == b.Host && a.Port == b.Port && a.Database == b.Database && a.User == b.User &&
+           a.Password == b.Password && a.Encryption == b.Encryption && a.CaFile == b.CaFile;
+}
+
+} // namespace
 
 TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("数据库设置"));
@@ -26,28 +41,19 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
-    path_ = new QLineEdit(this);
-    path_->setReadOnly(true);
-    path_->setMinimumWidth(380);
-    folder_ = new QLineEdit(this);
-    folder_->setReadOnly(true);
-    auto* browseDb = new TMyButton1(0, this, tr("浏览"), [this] { BrowseDatabase(); });
-    auto* defaultDb = new TMyButton1(0, this, tr("默认路径"), [this] { DefaultDatabase(); });
-    auto* browseBak = new TMyButton1(0, this, tr("浏览"), [this] { BrowseFolder(); });
-    auto* defaultBak = new TMyButton1(0, this, tr("默认路径"), [this] { DefaultFolder(); });
-    grid->addWidget(FormLook::Header(tr("数据库文件路径设置"), this), 0, 0, 1, 3);
-    grid->addWidget(path_, 1, 0);
-    grid->addWidget(browseDb, 1, 1);
-    grid->addWidget(defaultDb, 1, 2);
-    grid->addWidget(FormLook::Header(tr("数据库备份路径设置"), this), 2, 0, 1, 3);
-    grid->addWidget(folder_, 3, 0);
-    grid->addWidget(browseBak, 3, 1);
-    grid->addWidget(defaultBak, 3, 2);
-    grid->setRowMinimumHeight(2, 36);
-    layout->addLayout(grid);
+    auto* choice = new QHBoxLayout;
+    fileChoice_ = new QRadioButton(tr("本机数据文件"), this);
+    serverChoice_ = new QRadioButton(tr("数据库服务器"), this);
+    choice->addWidget(fileChoice_);
+    choice->addSpacing(24);
+    choice->addWidget(serverChoice_);
+    choice->addStretch(1);
+    layout->addLayout(choice);
+    pages_ = new QStackedWidget(this);
+    pages_->addWidget(FilePage());
+    pages_->addWidget(ServerPage());
+    layout->addWidget(pages_);
+    connect(fileChoice_, &QRadioButton::toggled, this, [this] { ShowChoice(); });
 
     auto* buttons = new QHBoxLayout;
     restoreButton_ = new TMyButton1(0, this, tr("从备份恢复…"), [this] { RestoreFromBackup(); });
@@ -73,10 +79,6 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(cancel);
     layout->addSpacing(6);
     layout->addLayout(buttons);
-    setTabOrder(browseDb, defaultDb);
-    setTabOrder(defaultDb, browseBak);
-    setTabOrder(browseBak, defaultBak);
-    setTabOrder(defaultBak, restoreButton_);
     setTabOrder(restoreButton_, moveButton_);
     setTabOrder(moveButton_, exportButton_);
     setTabOrder(exportButton_, ok);
@@ -86,6 +88,159 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     const IniInfo ini = ReadIni();
     path_->setText(ini.DataPath);
     folder_->setText(ini.BakDataPath);
+    engine_ = ServerSettings::ReadEngine();
+    server_ = ServerSettings::Read();
+    host_->setText(server_.Host);
+    port_->setValue(server_.Port);
+    database_->setText(server_.Database);
+    user_->setText(server_.User);
+    password_->setText(server_.Password);
+    tls_->setCurrentIndex(tls_->findData(int(server_.Encryption)));
+    caFile_->setText(server_.CaFile);
+    (engine_ == ServerSettings::Engine::Server ? serverChoice_ : fileChoice_)->setChecked(true);
+    ShowChoice();
+}
+
+QWidget* TDatabaseSettingFrm::FilePage() {
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    path_ = new QLineEdit(page);
+    path_->setReadOnly(true);
+    path_->setMinimumWidth(380);
+    folder_ = new QLineEdit(page);
+    folder_->setReadOnly(true);
+    auto* browseDb = new TMyButton1(0, page, tr("浏览"), [this] { BrowseDatabase(); });
+    auto* defaultDb = new TMyButton1(0, page, tr("默认路径"), [this] { DefaultDatabase(); });
+    auto* browseBak = new TMyButton1(0, page, tr("浏览"), [this] { BrowseFolder(); });
+    auto* defaultBak = new TMyButton1(0, page, tr("默认路径"), [this] { DefaultFolder(); });
+    grid->addWidget(FormLook::Header(tr("数据库文件路径设置"), page), 0, 0, 1, 3);
+    grid->addWidget(path_, 1, 0);
+    grid->addWidget(browseDb, 1, 1);
+    grid->addWidget(defaultDb, 1, 2);
+    grid->addWidget(FormLook::Header(tr("数据库备份路径设置"), page), 2, 0, 1, 3);
+    grid->addWidget(folder_, 3, 0);
+    grid->addWidget(browseBak, 3, 1);
+    grid->addWidget(defaultBak, 3, 2);
+    grid->setRowMinimumHeight(2, 36);
+    grid->setRowStretch(4, 1);
+    setTabOrder(browseDb, defaultDb);
+    setTabOrder(defaultDb, browseBak);
+    setTabOrder(browseBak, defaultBak);
+    return page;
+}
+
+QWidget* TDatabaseSettingFrm::ServerPage() {
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    host_ = new QLineEdit(page);
+    port_ = new QSpinBox(page);
+    port_->setRange(1, 65535);
+    port_->setMinimumWidth(port_->fontMetrics().horizontalAdvance(QStringLiteral("65535")) + 40);
+    port_->setValue(5432);
+    database_ = new QLineEdit(page);
+    user_ = new QLineEdit(page);
+    password_ = new QLineEdit(page);
+    password_->setEchoMode(QLineEdit::Password);
+    tls_ = new QComboBox(page);
+    tls_->addItem(tr("不加密"), int(ServerParams::Tls::None));
+    tls_->addItem(tr("加密"), int(ServerParams::Tls::Required));
+    tls_->addItem(tr("加密并验证服务器证书"), int(ServerParams::Tls::VerifyServer));
+    caFile_ = new QLineEdit(page);
+    browseCa_ = new TMyButton1(0, page, tr("浏览"), [this] { BrowseCaFile(); });
+    auto* test = new TMyButton1(0, page, tr("测试连接"), [this] { TestConnection(); });
+    backupNote_ = new QLabel(tr("数据库服务器上的数据由服务器管理员备份（例如用 pg_dump）；"
+                                "登录时的备份和从备份恢复只用于本机数据文件。"),
+                             page);
+    backupNote_->setWordWrap(true);
+
+    grid->addWidget(FormLook::Header(tr("数据库服务器设置"), page), 0, 0, 1, 2);
+    const auto row = [&](int at, const QString& label, QWidget* field) {
+        grid->addWidget(new QLabel(label, page), at, 0);
+        grid->addWidget(field, at, 1);
+    };
+    const auto line = [page](std::initializer_list<QWidget*> widgets) {
+        auto* box = new QWidget(page);
+        auto* layout = new QHBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* widget : widgets)
+            layout->addWidget(widget);
+        layout->addStretch(1);
+        return box;
+    };
+    row(1, tr("服务器地址:"), host_);
+    row(2, tr("端口:"), line({port_}));
+    row(3, tr("数据库名:"), database_);
+    row(4, tr("用户名:"), user_);
+    row(5, tr("密码:"), password_);
+    row(6, tr("加密连接:"), tls_);
+    auto* ca = new QHBoxLayout;
+    ca->addWidget(caFile_, 1);
+    ca->addWidget(browseCa_);
+    grid->addWidget(new QLabel(tr("CA证书文件:"), page), 7, 0);
+    grid->addLayout(ca, 7, 1);
+    grid->addWidget(line({test}), 8, 0, 1, 2);
+    grid->addWidget(backupNote_, 9, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(10, 1);
+    connect(tls_, &QComboBox::currentIndexChanged, this, [this] {
+        const bool verify = tls_->currentData().toInt() == int(ServerParams::Tls::VerifyServer);
+        caFile_->setEnabled(verify);
+        browseCa_->setEnabled(verify);
+    });
+    caFile_->setEnabled(false);
+    browseCa_->setEnabled(false);
+    setTabOrder(host_, port_);
+    setTabOrder(port_, database_);
+    setTabOrder(database_, user_);
+    setTabOrder(user_, password_);
+    setTabOrder(password_, tls_);
+    setTabOrder(tls_, caFile_);
+    setTabOrder(caFile_, browseCa_);
+    setTabOrder(browseCa_, test);
+    return page;
+}
+
+void TDatabaseSettingFrm::ShowChoice() {
+    const bool server = serverChoice_->isChecked();
+    pages_->setCurrentIndex(server ? 1 : 0);
+    // The form takes the height of the page shown, not of the taller one.
+    for (int i = 0; i < pages_->count(); ++i)
+        pages_->widget(i)->setSizePolicy(QSizePolicy::Preferred, i == pages_->currentIndex()
+                                                                     ? QSizePolicy::Preferred
+                                                                     : QSizePolicy::Ignored);
+    pages_->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    adjustSize();
+    // Backups of a server are its administrator's: a program working on one
+    // restores no file over it.
+    const bool onServer =
+        DBMgr::Instance().HasConnection() && DBMgr::Instance().Dialect().IsServer();
+    restoreButton_->setVisible(!server && !onServer &&
+                               AppForms::Admit<TRestoreBackupFrm>(-1, FormRefusal::Quiet()));
+    // An open file moves to a server; the books on a server are written
+    // into a file.
+    const bool mover = AppForms::Admit<TServerMoveFrm>(-1, FormRefusal::Quiet());
+    moveButton_->setVisible(mover && DBMgr::Instance().HasConnection() && !onServer);
+    exportButton_->setVisible(mover && onServer);
+}
+
+ServerParams TDatabaseSettingFrm::ServerInBoxes() const {
+    ServerParams params;
+    params.Host = host_->text().trimmed();
+    params.Port = port_->value();
+    params.Database = database_->text().trimmed();
+    params.User = user_->text().trimmed();
+    params.Password = password_->text();
+    params.Encryption = ServerParams::Tls(tls_->currentData().toInt());
+    params.CaFile = caFile_->text().trimmed();
+    return params;
 }
 
 void TDatabaseSettingFrm::BrowseDatabase() {
@@ -121,25 +276,69 @@ QString TDatabaseSettingFrm::InBackupFolderText() {
 }
 
 void TDatabaseSettingFrm::showEvent(QShowEvent* event) {
-    restoreButton_->setVisible(AppForms::Admit<TRestoreBackupFrm>(-1, FormRefusal::Quiet()));
-    const bool mover = AppForms::Admit<TServerMoveFrm>(-1, FormRefusal::Quiet());
-    const DBMgr& db = DBMgr::Instance();
-    const bool onServer = db.HasConnection() && SqlDialect::Of(db.GetConnection()).IsServer();
-    moveButton_->setVisible(mover && db.HasConnection() && !onServer);
-    exportButton_->setVisible(mover && onServer);
+    ShowChoice();
     QDialog::showEvent(event);
 }
 
+void TDatabaseSettingFrm::BrowseCaFile() {
+    const QString file =
+        Dialogs::Current().OpenFile(tr("选择CA证书文件"), QFileInfo(caFile_->text()).absolutePath(),
+                                    tr("证书文件 (*.pem *.crt);;所有文件 (*)"));
+    if (!file.isEmpty())
+        caFile_->setText(file);
+}
+
+void TDatabaseSettingFrm::TestConnection() {
+    const ServerParams params = ServerInBoxes();
+    int version = 0;
+    try {
+        version = ServerDatabase::Probe(params);
+    } catch (const DbError& e) {
+        Dialogs::Warn(e.Text());
+        return;
+    }
+    Dialogs::Info(version == 0 ? tr("连接成功。这个数据库是空的，启动时将在其中建立数据表。")
+                               : tr("连接成功。"));
+}
+
 void TDatabaseSettingFrm::Save() {
+    if (serverChoice_->isChecked()) {
+        if (SaveServer())
+            accept();
+        return;
+    }
     if (BackupDao::IsInBackupFolder(path_->text(), folder_->text())) {
         Dialogs::Warn(InBackupFolderText());
         return;
     }
     WriteDbPaths(path_->text(), folder_->text());
+    // Back from a server: its settings stay for a later change of mind.
+    if (engine_ == ServerSettings::Engine::Server)
+        ServerSettings::Write(ServerSettings::Engine::LocalFile, ServerInBoxes());
     Dialogs::Info(Messages::Saved());
-    if (browsed_)
+    if (!opensAtOnce_ && browsed_)
         Dialogs::Info(tr("您改变了数据库文件的路径,将在下次启动时生效!"));
+    else if (!opensAtOnce_ && engine_ == ServerSettings::Engine::Server)
+        Dialogs::Info(tr("您改变了数据库设置,将在下次启动时生效!"));
     accept();
+}
+
+bool TDatabaseSettingFrm::SaveServer() {
+    const ServerParams params = ServerInBoxes();
+    if (params.Host.isEmpty() || params.Database.isEmpty() || params.User.isEmpty()) {
+        Dialogs::Warn(tr("请填写服务器地址、数据库名和用户名!"));
+        return false;
+    }
+    if (params.Encryption == ServerParams::Tls::VerifyServer && params.CaFile.isEmpty()) {
+        Dialogs::Warn(tr("验证服务器证书需要CA证书文件，请选择CA证书文件!"));
+        return false;
+    }
+    ServerSettings::Write(ServerSettings::Engine::Server, params);
+    Dialogs::Info(Messages::Saved());
+    if (!opensAtOnce_ &&
+        (engine_ != ServerSettings::Engine::Server || !SameServer(params, server_)))
+        Dialogs::Info(tr("您改变了数据库设置,将在下次启动时生效!"));
+    return true;
 }
 
 void TDatabaseSettingFrm::RestoreFromBackup() {

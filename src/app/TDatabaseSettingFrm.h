@@ -1,14 +1,24 @@
 #pragma once
 
+#include "core/settings/ServerSettings.h"
+
 #include <QDialog>
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
 class TMyButton1;
 class TRestoreBackupFrm;
 
-// "数据库设置": edits the database path and the backup folder that the
-// settings file records for the next start. The boxes are read once, when
-// the form is created; the running program keeps its open connection.
+// "数据库设置": where the books are kept from the next start on, either
+// "本机数据文件" (the database path and the backup folder) or "数据库服务器"
+// (host, port, database, user, password and how the connection is
+// encrypted), recorded in the settings file with the password sealed. The
+// boxes are read once, when the form is created; the running program keeps
+// its open connection.
 class TDatabaseSettingFrm : public QDialog {
     Q_OBJECT
 public:
@@ -16,11 +26,27 @@ public:
 
     QLineEdit* PathBox() const { return path_; }
     QLineEdit* FolderBox() const { return folder_; }
+    QRadioButton* FileChoice() const { return fileChoice_; }
+    QRadioButton* ServerChoice() const { return serverChoice_; }
+    QLineEdit* HostBox() const { return host_; }
+    QSpinBox* PortBox() const { return port_; }
+    QLineEdit* DatabaseBox() const { return database_; }
+    QLineEdit* UserBox() const { return user_; }
+    QLineEdit* PasswordBox() const { return password_; }
+    // The encryption choices, ServerParams::Tls in the item data.
+    QComboBox* TlsBox() const { return tls_; }
+    QLineEdit* CaFileBox() const { return caFile_; }
+    // Says that the server's backups are its administrator's.
+    QLabel* ServerBackupNote() const { return backupNote_; }
+
     // The picture buttons' handlers.
     void BrowseDatabase();
     void DefaultDatabase();
     void BrowseFolder();
     void DefaultFolder();
+    void BrowseCaFile();
+    // "测试连接": connects with the boxes' settings and tells how it went.
+    void TestConnection();
     void Save();
     // "从备份恢复…" (administrators only): the backups of the folder in the
     // box, restored over the open database.
@@ -31,6 +57,13 @@ public:
     TMyButton1* MoveButton() const { return moveButton_; }
     TMyButton1* ExportButton() const { return exportButton_; }
     TRestoreBackupFrm* RestoreForm() const { return restore_; }
+
+    // The database is opened as soon as the form is saved (at start-up),
+    // so saving does not say "at the next start".
+    void SetOpensAtOnce() { opensAtOnce_ = true; }
+
+    // The server settings in the boxes.
+    ServerParams ServerInBoxes() const;
 
     // A database file may not lie in the backup folder: pruning would take
     // it for an old copy, and a backup is restored by copying it out.
@@ -45,11 +78,31 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QWidget* FilePage();
+    QWidget* ServerPage();
+    void ShowChoice();
+    bool SaveServer();
+
+    QRadioButton* fileChoice_;
+    QRadioButton* serverChoice_;
+    QStackedWidget* pages_;
     QLineEdit* path_;
     QLineEdit* folder_;
+    QLineEdit* host_;
+    QSpinBox* port_;
+    QLineEdit* database_;
+    QLineEdit* user_;
+    QLineEdit* password_;
+    QComboBox* tls_;
+    QLineEdit* caFile_;
+    TMyButton1* browseCa_;
+    QLabel* backupNote_;
     TMyButton1* restoreButton_;
     TMyButton1* moveButton_;
     TMyButton1* exportButton_;
     TRestoreBackupFrm* restore_;
+    ServerSettings::Engine engine_; // as the settings file had it
+    ServerParams server_;           // as the settings file had it
     bool browsed_ = false;
+    bool opensAtOnce_ = false;
 };

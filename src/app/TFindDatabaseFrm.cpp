@@ -2,6 +2,7 @@
 
 #include "app/TDatabaseSettingFrm.h"
 #include "core/messages/Messages.h"
+#include "core/settings/ServerSettings.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/Startup.h"
 #include "dao/AppPaths.h"
@@ -32,6 +33,11 @@ QString HeadlineText(bool inUse) {
                  : TFindDatabaseFrm::tr(
                        "无法打开您设置的或默认路径下的数据库文件,数据库文件已损坏或丢失，"
                        "请重新输入有效的数据库文件路径!");
+}
+
+QString ServerHeadlineText() {
+    return TFindDatabaseFrm::tr("无法连接数据库服务器。请在“数据库设置”中检查服务器的设置，"
+                                "或改用本机数据文件!");
 }
 
 } // namespace
@@ -65,15 +71,18 @@ TFindDatabaseFrm::TFindDatabaseFrm(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     auto* create = new TMyButton1(0, this, tr("新建数据库"), [this] { CreateNew(); });
+    auto* settings = new TMyButton1(0, this, tr("数据库设置…"), [this] { OpenSettings(); });
     auto* ok = new TMyButton1(0, this, tr("确定"), [this] { OpenChosen(); });
     auto* quit = new TMyButton1(0, this, tr("退出"), [this] { reject(); });
     buttons->addWidget(create);
+    buttons->addWidget(settings);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(quit);
     layout->addLayout(buttons);
     setTabOrder(browse, create);
-    setTabOrder(create, ok);
+    setTabOrder(create, settings);
+    setTabOrder(settings, ok);
     setTabOrder(ok, quit);
     setMinimumWidth(560);
 }
@@ -82,6 +91,12 @@ void TFindDatabaseFrm::ShowReason(const QString& path, const QString& reason, bo
     headline_->setText(HeadlineText(inUse));
     reason_->setText(tr("数据库文件：%1\n原因：%2").arg(path, reason));
     reason_->setVisible(!path.isEmpty() || !reason.isEmpty());
+}
+
+void TFindDatabaseFrm::ShowServerReason(const QString& where, const QString& reason) {
+    headline_->setText(ServerHeadlineText());
+    reason_->setText(tr("数据库服务器：%1\n原因：%2").arg(where, reason));
+    reason_->show();
 }
 
 void TFindDatabaseFrm::showEvent(QShowEvent* event) {
@@ -135,7 +150,30 @@ void TFindDatabaseFrm::OpenChosen() {
     const QString bak = AppPaths::DefaultBakDir();
     AppPaths::MakePrivateDir(bak);
     WriteDbPaths(file, bak);
+    // Back from a server that did not answer: the file is the books from now on.
+    if (ServerSettings::ReadEngine() == ServerSettings::Engine::Server)
+        ServerSettings::Write(ServerSettings::Engine::LocalFile, ServerSettings::Read());
     if (!notes.isEmpty())
         Dialogs::Warn(notes);
+    accept();
+}
+
+void TFindDatabaseFrm::OpenSettings() {
+    TDatabaseSettingFrm settings(this);
+    settings.SetOpensAtOnce();
+    if (Dialogs::Current().ShowModal(&settings) != QDialog::Accepted)
+        return;
+    if (ServerSettings::ReadEngine() == ServerSettings::Engine::LocalFile) {
+        path_->setText(ReadIni().DataPath);
+        OpenChosen();
+        return;
+    }
+    const ServerParams params = ServerSettings::Read();
+    try {
+        OpenMainServer(params);
+    } catch (const DbError& e) {
+        ShowServerReason(params.Where(), e.Text());
+        return;
+    }
     accept();
 }

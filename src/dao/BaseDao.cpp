@@ -2,6 +2,7 @@
 
 #include "dao/DBMgr.h"
 #include "dao/DbError.h"
+#include "dao/SqlDialect.h"
 
 #include <QCoreApplication>
 

@@ -61,7 +61,15 @@ void DBMgr::SetConnection(const QString& connectionName) {
 QSqlDatabase DBMgr::GetConnection() const {
     if (name_.isEmpty())
         throw std::logic_error("no database connection is registered");
+    Reconnect();
     return QSqlDatabase::database(name_, false);
+}
+
+bool DBMgr::ConnectionLost() const {
+    if (name_.isEmpty())
+        return false;
+    const QSqlDatabase db = QSqlDatabase::database(name_, false);
+    return SqlDialect::Of(db).ConnectionBroken(db);
 }
 
 const SqlDialect& DBMgr::Dialect() {
@@ -70,22 +78,61 @@ const SqlDialect& DBMgr::Dialect() {
     return *dialect_;
 }
 
+bool DBMgr::ServerConnectionLost() {
+    return instance_ && instance_->ConnectionLost();
+}
+
+bool DBMgr::Reconnect() const {
+    if (depth_ > 0)
+        return !ConnectionLost();
+    if (ConnectionLost()) {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        db.close();
+        // Host, user and password stay with the Qt connection; when the
+        // server is still away the statement that follows fails and says so.
+        if (!db.open())
+            return false;
+        ++generation_;
+    }
+    // Here, outside any transaction: the driver first frees the statement on
+    // the server, which fails now (harmless here, fatal to a transaction).
+    if (renewed_ == generation_)
+        return true;
+    for (auto& [sql, kept] : prepared_) {
+        if (kept.Generation == generation_)
+            continue;
+        if (!kept.Query->prepare(sql))
+            return false;
+        kept.Generation = generation_;
+    }
+    renewed_ = generation_;
+    return true;
+}
+
 QSqlQuery& DBMgr::Prepared(const QString& sql) {
+    if (depth_ == 0)
+        Reconnect();
     auto it = prepared_.find(sql);
-    if (it != prepared_.end())
-        return *it->second;
+    if (it != prepared_.end()) {
+        Kept& kept = it->second;
+        // Prepared on a connection that was lost since and not yet renewed
+        // (the server went away again): fails until the next reconnection.
+        if (kept.Generation != generation_)
+            throw DbError(QCoreApplication::translate("DBMgr", "与数据库服务器的连接已断开"), sql);
+        return *kept.Query;
+    }
     auto query = std::make_unique<QSqlQuery>(GetConnection());
     // On the server a result read row by row is lost when another statement
     // runs before it ends: there the whole result is fetched at once.
     query->setForwardOnly(Dialect().ReadsRowByRow());
     if (!query->prepare(sql))
         throw DbError(query->lastError().text(), sql, query->lastError().nativeErrorCode().toInt());
-    return *prepared_.emplace(sql, std::move(query)).first->second;
+    return *prepared_.emplace(sql, Kept{std::move(query), generation_}).first->second.Query;
 }
 
 void DBMgr::FinishAll() {
     for (auto& entry : prepared_)
-        entry.second->finish();
+        entry.second.Query->finish();
 }
 
 void DBMgr::HoldLock(std::unique_ptr<QLockFile> lock) {

@@ -22,7 +22,8 @@ public:
     // Takes over the named Qt connection; a previous different one is closed first.
     void SetConnection(const QString& connectionName);
     bool HasConnection() const { return !name_.isEmpty(); }
-    // Throws std::logic_error when no connection is registered.
+    // Throws std::logic_error when no connection is registered. Outside a
+    // transaction a server connection found broken is opened again first.
     QSqlDatabase GetConnection() const;
     // The engine's dialect of the registered connection.
     const SqlDialect& Dialect();
@@ -35,6 +36,18 @@ public:
     std::size_t PreparedCount() const { return prepared_.size(); }
 
     int& TransactionDepth() { return depth_; }
+
+    // The registered connection is to a server and is closed or broken (the
+    // server went away, or the connection was killed).
+    bool ConnectionLost() const;
+    // The same for the program's instance; false when there is none.
+    static bool ServerConnectionLost();
+    // Outside a transaction: opens a lost server connection again under the
+    // same name and settings and prepares the statements kept for reuse anew
+    // (in place: callers may hold them). Inside one nothing happens: its work
+    // is gone with the old connection and must fail. Returns whether the
+    // connection is usable.
+    bool Reconnect() const;
 
     // Keeps the database file's lock while the connection lives (replacing a
     // previous one).
@@ -65,8 +78,16 @@ private:
 
     QString name_;
     const SqlDialect* dialect_ = nullptr; // of name_, found at first use
+    struct Kept {
+        std::unique_ptr<QSqlQuery> Query;
+        int Generation = 0; // of the connection it was prepared on
+    };
     // Stable addresses: callers may hold one statement while preparing another.
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> prepared_;
+    // Mutable: a lost connection is made again on access, statements and all.
+    mutable std::unordered_map<QString, Kept> prepared_;
+    // Counts the openings of a lost connection.
+    mutable int generation_ = 0;
+    mutable int renewed_ = 0; // the generation every kept statement is prepared on
     int depth_ = 0;
     std::unique_ptr<QLockFile> lock_;
     static std::unique_ptr<DBMgr> instance_;

@@ -1,12 +1,19 @@
 #include "dao/DbError.h"
 
+#include "dao/DBMgr.h"
+
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 
 DbError::DbError(const QString& text, const QString& sql, int code)
     : std::runtime_error((sql.isEmpty() ? text : text + QStringLiteral("\n") + sql).toStdString()),
-      text_(text), sql_(sql), code_(code > 0 ? (code & 0xff) : code) {}
+      text_(text), sql_(sql), code_(code > 0 ? (code & 0xff) : code) {
+    // The server's own codes say little here (libpq may have none when the
+    // line went dead); the connection's state says it all.
+    if (code_ >= 0 && DBMgr::ServerConnectionLost())
+        code_ = ConnectionLost;
+}
 
 bool DbError::IsWriteDenied() const {
     return code_ == SQLITE_READONLY || code_ == SQLITE_PERM || code_ == SQLITE_AUTH;
@@ -21,6 +28,9 @@ QString DbError::Reason() const {
     case FileMoved:
         return QCoreApplication::translate(
             "DbError", "数据库文件已被移动或删除，信息未能保存！请关闭程序后重新打开数据库。");
+    case ConnectionLost:
+        return QCoreApplication::translate(
+            "DbError", "与数据库服务器的连接已断开，信息未能保存！请再操作一次，程序会重新连接。");
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:

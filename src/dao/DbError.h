@@ -17,7 +17,11 @@ public:
     static constexpr int InUse = -2;
     // Another workstation saved the row since it was read.
     static constexpr int Stale = -3;
+    // The connection to the database server was lost: the statement and its
+    // transaction did not happen; the next one connects again.
+    static constexpr int ConnectionLost = -4;
 
+    // An engine error on a lost server connection is a ConnectionLost one.
     explicit DbError(const QString& text, const QString& sql = {}, int code = 0);
 
     QString Text() const { return text_; }

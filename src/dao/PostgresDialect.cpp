@@ -2,6 +2,12 @@
 
 #include "dao/PostgresSchema.h"
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <libpq-fe.h>
+
 QStringList PostgresDialect::BeginWrite() const {
     // One writer at a time per shop database, as on a file: the lock is held
     // to the end of the transaction, and every statement after it (read
@@ -62,4 +68,16 @@ QStringList PostgresDialect::AppendOnlyTriggers(const QString& table,
                           .arg(trigger, what.toUpper(), table);
     }
     return statements;
+}
+
+bool PostgresDialect::ConnectionBroken(const QSqlDatabase& db) const {
+    if (!db.isOpen())
+        return true;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return false;
+    // libpq marks the connection bad as soon as a statement found it dead
+    // (Qt's driver keeps calling it open).
+    auto* connection = *static_cast<PGconn* const*>(handle.data());
+    return !connection || PQstatus(connection) == CONNECTION_BAD;
 }

@@ -21,6 +21,7 @@ public:
     QString CopyInto() const override { return {}; }
     QString IntegrityCheck(int) const override { return {}; }
     QString CheckpointLog() const override { return {}; }
+    bool ConnectionBroken(const QSqlDatabase& db) const override;
 
     // The advisory lock every writing transaction takes ("Vend").
     static constexpr qint64 WriterLock = 0x56656E64;

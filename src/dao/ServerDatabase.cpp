@@ -68,7 +68,8 @@ QSqlDatabase ServerDatabase::Open(const ServerParams& params, const QString& con
     // A dead server is reported within seconds, not after the system's TCP timeout.
     db.setConnectOptions(TlsOptions(params) + QStringLiteral(";connect_timeout=5"));
     if (!db.open()) {
-        const QString reason = db.lastError().databaseText().trimmed();
+        // libpq breaks its message over lines with tabs: one line for the user.
+        const QString reason = db.lastError().databaseText().simplified();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
         throw DbError(tr("无法连接数据库服务器 %1（端口 %2）：%3")
@@ -121,4 +122,25 @@ int ServerDatabase::SchemaVersion(QSqlDatabase& db) {
     if (!query.exec(QStringLiteral("SELECT Version FROM VendaloSchema")) || !query.next())
         return 0;
     return query.value(0).toInt();
+}
+
+bool ServerDatabase::MakeReady(QSqlDatabase& db) {
+    if (SchemaVersion(db) == 0) {
+        Create(db);
+        return true;
+    }
+    Upgrade(db);
+    return false;
+}
+
+int ServerDatabase::Probe(const ServerParams& params) {
+    const QString name = QStringLiteral("vendalo-probe");
+    int version = 0;
+    {
+        QSqlDatabase db = Open(params, name);
+        version = SchemaVersion(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return version;
 }

@@ -48,4 +48,12 @@ public:
     static int Upgrade(QSqlDatabase& db);
     // The schema version the database holds; 0 when it holds none.
     static int SchemaVersion(QSqlDatabase& db);
+    // Readies the open database for this program: makes the schema in an
+    // empty one, takes an older one through the upgrade steps. Throws DbError
+    // (a database of a newer program, a non-empty one without the schema, a
+    // failed step). Returns whether the schema was made.
+    static bool MakeReady(QSqlDatabase& db);
+    // Connects on a connection of its own and lets go of it again: the
+    // schema version the database holds (0: empty). Throws DbError as Open.
+    static int Probe(const ServerParams& params);
 };

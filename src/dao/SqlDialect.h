@@ -105,6 +105,12 @@ public:
     // Folds the write-ahead log into the database file and empties it, so the
     // file alone holds every committed write (one row: busy, log pages, folded).
     virtual QString CheckpointLog() const = 0;
+
+    // --- the connection
+
+    // The open connection `db` went dead (the server went away or ended it);
+    // asks the client library, no round trip. A file's connection never does.
+    virtual bool ConnectionBroken(const QSqlDatabase& db) const = 0;
 };
 
 // The dialect of the program's registered connection.

@@ -21,6 +21,7 @@ public:
     QString CopyInto() const override;
     QString IntegrityCheck(int limit) const override;
     QString CheckpointLog() const override;
+    bool ConnectionBroken(const QSqlDatabase&) const override { return false; }
 
     // --- the file's own settings and checks, which only this engine has
 

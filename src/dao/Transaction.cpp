@@ -16,10 +16,12 @@ QString SavepointName(int level) {
 } // namespace
 
 Transaction::Transaction() : level_(DBMgr::Instance().TransactionDepth()) {
-    // Once per transaction: its statements need not check again.
-    if (level_ == 0)
-        DBMgr::Instance().RefuseIfMoved();
+    // Once per transaction: its statements need not check again. A server
+    // connection lost since the last transaction is opened again here, never
+    // inside one.
     if (level_ == 0) {
+        DBMgr::Instance().RefuseIfMoved();
+        DBMgr::Instance().Reconnect();
         for (const QString& sql : DBMgr::Instance().Dialect().BeginWrite())
             Run(sql);
     } else {
@@ -68,7 +70,8 @@ void Transaction::Rollback() noexcept {
     try {
         DBMgr& mgr = DBMgr::Instance();
         --mgr.TransactionDepth();
-        if (!mgr.HasConnection())
+        // A lost server connection took the transaction with it.
+        if (!mgr.HasConnection() || mgr.ConnectionLost())
             return;
         mgr.FinishAll();
         if (level_ == 0) {

@@ -47,7 +47,12 @@ bool Dialogs::Guard(const std::function<void()>& action) {
         action();
         return true;
     } catch (const DbError& e) {
-        Current().ErrorDetails(DefaultTitle(), e.Text(), e.Sql());
+        // A lost server connection in words the user acts on; the engine's
+        // text in the details.
+        if (e.Code() == DbError::ConnectionLost)
+            Current().ErrorDetails(DefaultTitle(), e.Reason(), e.Text());
+        else
+            Current().ErrorDetails(DefaultTitle(), e.Text(), e.Sql());
     } catch (const std::exception& e) {
         Current().Error(DefaultTitle(), QString::fromUtf8(e.what()));
     } catch (...) {

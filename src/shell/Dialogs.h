@@ -61,7 +61,8 @@ public:
     static QString DefaultTitle();
 
     // Runs `action`; an exception that escapes is shown in the standard error
-    // box (a DbError with its own text) instead of leaving the event loop.
+    // box (a DbError with its own text, a lost server connection as such)
+    // instead of leaving the event loop.
     // Returns false when it caught one. Picture buttons, toolbars and the
     // navigation run their handlers through it.
     static bool Guard(const std::function<void()>& action);

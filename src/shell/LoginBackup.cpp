@@ -3,8 +3,10 @@
 #include "core/settings/SettingsFile.h"
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
+#include "dao/DBMgr.h"
 #include "dao/DbError.h"
 #include "dao/OnlineBackup.h"
+#include "dao/SqlDialect.h"
 #include "shell/Dialogs.h"
 
 #include <QDateTime>
@@ -29,7 +31,8 @@ QString LoginBackup::FailedText() {
 }
 
 bool LoginBackup::Start(const QDate& today) {
-    if (backup_)
+    // A server's backups are its administrator's: there is no file to copy.
+    if (backup_ || DBMgr::Instance().Dialect().IsServer())
         return false;
     try {
         const BackupMark last = ReadBackupMark();

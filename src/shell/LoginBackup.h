@@ -23,7 +23,8 @@ public:
     LoginBackup(std::function<void(const QString&)> status, QObject* parent = nullptr);
     ~LoginBackup() override;
 
-    // Starts the copy when one is due; false when not due (nothing is done).
+    // Starts the copy when one is due; false when not due or the books are on
+    // a database server (nothing is done).
     bool Start(const QDate& today = QDate::currentDate());
     bool Running() const { return backup_ != nullptr; }
     // The copy written by the last run, empty when none.

@@ -4,6 +4,7 @@
 #include "app/TLoginFrm.h"
 #include "app/TRestoreBackupFrm.h"
 #include "core/settings/CommonInfo.h"
+#include "core/settings/ServerSettings.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/Startup.h"
 #include "dao/AppPaths.h"
@@ -18,18 +19,23 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestHome.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -172,6 +178,124 @@ TEST_F(DatabaseFormsTest, DatabaseSettingForm) {
     EXPECT_EQ(dialogs.Texts(),
               (QStringList{"保存成功!", "您改变了数据库文件的路径,将在下次启动时生效!"}));
     EXPECT_EQ(ReadIni().DataPath, QStringLiteral("/mnt/usb/Vendalo.data"));
+}
+
+// The server choice is kept with its password sealed, read back by the next
+// form, and refused while a box it needs is empty.
+TEST_F(DatabaseFormsTest, TheServerChoiceIsKeptWithThePasswordSealed) {
+    WriteDbPaths(QStringLiteral("/srv/shop/Vendalo.data"), QStringLiteral("/srv/bak/"));
+    ScriptedDialogs dialogs;
+    TDatabaseSettingFrm form;
+    form.show();
+    EXPECT_TRUE(form.FileChoice()->isChecked());
+    EXPECT_FALSE(form.HostBox()->isVisible());
+    form.ServerChoice()->setChecked(true);
+    EXPECT_TRUE(form.HostBox()->isVisible());
+    EXPECT_FALSE(form.PathBox()->isVisible());
+    EXPECT_FALSE(form.RestoreButton()->isVisible());
+    EXPECT_TRUE(form.ServerBackupNote()->isVisible());
+    EXPECT_TRUE(form.ServerBackupNote()->text().contains(QStringLiteral("pg_dump")));
+    EXPECT_EQ(form.PasswordBox()->echoMode(), QLineEdit::Password);
+
+    const auto fill = [&form] {
+        form.HostBox()->setText(QStringLiteral(" shop-server "));
+        form.PortBox()->setValue(6543);
+        form.DatabaseBox()->setText(QStringLiteral("books"));
+        form.UserBox()->setText(QStringLiteral("counter1"));
+        form.PasswordBox()->setText(QStringLiteral("Sesame-Open-42"));
+        form.TlsBox()->setCurrentIndex(
+            form.TlsBox()->findData(int(ServerParams::Tls::VerifyServer)));
+        form.CaFileBox()->setText(QStringLiteral("/etc/shop/ca.pem"));
+    };
+    struct Refusal {
+        const char* name;
+        std::function<void()> change;
+        QString said;
+    };
+    const QString missing = QStringLiteral("请填写服务器地址、数据库名和用户名!");
+    const Refusal refusals[] = {
+        {"no host", [&] { form.HostBox()->setText(QStringLiteral("  ")); }, missing},
+        {"no database", [&] { form.DatabaseBox()->clear(); }, missing},
+        {"no user", [&] { form.UserBox()->clear(); }, missing},
+        {"no CA file to verify with", [&] { form.CaFileBox()->clear(); },
+         QStringLiteral("验证服务器证书需要CA证书文件，请选择CA证书文件!")},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        fill();
+        r.change();
+        dialogs.Clear();
+        form.Save();
+        EXPECT_EQ(dialogs.Texts(), QStringList{r.said});
+        EXPECT_EQ(ServerSettings::ReadEngine(), ServerSettings::Engine::LocalFile);
+    }
+    // The CA file is asked for only when the certificate is verified.
+    form.TlsBox()->setCurrentIndex(form.TlsBox()->findData(int(ServerParams::Tls::Required)));
+    EXPECT_FALSE(form.CaFileBox()->isEnabled());
+
+    fill();
+    dialogs.Clear();
+    form.Save();
+    EXPECT_EQ(dialogs.Texts(),
+              (QStringList{"保存成功!", "您改变了数据库设置,将在下次启动时生效!"}));
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(ServerSettings::ReadEngine(), ServerSettings::Engine::Server);
+    const ServerParams stored = ServerSettings::Read();
+    EXPECT_EQ(stored.Host, QStringLiteral("shop-server"));
+    EXPECT_EQ(stored.Port, 6543);
+    EXPECT_EQ(stored.Database, QStringLiteral("books"));
+    EXPECT_EQ(stored.User, QStringLiteral("counter1"));
+    EXPECT_EQ(stored.Password, QStringLiteral("Sesame-Open-42"));
+    EXPECT_EQ(stored.Encryption, ServerParams::Tls::VerifyServer);
+    EXPECT_EQ(stored.CaFile, QStringLiteral("/etc/shop/ca.pem"));
+    QFile ini(AppPaths::IniFile());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ini.readAll().contains("Sesame"));
+
+    // The next form shows what was saved; saving it unchanged says nothing more.
+    TDatabaseSettingFrm next;
+    next.show();
+    EXPECT_TRUE(next.ServerChoice()->isChecked());
+    EXPECT_EQ(next.HostBox()->text(), QStringLiteral("shop-server"));
+    EXPECT_EQ(next.PortBox()->value(), 6543);
+    EXPECT_EQ(next.PasswordBox()->text(), QStringLiteral("Sesame-Open-42"));
+    EXPECT_EQ(next.TlsBox()->currentData().toInt(), int(ServerParams::Tls::VerifyServer));
+    EXPECT_TRUE(next.CaFileBox()->isEnabled());
+    dialogs.Clear();
+    next.Save();
+    EXPECT_EQ(dialogs.Texts(), QStringList{"保存成功!"});
+
+    // Back to the local file: the server's settings stay for later.
+    TDatabaseSettingFrm back;
+    back.FileChoice()->setChecked(true);
+    dialogs.Clear();
+    back.Save();
+    EXPECT_EQ(dialogs.Texts(),
+              (QStringList{"保存成功!", "您改变了数据库设置,将在下次启动时生效!"}));
+    EXPECT_EQ(ServerSettings::ReadEngine(), ServerSettings::Engine::LocalFile);
+    EXPECT_EQ(ServerSettings::Read().Host, QStringLiteral("shop-server"));
+    EXPECT_EQ(ServerSettings::Read().Password, QStringLiteral("Sesame-Open-42"));
+    EXPECT_EQ(ReadIni().DataPath, QStringLiteral("/srv/shop/Vendalo.data"));
+}
+
+// "测试连接" names the server it could not reach.
+TEST_F(DatabaseFormsTest, TestingAConnectionThatFailsNamesTheServer) {
+    ScriptedDialogs dialogs;
+    TDatabaseSettingFrm form;
+    form.ServerChoice()->setChecked(true);
+    form.HostBox()->setText(QStringLiteral("127.0.0.1"));
+    form.PortBox()->setValue(1);
+    form.DatabaseBox()->setText(QStringLiteral("books"));
+    form.UserBox()->setText(QStringLiteral("counter1"));
+    form.TlsBox()->setCurrentIndex(form.TlsBox()->findData(int(ServerParams::Tls::None)));
+    form.TestConnection();
+    ASSERT_EQ(dialogs.Texts().size(), 1);
+    EXPECT_TRUE(dialogs.Texts().first().contains(QStringLiteral("127.0.0.1")))
+        << dialogs.Texts().first().toStdString();
+    EXPECT_TRUE(dialogs.Texts().first().contains(QStringLiteral("端口 1")));
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("vendalo-probe")));
+    // Testing saves nothing.
+    EXPECT_EQ(ServerSettings::ReadEngine(), ServerSettings::Engine::LocalFile);
 }
 
 TEST_F(DatabaseFormsTest, TheHeadlineAndReasonTellWhyTheFileDidNotOpen) {

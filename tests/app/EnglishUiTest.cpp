@@ -1,6 +1,8 @@
 // Every form shown in English: no Chinese text left on a widget (what the
 // database holds excepted) and no text cut.
 
+#include "app/TDatabaseSettingFrm.h"
+#include "app/TFindDatabaseFrm.h"
 #include "core/settings/CommonInfo.h"
 #include "dao/DBMgr.h"
 #include "dao/LoginInfo.h"
@@ -255,5 +257,19 @@ INSTANTIATE_TEST_SUITE_P(Every, EnglishForms, ::testing::ValuesIn(FormNames()),
                          [](const ::testing::TestParamInfo<QString>& row) {
                              return row.param.toStdString();
                          });
+
+// What the forms above do not show at first: the database server half of
+// the settings, and the start-up form telling that a server did not answer.
+class EnglishServerForms : public EnglishForms {};
+
+TEST_F(EnglishServerForms, ServerSettingsAndAServerThatDidNotAnswer) {
+    TDatabaseSettingFrm settings;
+    settings.ServerChoice()->setChecked(true);
+    CheckForm(&settings);
+    TFindDatabaseFrm find;
+    find.ShowServerReason(QStringLiteral("shop-server:5432/books"), QStringLiteral("timeout"));
+    CheckForm(&find);
+    EXPECT_TRUE(problems_.isEmpty()) << problems_.join(QLatin1Char('\n')).toStdString();
+}
 
 } // namespace

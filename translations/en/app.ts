@@ -581,6 +581,94 @@ libsodium — ISC licence</translation>
         <source>导出为本机数据文件…</source>
         <translation>Export to Local File…</translation>
     </message>
+    <message>
+        <source>本机数据文件</source>
+        <translation>Local Data File</translation>
+    </message>
+    <message>
+        <source>数据库服务器</source>
+        <translation>Database Server</translation>
+    </message>
+    <message>
+        <source>不加密</source>
+        <translation>No Encryption</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Encrypted</translation>
+    </message>
+    <message>
+        <source>加密并验证服务器证书</source>
+        <translation>Encrypted, Verify Server Certificate</translation>
+    </message>
+    <message>
+        <source>测试连接</source>
+        <translation>Test Connection</translation>
+    </message>
+    <message>
+        <source>数据库服务器上的数据由服务器管理员备份（例如用 pg_dump）；登录时的备份和从备份恢复只用于本机数据文件。</source>
+        <translation>The server&apos;s data is backed up by its administrator (e.g. with pg_dump); the backup at login and Restore Backup are for local data files only.</translation>
+    </message>
+    <message>
+        <source>数据库服务器设置</source>
+        <translation>Server Connection</translation>
+    </message>
+    <message>
+        <source>服务器地址:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>端口:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>数据库名:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>用户名:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>密码:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>加密连接:</source>
+        <translation>Encryption:</translation>
+    </message>
+    <message>
+        <source>CA证书文件:</source>
+        <translation>CA File:</translation>
+    </message>
+    <message>
+        <source>选择CA证书文件</source>
+        <translation>Choose CA File</translation>
+    </message>
+    <message>
+        <source>证书文件 (*.pem *.crt);;所有文件 (*)</source>
+        <translation>Certificate files (*.pem *.crt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>连接成功。这个数据库是空的，启动时将在其中建立数据表。</source>
+        <translation>Connected. The database is empty; its tables will be made at start.</translation>
+    </message>
+    <message>
+        <source>连接成功。</source>
+        <translation>Connected.</translation>
+    </message>
+    <message>
+        <source>您改变了数据库设置,将在下次启动时生效!</source>
+        <translation>The new database settings take effect at the next start.</translation>
+    </message>
+    <message>
+        <source>请填写服务器地址、数据库名和用户名!</source>
+        <translation>Please fill in the host, database and user.</translation>
+    </message>
+    <message>
+        <source>验证服务器证书需要CA证书文件，请选择CA证书文件!</source>
+        <translation>Verifying the server&apos;s certificate needs a CA file; please choose one.</translation>
+    </message>
 </context>
 <context>
     <name>TFindDatabaseFrm</name>
@@ -638,6 +726,20 @@ Reason: %2</translation>
         <source>无法打开%1路径上数据库文件无效！请重新选择!
 原因：%2</source>
         <translation>Cannot open %1: not a valid database file. Please choose again.
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>无法连接数据库服务器。请在“数据库设置”中检查服务器的设置，或改用本机数据文件!</source>
+        <translation>The database server cannot be reached. Please check its settings in Database Settings, or use a local data file.</translation>
+    </message>
+    <message>
+        <source>数据库设置…</source>
+        <translation>Database Settings…</translation>
+    </message>
+    <message>
+        <source>数据库服务器：%1
+原因：%2</source>
+        <translation>Database server: %1
 Reason: %2</translation>
     </message>
 </context>

@@ -53,6 +53,10 @@
         <source>数据库文件已被移动或删除</source>
         <translation>The database file was moved or deleted.</translation>
     </message>
+    <message>
+        <source>与数据库服务器的连接已断开</source>
+        <translation>The connection to the database server was lost</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>
@@ -253,6 +257,10 @@
     <message>
         <source>该信息已被其他用户修改,请刷新后重试</source>
         <translation>This information was changed by another user. Please refresh and try again.</translation>
+    </message>
+    <message>
+        <source>与数据库服务器的连接已断开，信息未能保存！请再操作一次，程序会重新连接。</source>
+        <translation>The connection to the database server was lost; nothing was saved. Please try again: the program connects anew.</translation>
     </message>
 </context>
 <context>

@@ -1,17 +1,40 @@
 #include "core/settings/Startup.h"
 
+#include "core/settings/ServerSettings.h"
 #include "core/settings/SettingsFile.h"
 #include "dao/AppPaths.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/DbError.h"
+#include "dao/ServerDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSqlDatabase>
 
+namespace {
+
+StartupResult OpenServerAtStartup() {
+    StartupResult result;
+    result.OnServer = true;
+    const ServerParams params = ServerSettings::Read();
+    result.DataPath = params.Where();
+    try {
+        result.Created = OpenMainServer(params);
+    } catch (const DbError& e) {
+        result.Error = e.Text();
+        return result;
+    }
+    result.Opened = true;
+    return result;
+}
+
+} // namespace
+
 StartupResult OpenDatabaseAtStartup() {
+    if (ServerSettings::ReadEngine() == ServerSettings::Engine::Server)
+        return OpenServerAtStartup();
     StartupResult result;
     const bool firstStart = !QFileInfo::exists(AppPaths::IniFile());
     IniInfo ini = ReadIni();
@@ -52,4 +75,21 @@ QString OpenMainDatabase(const QString& path) {
     DBMgr::Instance().SetConnection(MainConnectionName);
     DBMgr::Instance().HoldLock(std::move(lock));
     return notes;
+}
+
+bool OpenMainServer(const ServerParams& params) {
+    bool created = false;
+    {
+        QSqlDatabase db = ServerDatabase::Open(params, MainConnectionName);
+        try {
+            created = ServerDatabase::MakeReady(db);
+        } catch (const DbError&) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(MainConnectionName);
+            throw;
+        }
+    }
+    DBMgr::Instance().SetConnection(MainConnectionName);
+    return created;
 }
