@@ -1,6 +1,7 @@
 #include "dao/DocumentDao.h"
 
 #include "dao/DbError.h"
+#include "dao/LoginInfo.h"
 #include "dao/Money.h"
 #include "dao/OperationLogDao.h"
 #include "dao/PdtStockDao.h"
@@ -241,6 +242,16 @@ PostedDocument DocumentDao::Void(qint64 documentId, const QString& reason, const
     if (reason.trimmed().isEmpty())
         throw DbError(QCoreApplication::translate("DocumentDao", "请填写作废原因"));
     Transaction transaction;
+    // The ledger itself refuses a void by a user whose group lacks the right,
+    // whichever form or program asks.
+    LoginInfo rights;
+    rights.SetPermissions(
+        Scalar(SqlStatement(QStringLiteral("select c.AuthString from SysUser b join AuthGroup c "
+                                           "on b.AuthGroupId = c.Id where b.Id = ?"),
+                            {operatorId}))
+            .toString());
+    if (!rights.Has(Permission::DocumentVoid))
+        throw DbError(QCoreApplication::translate("DocumentDao", "没有作废单据的权限，单据未作废"));
     QSqlQuery header(Connection);
     OpenSql(header, SqlStatement(QStringLiteral("select DocKind, DocNo, DocDate, ClientId, "
                                                 "SupplierId, ClientFromType, OperatorId, Total, "

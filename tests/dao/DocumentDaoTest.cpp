@@ -404,13 +404,19 @@ TEST_F(DocumentDaoTest, WhatCannotBeVoidedLeavesEverythingAsItWas) {
     const qint64 open = documents.Post(d).Id;
     const qint64 reversal = documents.Void(open, QStringLiteral("重复"), d.Date, Operator).Id;
     BooksDao().CloseThrough(QDate(2026, 2, 1), Operator, QDate(2026, 3, 10));
+    // A salesman: the seeded sales group holds no right to void.
+    BaseDao().ExecSql(QStringLiteral("insert into SysUser (Id, UserName, UserIdInGroup, "
+                                     "AuthGroupId) values (50, '小李', 7, 2)"));
+    const qint64 salesman = 50;
 
     struct Case {
         qint64 id;
         const char* reason;
         QDate date;
         const char* message;
+        qint64 by = Operator;
     } cases[] = {
+        {closed, "错", QDate(2026, 3, 10), "没有作废单据的权限", salesman},
         {open, "再来", QDate(2026, 3, 5), "已作废，不能再次作废"},
         {reversal, "再来", QDate(2026, 3, 5), "是冲销单据，不能作废"},
         {closed, "  ", QDate(2026, 3, 5), "请填写作废原因"},
@@ -421,7 +427,7 @@ TEST_F(DocumentDaoTest, WhatCannotBeVoidedLeavesEverythingAsItWas) {
     const QStringList before = DumpTables();
     for (const Case& c : cases) {
         try {
-            documents.Void(c.id, QString::fromUtf8(c.reason), c.date, Operator);
+            documents.Void(c.id, QString::fromUtf8(c.reason), c.date, c.by);
             ADD_FAILURE() << "voided " << c.id << " " << c.reason;
         } catch (const DbError& e) {
             EXPECT_TRUE(e.Text().contains(QString::fromUtf8(c.message))) << e.Text().toStdString();

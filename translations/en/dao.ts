@@ -301,6 +301,10 @@
         <source>作废日期不能早于单据日期</source>
         <translation>The void date cannot be before the document date.</translation>
     </message>
+    <message>
+        <source>没有作废单据的权限，单据未作废</source>
+        <translation>You have no right to void documents; the document was not voided.</translation>
+    </message>
 </context>
 <context>
     <name>EmployeeDao</name>
