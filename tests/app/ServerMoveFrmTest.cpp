@@ -27,21 +27,10 @@ namespace {
 
 const QString Target = QStringLiteral("ui-target");
 
-QStringList Counts(const QString& connection) {
-    QSqlDatabase db = QSqlDatabase::database(connection);
-    QStringList counts;
-    for (const QString& table : DatabaseFile::TableNames())
-        counts << table + u'=' + QString::number(TableCopy::Count(db, table));
-    return counts;
-}
-
 class ServerMoveFrmTest : public LedgerFixture {
 protected:
     void SetUp() override {
-        if (!PgServer::Shared().Unavailable().isEmpty())
-            GTEST_SKIP() << PgServer::Shared().Unavailable().toStdString();
-        ASSERT_TRUE(PgServer::Shared().Problem().isEmpty())
-            << PgServer::Shared().Problem().toStdString();
+        REQUIRE_TEST_SERVER();
         LedgerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -102,7 +91,7 @@ TEST_F(ServerMoveFrmTest, TheSettingsOfferTheMoveOnAFileAndItMovesTheShop) {
     ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
     EXPECT_TRUE(texts.first().startsWith(QStringLiteral("迁移完成")))
         << texts.first().toStdString();
-    EXPECT_EQ(Counts(Target), Counts(QStringLiteral("test")));
+    EXPECT_EQ(TableRowCounts(Target), TableRowCounts(QStringLiteral("test")));
     EXPECT_EQ(ServerSettings::ReadEngine(), ServerSettings::Engine::Server);
     EXPECT_EQ(ServerSettings::Read().Database, database);
 }
@@ -158,7 +147,7 @@ TEST_F(ServerMoveFrmTest, OnAServerTheSettingsOfferTheExportToAFile) {
         Fill(form);
         form.Move();
     }
-    const QStringList moved = Counts(Target);
+    const QStringList moved = TableRowCounts(Target);
     DBMgr::Instance().SetConnection(Target);
     TDatabaseSettingFrm settings;
     settings.show();
@@ -175,7 +164,7 @@ TEST_F(ServerMoveFrmTest, OnAServerTheSettingsOfferTheExportToAFile) {
     EXPECT_EQ(DatabaseFile::Inspect(path), QString());
     {
         DatabaseFile::Open(path, QStringLiteral("exported"));
-        EXPECT_EQ(Counts(QStringLiteral("exported")), moved);
+        EXPECT_EQ(TableRowCounts(QStringLiteral("exported")), moved);
         QSqlDatabase::database(QStringLiteral("exported")).close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("exported"));

@@ -20,22 +20,10 @@ QString T(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// Every table's row count, "Table=n".
-QStringList Counts(const QString& connection) {
-    QSqlDatabase db = QSqlDatabase::database(connection);
-    QStringList counts;
-    for (const QString& table : DatabaseFile::TableNames())
-        counts << table + u'=' + QString::number(TableCopy::Count(db, table));
-    return counts;
-}
-
 class CliServerTest : public CliFixture {
 protected:
     void SetUp() override {
-        if (!PgServer::Shared().Unavailable().isEmpty())
-            GTEST_SKIP() << PgServer::Shared().Unavailable().toStdString();
-        ASSERT_TRUE(PgServer::Shared().Problem().isEmpty())
-            << PgServer::Shared().Problem().toStdString();
+        REQUIRE_TEST_SERVER();
         CliFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -76,7 +64,7 @@ TEST_F(CliServerTest, MigrateMovesTheSettingsDatabaseAndSwitchesTheSettings) {
         RunCli(QStringList{QStringLiteral("migrate"), QStringLiteral("--to-server")} + Server());
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     EXPECT_TRUE(run.Out.contains(T("设置已改为使用这个数据库服务器"))) << run.Out.toStdString();
-    EXPECT_EQ(Counts(Target), Counts(QStringLiteral("test")));
+    EXPECT_EQ(TableRowCounts(Target), TableRowCounts(QStringLiteral("test")));
     EXPECT_EQ(ServerSettings::ReadEngine(), ServerSettings::Engine::Server);
     EXPECT_EQ(ServerSettings::Read().Database, database);
     EXPECT_EQ(ServerSettings::Read().Host, PgServer::Shared().SocketFolder());
@@ -160,7 +148,7 @@ TEST_F(CliServerTest, ExportFileWritesTheServerDatabaseIntoANewFile) {
     EXPECT_EQ(DatabaseFile::Inspect(path), QString());
     {
         DatabaseFile::Open(path, QStringLiteral("exported"));
-        EXPECT_EQ(Counts(QStringLiteral("exported")), Counts(Target));
+        EXPECT_EQ(TableRowCounts(QStringLiteral("exported")), TableRowCounts(Target));
         QSqlDatabase::database(QStringLiteral("exported")).close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("exported"));

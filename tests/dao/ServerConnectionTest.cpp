@@ -71,15 +71,8 @@ TEST(ServerSettingsTest, ThePasswordIsKeptSealedAndOnlyThisInstallationOpensIt) 
     EXPECT_TRUE(ServerSettings::Read().Password.isEmpty());
 }
 
-// The server's tests need a machine that can run one.
-#define REQUIRE_SERVER()                                                                           \
-    do {                                                                                           \
-        if (!PgServer::Shared().Unavailable().isEmpty())                                           \
-            GTEST_SKIP() << PgServer::Shared().Unavailable().toStdString();                        \
-    } while (false)
-
 TEST(ServerDatabaseTest, ANewDatabaseIsMadeOnceAndHoldsTheCurrentSchema) {
-    REQUIRE_SERVER();
+    REQUIRE_TEST_SERVER();
     ASSERT_TRUE(PgServer::Shared().Problem().isEmpty())
         << PgServer::Shared().Problem().toStdString();
     const ServerParams params = TestServer();
@@ -107,7 +100,7 @@ TEST(ServerDatabaseTest, ANewDatabaseIsMadeOnceAndHoldsTheCurrentSchema) {
 }
 
 TEST(ServerDatabaseTest, EveryFailureToConnectNamesTheServerAndLeavesNoConnection) {
-    REQUIRE_SERVER();
+    REQUIRE_TEST_SERVER();
     ASSERT_TRUE(PgServer::Shared().Problem().isEmpty());
     const ServerParams good = TestServer();
     struct Case {

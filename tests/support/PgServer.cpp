@@ -1,5 +1,8 @@
 #include "support/PgServer.h"
 
+#include "dao/DatabaseFile.h"
+#include "dao/TableCopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -130,4 +133,12 @@ void PgServer::Connect(const QString& connection, const QString& name) const {
 PgServer& PgServer::Shared() {
     static PgServer server;
     return server;
+}
+
+QStringList TableRowCounts(const QString& connection) {
+    QSqlDatabase db = QSqlDatabase::database(connection);
+    QStringList counts;
+    for (const QString& table : DatabaseFile::TableNames())
+        counts << table + u'=' + QString::number(TableCopy::Count(db, table));
+    return counts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A throwaway PostgreSQL server for the tests of the server engine: the
@@ -48,3 +49,17 @@ private:
     QString problem_;
     QString unavailable_;
 };
+
+// Every table of the program's schema with its row count, "Table=n", on the
+// Qt connection `connection`: two databases that hold the same shop agree.
+QStringList TableRowCounts(const QString& connection);
+
+// First in a server test (or its fixture's SetUp): skips where this machine
+// cannot run a server, and fails where it should have but did not start.
+#define REQUIRE_TEST_SERVER()                                                                      \
+    do {                                                                                           \
+        if (!PgServer::Shared().Unavailable().isEmpty())                                           \
+            GTEST_SKIP() << PgServer::Shared().Unavailable().toStdString();                        \
+        ASSERT_TRUE(PgServer::Shared().Problem().isEmpty())                                        \
+            << PgServer::Shared().Problem().toStdString();                                         \
+    } while (false)

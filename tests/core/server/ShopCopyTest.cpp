@@ -100,10 +100,7 @@ qint64 MaxId(QSqlDatabase db, const QString& table) {
 class ShopCopyTest : public LedgerFixture {
 protected:
     void SetUp() override {
-        if (!PgServer::Shared().Unavailable().isEmpty())
-            GTEST_SKIP() << PgServer::Shared().Unavailable().toStdString();
-        ASSERT_TRUE(PgServer::Shared().Problem().isEmpty())
-            << PgServer::Shared().Problem().toStdString();
+        REQUIRE_TEST_SERVER();
         LedgerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
