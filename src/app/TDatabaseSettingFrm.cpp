@@ -1,5 +1,6 @@
 #include "app/TDatabaseSettingFrm.h"
 
+#include "app/ServerBoxes.h"
 #include "app/TRestoreBackupFrm.h"
 #include "app/TServerMoveFrm.h"
 #include "core/messages/Messages.h"
@@ -90,13 +91,7 @@ TDatabaseSettingFrm::TDatabaseSettingFrm(QWidget* parent) : QDialog(parent) {
     folder_->setText(ini.BakDataPath);
     engine_ = ServerSettings::ReadEngine();
     server_ = ServerSettings::Read();
-    host_->setText(server_.Host);
-    port_->setValue(server_.Port);
-    database_->setText(server_.Database);
-    user_->setText(server_.User);
-    password_->setText(server_.Password);
-    tls_->setCurrentIndex(tls_->findData(int(server_.Encryption)));
-    caFile_->setText(server_.CaFile);
+    boxes_->Show(server_);
     (engine_ == ServerSettings::Engine::Server ? serverChoice_ : fileChoice_)->setChecked(true);
     ShowChoice();
 }
@@ -138,71 +133,22 @@ QWidget* TDatabaseSettingFrm::ServerPage() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
-    host_ = new QLineEdit(page);
-    port_ = new QSpinBox(page);
-    port_->setRange(1, 65535);
-    port_->setMinimumWidth(port_->fontMetrics().horizontalAdvance(QStringLiteral("65535")) + 40);
-    port_->setValue(5432);
-    database_ = new QLineEdit(page);
-    user_ = new QLineEdit(page);
-    password_ = new QLineEdit(page);
-    password_->setEchoMode(QLineEdit::Password);
-    tls_ = new QComboBox(page);
-    tls_->addItem(tr("不加密"), int(ServerParams::Tls::None));
-    tls_->addItem(tr("加密"), int(ServerParams::Tls::Required));
-    tls_->addItem(tr("加密并验证服务器证书"), int(ServerParams::Tls::VerifyServer));
-    caFile_ = new QLineEdit(page);
-    browseCa_ = new TMyButton1(0, page, tr("浏览"), [this] { BrowseCaFile(); });
+    boxes_ = new ServerBoxes(page);
     auto* test = new TMyButton1(0, page, tr("测试连接"), [this] { TestConnection(); });
     backupNote_ = new QLabel(tr("数据库服务器上的数据由服务器管理员备份（例如用 pg_dump）；"
                                 "登录时的备份和从备份恢复只用于本机数据文件。"),
                              page);
     backupNote_->setWordWrap(true);
+    auto* testLine = new QHBoxLayout;
+    testLine->addWidget(test);
+    testLine->addStretch(1);
 
-    grid->addWidget(FormLook::Header(tr("数据库服务器设置"), page), 0, 0, 1, 2);
-    const auto row = [&](int at, const QString& label, QWidget* field) {
-        grid->addWidget(new QLabel(label, page), at, 0);
-        grid->addWidget(field, at, 1);
-    };
-    const auto line = [page](std::initializer_list<QWidget*> widgets) {
-        auto* box = new QWidget(page);
-        auto* layout = new QHBoxLayout(box);
-        layout->setContentsMargins(0, 0, 0, 0);
-        for (QWidget* widget : widgets)
-            layout->addWidget(widget);
-        layout->addStretch(1);
-        return box;
-    };
-    row(1, tr("服务器地址:"), host_);
-    row(2, tr("端口:"), line({port_}));
-    row(3, tr("数据库名:"), database_);
-    row(4, tr("用户名:"), user_);
-    row(5, tr("密码:"), password_);
-    row(6, tr("加密连接:"), tls_);
-    auto* ca = new QHBoxLayout;
-    ca->addWidget(caFile_, 1);
-    ca->addWidget(browseCa_);
-    grid->addWidget(new QLabel(tr("CA证书文件:"), page), 7, 0);
-    grid->addLayout(ca, 7, 1);
-    grid->addWidget(line({test}), 8, 0, 1, 2);
-    grid->addWidget(backupNote_, 9, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(10, 1);
-    connect(tls_, &QComboBox::currentIndexChanged, this, [this] {
-        const bool verify = tls_->currentData().toInt() == int(ServerParams::Tls::VerifyServer);
-        caFile_->setEnabled(verify);
-        browseCa_->setEnabled(verify);
-    });
-    caFile_->setEnabled(false);
-    browseCa_->setEnabled(false);
-    setTabOrder(host_, port_);
-    setTabOrder(port_, database_);
-    setTabOrder(database_, user_);
-    setTabOrder(user_, password_);
-    setTabOrder(password_, tls_);
-    setTabOrder(tls_, caFile_);
-    setTabOrder(caFile_, browseCa_);
-    setTabOrder(browseCa_, test);
+    grid->addWidget(FormLook::Header(tr("数据库服务器设置"), page), 0, 0);
+    grid->addWidget(boxes_, 1, 0);
+    grid->addLayout(testLine, 2, 0);
+    grid->addWidget(backupNote_, 3, 0);
+    grid->setRowStretch(4, 1);
+    setTabOrder(boxes_->Last(), test);
     return page;
 }
 
@@ -232,15 +178,7 @@ void TDatabaseSettingFrm::ShowChoice() {
 }
 
 ServerParams TDatabaseSettingFrm::ServerInBoxes() const {
-    ServerParams params;
-    params.Host = host_->text().trimmed();
-    params.Port = port_->value();
-    params.Database = database_->text().trimmed();
-    params.User = user_->text().trimmed();
-    params.Password = password_->text();
-    params.Encryption = ServerParams::Tls(tls_->currentData().toInt());
-    params.CaFile = caFile_->text().trimmed();
-    return params;
+    return boxes_->Params();
 }
 
 void TDatabaseSettingFrm::BrowseDatabase() {
@@ -278,14 +216,6 @@ QString TDatabaseSettingFrm::InBackupFolderText() {
 void TDatabaseSettingFrm::showEvent(QShowEvent* event) {
     ShowChoice();
     QDialog::showEvent(event);
-}
-
-void TDatabaseSettingFrm::BrowseCaFile() {
-    const QString file =
-        Dialogs::Current().OpenFile(tr("选择CA证书文件"), QFileInfo(caFile_->text()).absolutePath(),
-                                    tr("证书文件 (*.pem *.crt);;所有文件 (*)"));
-    if (!file.isEmpty())
-        caFile_->setText(file);
 }
 
 void TDatabaseSettingFrm::TestConnection() {

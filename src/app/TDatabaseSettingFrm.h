@@ -2,6 +2,8 @@
 
 #include "core/settings/ServerSettings.h"
 
+#include "app/ServerBoxes.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -28,14 +30,14 @@ public:
     QLineEdit* FolderBox() const { return folder_; }
     QRadioButton* FileChoice() const { return fileChoice_; }
     QRadioButton* ServerChoice() const { return serverChoice_; }
-    QLineEdit* HostBox() const { return host_; }
-    QSpinBox* PortBox() const { return port_; }
-    QLineEdit* DatabaseBox() const { return database_; }
-    QLineEdit* UserBox() const { return user_; }
-    QLineEdit* PasswordBox() const { return password_; }
+    QLineEdit* HostBox() const { return boxes_->Host(); }
+    QSpinBox* PortBox() const { return boxes_->Port(); }
+    QLineEdit* DatabaseBox() const { return boxes_->Database(); }
+    QLineEdit* UserBox() const { return boxes_->User(); }
+    QLineEdit* PasswordBox() const { return boxes_->Password(); }
     // The encryption choices, ServerParams::Tls in the item data.
-    QComboBox* TlsBox() const { return tls_; }
-    QLineEdit* CaFileBox() const { return caFile_; }
+    QComboBox* TlsBox() const { return boxes_->Tls(); }
+    QLineEdit* CaFileBox() const { return boxes_->CaFile(); }
     // Says that the server's backups are its administrator's.
     QLabel* ServerBackupNote() const { return backupNote_; }
 
@@ -44,7 +46,6 @@ public:
     void DefaultDatabase();
     void BrowseFolder();
     void DefaultFolder();
-    void BrowseCaFile();
     // "测试连接": connects with the boxes' settings and tells how it went.
     void TestConnection();
     void Save();
@@ -88,14 +89,7 @@ private:
     QStackedWidget* pages_;
     QLineEdit* path_;
     QLineEdit* folder_;
-    QLineEdit* host_;
-    QSpinBox* port_;
-    QLineEdit* database_;
-    QLineEdit* user_;
-    QLineEdit* password_;
-    QComboBox* tls_;
-    QLineEdit* caFile_;
-    TMyButton1* browseCa_;
+    ServerBoxes* boxes_;
     QLabel* backupNote_;
     TMyButton1* restoreButton_;
     TMyButton1* moveButton_;

@@ -72,33 +72,9 @@ TServerMoveFrm::TServerMoveFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("迁移到数据库服务器"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
-    auto* form = new QFormLayout;
-    host_ = new QLineEdit(this);
-    host_->setMinimumWidth(260);
-    port_ = new QSpinBox(this);
-    port_->setRange(1, 65535);
-    port_->setValue(5432);
-    database_ = new QLineEdit(this);
-    user_ = new QLineEdit(this);
-    password_ = new QLineEdit(this);
-    password_->setEchoMode(QLineEdit::Password);
-    tls_ = new QComboBox(this);
-    tls_->addItem(tr("不加密"), int(ServerParams::Tls::None));
-    tls_->addItem(tr("加密"), int(ServerParams::Tls::Required));
-    tls_->addItem(tr("加密并验证服务器证书"), int(ServerParams::Tls::VerifyServer));
-    tls_->setCurrentIndex(1);
-    caFile_ = new QLineEdit(this);
-    auto* ca = new QHBoxLayout;
-    ca->addWidget(caFile_, 1);
-    ca->addWidget(new TMyButton1(0, this, tr("浏览"), [this] { BrowseCaFile(); }));
-    form->addRow(tr("服务器:"), host_);
-    form->addRow(tr("端口:"), port_);
-    form->addRow(tr("数据库:"), database_);
-    form->addRow(tr("用户:"), user_);
-    form->addRow(tr("密码:"), password_);
-    form->addRow(tr("加密:"), tls_);
-    form->addRow(tr("证书颁发机构文件:"), ca);
-    layout->addLayout(form);
+    boxes_ = new ServerBoxes(this);
+    boxes_->setMinimumWidth(360);
+    layout->addWidget(boxes_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(new TMyButton1(0, this, tr("迁移"), [this] { Move(); }));
@@ -108,23 +84,7 @@ TServerMoveFrm::TServerMoveFrm(QWidget* parent) : QDialog(parent) {
 }
 
 ServerParams TServerMoveFrm::Params() const {
-    ServerParams params;
-    params.Host = host_->text().trimmed();
-    params.Port = port_->value();
-    params.Database = database_->text().trimmed();
-    params.User = user_->text().trimmed();
-    params.Password = password_->text();
-    params.Encryption = ServerParams::Tls(tls_->currentData().toInt());
-    params.CaFile = caFile_->text().trimmed();
-    return params;
-}
-
-void TServerMoveFrm::BrowseCaFile() {
-    const QString file = Dialogs::Current().OpenFile(tr("选择证书颁发机构文件"),
-                                                     QFileInfo(caFile_->text()).absolutePath(),
-                                                     tr("证书 (*.pem *.crt);;所有文件 (*)"));
-    if (!file.isEmpty())
-        caFile_->setText(file);
+    return boxes_->Params();
 }
 
 void TServerMoveFrm::Move() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ServerBoxes.h"
 #include "dao/ServerDatabase.h"
 
 #include <QDialog>
@@ -17,13 +18,13 @@ class TServerMoveFrm : public QDialog {
 public:
     explicit TServerMoveFrm(QWidget* parent = nullptr);
 
-    QLineEdit* HostBox() const { return host_; }
-    QSpinBox* PortBox() const { return port_; }
-    QLineEdit* DatabaseBox() const { return database_; }
-    QLineEdit* UserBox() const { return user_; }
-    QLineEdit* PasswordBox() const { return password_; }
-    QComboBox* TlsBox() const { return tls_; }
-    QLineEdit* CaFileBox() const { return caFile_; }
+    QLineEdit* HostBox() const { return boxes_->Host(); }
+    QSpinBox* PortBox() const { return boxes_->Port(); }
+    QLineEdit* DatabaseBox() const { return boxes_->Database(); }
+    QLineEdit* UserBox() const { return boxes_->User(); }
+    QLineEdit* PasswordBox() const { return boxes_->Password(); }
+    QComboBox* TlsBox() const { return boxes_->Tls(); }
+    QLineEdit* CaFileBox() const { return boxes_->CaFile(); }
 
     ServerParams Params() const;
     // Checks the boxes, copies the open shop file into the server's empty
@@ -35,13 +36,5 @@ public:
     static bool ExportToFile(QWidget* parent);
 
 private:
-    void BrowseCaFile();
-
-    QLineEdit* host_;
-    QSpinBox* port_;
-    QLineEdit* database_;
-    QLineEdit* user_;
-    QLineEdit* password_;
-    QComboBox* tls_;
-    QLineEdit* caFile_;
+    ServerBoxes* boxes_;
 };

@@ -5,6 +5,7 @@ vendalo_sources(vendalo_ui
     ModuleColumn.cpp
     StartupFlow.cpp
     TAboutFrm.cpp
+    ServerBoxes.cpp
     TDatabaseSettingFrm.cpp
     TFindDatabaseFrm.cpp
     TFrmContainer.cpp

@@ -487,6 +487,61 @@
     </message>
 </context>
 <context>
+    <name>ServerBoxes</name>
+    <message>
+        <source>不加密</source>
+        <translation>No Encryption</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Encrypted</translation>
+    </message>
+    <message>
+        <source>加密并验证服务器证书</source>
+        <translation>Encrypted, Verify Server Certificate</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>服务器地址:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>端口:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>数据库名:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>用户名:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>密码:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>加密连接:</source>
+        <translation>Encryption:</translation>
+    </message>
+    <message>
+        <source>CA证书文件:</source>
+        <translation>CA File:</translation>
+    </message>
+    <message>
+        <source>选择CA证书文件</source>
+        <translation>Choose CA File</translation>
+    </message>
+    <message>
+        <source>证书文件 (*.pem *.crt);;所有文件 (*)</source>
+        <translation>Certificate files (*.pem *.crt);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>TAboutFrm</name>
     <message>
         <source>本程序使用以下软件库：
@@ -590,18 +645,6 @@ libsodium — ISC licence</translation>
         <translation>Database Server</translation>
     </message>
     <message>
-        <source>不加密</source>
-        <translation>No Encryption</translation>
-    </message>
-    <message>
-        <source>加密</source>
-        <translation>Encrypted</translation>
-    </message>
-    <message>
-        <source>加密并验证服务器证书</source>
-        <translation>Encrypted, Verify Server Certificate</translation>
-    </message>
-    <message>
         <source>测试连接</source>
         <translation>Test Connection</translation>
     </message>
@@ -612,42 +655,6 @@ libsodium — ISC licence</translation>
     <message>
         <source>数据库服务器设置</source>
         <translation>Server Connection</translation>
-    </message>
-    <message>
-        <source>服务器地址:</source>
-        <translation>Host:</translation>
-    </message>
-    <message>
-        <source>端口:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>数据库名:</source>
-        <translation>Database:</translation>
-    </message>
-    <message>
-        <source>用户名:</source>
-        <translation>User:</translation>
-    </message>
-    <message>
-        <source>密码:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>加密连接:</source>
-        <translation>Encryption:</translation>
-    </message>
-    <message>
-        <source>CA证书文件:</source>
-        <translation>CA File:</translation>
-    </message>
-    <message>
-        <source>选择CA证书文件</source>
-        <translation>Choose CA File</translation>
-    </message>
-    <message>
-        <source>证书文件 (*.pem *.crt);;所有文件 (*)</source>
-        <translation>Certificate files (*.pem *.crt);;All files (*)</translation>
     </message>
     <message>
         <source>连接成功。这个数据库是空的，启动时将在其中建立数据表。</source>
@@ -979,60 +986,8 @@ The program will close now; please start it again and log in.</translation>
         <translation>Move to Database Server</translation>
     </message>
     <message>
-        <source>不加密</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>加密</source>
-        <translation>Encrypted</translation>
-    </message>
-    <message>
-        <source>加密并验证服务器证书</source>
-        <translation>Encrypted, Verify Server</translation>
-    </message>
-    <message>
-        <source>浏览</source>
-        <translation>Browse</translation>
-    </message>
-    <message>
-        <source>服务器:</source>
-        <translation>Server:</translation>
-    </message>
-    <message>
-        <source>端口:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>数据库:</source>
-        <translation>Database:</translation>
-    </message>
-    <message>
-        <source>用户:</source>
-        <translation>User:</translation>
-    </message>
-    <message>
-        <source>密码:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>加密:</source>
-        <translation>TLS:</translation>
-    </message>
-    <message>
-        <source>证书颁发机构文件:</source>
-        <translation>CA file:</translation>
-    </message>
-    <message>
         <source>迁移</source>
         <translation>Move</translation>
-    </message>
-    <message>
-        <source>选择证书颁发机构文件</source>
-        <translation>Choose CA File</translation>
-    </message>
-    <message>
-        <source>证书 (*.pem *.crt);;所有文件 (*)</source>
-        <translation>Certificates (*.pem *.crt);;All files (*)</translation>
     </message>
     <message>
         <source>请填写服务器、数据库和用户!</source>
