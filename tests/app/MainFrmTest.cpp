@@ -397,7 +397,7 @@ TEST_F(MainFrmTest, StartsOnTheSavedModuleAndSavesTheModuleOnExit) {
     main.show();
     EXPECT_EQ(main.Container()->SelectedModule(), 9);
     EXPECT_EQ(main.StatusText(5), QStringLiteral("当前主模块: 系统设置"));
-    EXPECT_EQ(main.Container()->FunctionCount(), 9);
+    EXPECT_EQ(main.Container()->FunctionCount(), 10);
 
     const QPoint row2 = ModuleColumn::RowRect(2).center();
     QTest::mouseMove(main.Column(), row2);
