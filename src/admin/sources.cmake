@@ -5,4 +5,5 @@ vendalo_sources(vendalo_ui
     TAuthEditFrm.cpp
     TAuthNewFrm.cpp
     TEmployeeAuthEditFrm.cpp
-    TEmployeeAuthQryFrm.cpp)
+    TEmployeeAuthQryFrm.cpp
+    TOperationLogFrm.cpp)

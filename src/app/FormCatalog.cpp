@@ -6,6 +6,7 @@
 #include "admin/TAuthNewFrm.h"
 #include "admin/TEmployeeAuthEditFrm.h"
 #include "admin/TEmployeeAuthQryFrm.h"
+#include "admin/TOperationLogFrm.h"
 #include "app/TAboutFrm.h"
 #include "app/TDatabaseSettingFrm.h"
 #include "app/TFindDatabaseFrm.h"
@@ -289,6 +290,9 @@ void RegisterForms(FormRegistry& r) {
     r.Add<TImportFrm>({P::Administration})
         .At(9, 8, P::Administration, QT_TRANSLATE_NOOP("Navigation", "数据导入"))
         .Help(53);
+    r.Add<TOperationLogFrm>({P::Administration})
+        .At(9, 9, P::Administration, QT_TRANSLATE_NOOP("Navigation", "操作日志"))
+        .Help(44);
     r.Add<TVariantSettingFrm>({P::CatalogueEdit})
         .At(0, 3, P::CatalogueEdit, QT_TRANSLATE_NOOP("Navigation", "零售价与库存预警设置"))
         .Help(2);

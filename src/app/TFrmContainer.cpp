@@ -29,7 +29,7 @@ int TFrmContainer::RowOffset(int module, int function) {
         {-4, 116, 234},
         {3, 96, 172, 250, 348},
         {0, 64, 128, 194, 258, 330, 398},
-        {2, 50, 98, 146, 194, 242, 290, 338, 386},
+        {2, 46, 90, 134, 178, 222, 266, 310, 354, 398},
     };
     if (module < 0 || module >= static_cast<int>(offsets.size()) || function < 0 ||
         function >= static_cast<int>(offsets[module].size()))

@@ -51,3 +51,34 @@ QString OperationLogDao::KindName(const QString& kind) {
         return QCoreApplication::translate("OperationLogDao", "负库存设置");
     return kind;
 }
+
+QStringList OperationLogDao::Kinds() {
+    return {PeriodClose(), PeriodReopen(), OpeningCash(),
+            DataImport(),  DocumentVoid(), NegativeStock()};
+}
+
+SqlStatement OperationLogDao::ListingSql(const QDate& from, const QDate& to, qint64 userId,
+                                         const QString& kind) {
+    // The kind's name comes from the statement, so the grid and the export show
+    // the same text in the interface's language.
+    SqlStatement name(QStringLiteral("case LogKind"));
+    for (const QString& known : Kinds())
+        name += SqlStatement(QStringLiteral(" when cast(? as text) then cast(? as text)"),
+                             {known, KindName(known)});
+    name += SqlStatement(QStringLiteral(" else LogKind end"));
+    // LogTime holds the time after the date, so the end day runs to its last second.
+    SqlStatement sql =
+        SqlStatement(
+            QStringLiteral("select Id as Id, LogTime as LogTime, UserName as UserName, ")) +
+        name +
+        SqlStatement(QStringLiteral(" as KindName, BeforeText as BeforeText, "
+                                    "AfterText as AfterText from OperationLog "
+                                    "where LogTime >= ? and LogTime < ?"),
+                     {from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate)});
+    if (userId > 0)
+        sql += SqlStatement(QStringLiteral(" and UserId = ?"), {userId});
+    if (!kind.isEmpty())
+        sql += SqlStatement(QStringLiteral(" and LogKind = ?"), {kind});
+    sql += SqlStatement(QStringLiteral(" order by LogTime desc, Id desc"));
+    return sql;
+}

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "dao/BaseDao.h"
+#include "dao/SqlStatement.h"
+
+#include <QDate>
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One entry of the operation log: who did what, when, and the state before
 // and after as text.
@@ -36,6 +40,13 @@ public:
                 const QDateTime& when = QDateTime::currentDateTime());
     // Every entry, oldest first.
     QList<OperationLogEntry> Entries();
+    // Every kind an entry is stored under, in the order filters offer them.
+    static QStringList Kinds();
+    // The listing of the entries from `from` to `to` (whole days), newest first:
+    // LogTime, UserName, KindName (the kind as KindName shows it), BeforeText,
+    // AfterText. A `userId` below 1 or an empty `kind` does not filter.
+    static SqlStatement ListingSql(const QDate& from, const QDate& to, qint64 userId,
+                                   const QString& kind);
 
     // "结账", "反结账", "修改期初现金", "数据导入", "单据作废", "负库存设置"; an unknown kind is
     // shown as stored.

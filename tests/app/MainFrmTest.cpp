@@ -91,6 +91,7 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         {9, 6, 27, "数据库设置", "数据库设置"},
         {9, 7, 27, "财务设置", "财务设置"},
         {9, 8, 27, "数据导入", "数据导入"},
+        {9, 9, 27, "操作日志", "操作日志"},
         {10, 0, -1, "帮助", "帮助"},
         {10, 1, -1, "关于", "关于"},
         {10, 2, -1, "界面语言", "界面语言"},
@@ -108,7 +109,7 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         EXPECT_TRUE(FormRegistry::Program().CreationOrder().contains(row->FormClass))
             << row->FormClass.toStdString();
     }
-    const int counts[] = {4, 7, 7, 8, 11, 3, 3, 5, 7, 9};
+    const int counts[] = {4, 7, 7, 8, 11, 3, 3, 5, 7, 10};
     for (int m = 0; m < Navigation::ModuleCount; ++m)
         EXPECT_EQ(FormRegistry::Program().NavigationRowsOf(m).size(), counts[m]);
     EXPECT_EQ(FormRegistry::Program().FindPlace(0, 4), nullptr);
@@ -192,6 +193,7 @@ TEST(FormCatalog, FormsAreCreatedInTheOrderOfTheRows) {
         "TPdtCountEditFrm",
         "TFinanceSettingFrm",
         "TImportFrm",
+        "TOperationLogFrm",
         "TVariantSettingFrm",
         "TLowStockFrm",
         "TLanguageFrm",
@@ -395,7 +397,7 @@ TEST_F(MainFrmTest, StartsOnTheSavedModuleAndSavesTheModuleOnExit) {
     main.show();
     EXPECT_EQ(main.Container()->SelectedModule(), 9);
     EXPECT_EQ(main.StatusText(5), QStringLiteral("当前主模块: 系统设置"));
-    EXPECT_EQ(main.Container()->FunctionCount(), 9);
+    EXPECT_EQ(main.Container()->FunctionCount(), 10);
 
     const QPoint row2 = ModuleColumn::RowRect(2).center();
     QTest::mouseMove(main.Column(), row2);

@@ -485,6 +485,10 @@
         <source>界面语言</source>
         <translation>Interface Language</translation>
     </message>
+    <message>
+        <source>操作日志</source>
+        <translation>Operation Log</translation>
+    </message>
 </context>
 <context>
     <name>ServerBoxes</name>

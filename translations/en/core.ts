@@ -1037,6 +1037,66 @@
         <source>单据状态</source>
         <translation>Doc State</translation>
     </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>操作日志</source>
+        <translation>Operation Log</translation>
+    </message>
+    <message>
+        <source>结账</source>
+        <translation>Close Books</translation>
+    </message>
+    <message>
+        <source>反结账</source>
+        <translation>Reopen Books</translation>
+    </message>
+    <message>
+        <source>修改期初现金</source>
+        <translation>Change Opening Cash</translation>
+    </message>
+    <message>
+        <source>数据导入</source>
+        <translation>Data Import</translation>
+    </message>
+    <message>
+        <source>单据作废</source>
+        <translation>Void Document</translation>
+    </message>
+    <message>
+        <source>负库存设置</source>
+        <translation>Negative Stock Setting</translation>
+    </message>
+    <message>
+        <source>用户：</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>请先选择用户</source>
+        <translation>Please choose a user first.</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>修改前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>修改后</source>
+        <translation>After</translation>
+    </message>
 </context>
 <context>
     <name>LoginRules</name>

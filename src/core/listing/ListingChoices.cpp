@@ -6,6 +6,8 @@
 #include "dao/SupplierDao.h"
 #include "dao/SysDao.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Everybody for an administrator; otherwise the own entry only.
@@ -41,6 +43,14 @@ ChoiceList Salesmen() {
                    [](const SysUserInfo& row) {
                        return std::pair<qint64, QString>{row.Id, row.UserName};
                    });
+}
+
+ChoiceList LogUsers() {
+    ChoiceList list;
+    list.Items.append({QCoreApplication::translate("Listings", "全部"), 0});
+    for (const SysUserInfo& user : SysDao().GetSysUsers())
+        list.Items.append({user.UserName, user.Id});
+    return list;
 }
 
 ChoiceList Clients() {

@@ -13,6 +13,8 @@ bool IsAdministrator();
 ChoiceList Employees();
 // System users by UserName, each with its SysUser Id.
 ChoiceList Salesmen();
+// "全部" (id 0), then every system user by UserName with its SysUser Id.
+ChoiceList LogUsers();
 // Every client or supplier by name, open to any login.
 ChoiceList Clients();
 ChoiceList Suppliers();

@@ -4,6 +4,7 @@
 
 #include "core/listing/ListingChoices.h"
 #include "dao/EmployeeDao.h"
+#include "dao/OperationLogDao.h"
 
 namespace {
 
@@ -117,8 +118,45 @@ Listing Attendance() {
     return listing;
 }
 
+// What administrators did, newest first, by dates, user and kind. The kind
+// buttons name OperationLogDao::Kinds in order, after "全部"; the grid's kind
+// comes from OperationLogDao::KindName.
+Listing OperationLog() {
+    Listing listing;
+    listing.Name = QStringLiteral("operation-log");
+    listing.Caption = QT_TRANSLATE_NOOP("Listings", "操作日志");
+    ListingCondition kinds{ConditionKind::Options, {}, {}, {}, {}};
+    kinds.Options = {
+        QT_TRANSLATE_NOOP("Listings", "全部"),      QT_TRANSLATE_NOOP("Listings", "结账"),
+        QT_TRANSLATE_NOOP("Listings", "反结账"),    QT_TRANSLATE_NOOP("Listings", "修改期初现金"),
+        QT_TRANSLATE_NOOP("Listings", "数据导入"),  QT_TRANSLATE_NOOP("Listings", "单据作废"),
+        QT_TRANSLATE_NOOP("Listings", "负库存设置")};
+    listing.Conditions = {{ConditionKind::DateRange, {}, {}, {}, {}},
+                          {ConditionKind::Pick,
+                           QT_TRANSLATE_NOOP("Listings", "用户："),
+                           &ListingChoices::LogUsers,
+                           QT_TRANSLATE_NOOP("Listings", "请先选择用户"),
+                           {}},
+                          kinds};
+    listing.Statement = [](const ListingChoice& c) {
+        const QStringList known = OperationLogDao::Kinds();
+        const QString kind =
+            c.Option > 0 && c.Option <= known.size() ? known.at(c.Option - 1) : QString();
+        return OperationLogDao::ListingSql(c.Start, c.End, c.Picked, kind);
+    };
+    listing.Columns = {TextColumn("LogTime", QT_TRANSLATE_NOOP("Listings", "时间"), 150),
+                       TextColumn("UserName", QT_TRANSLATE_NOOP("Listings", "用户"), 90),
+                       TextColumn("KindName", QT_TRANSLATE_NOOP("Listings", "操作"), 110),
+                       TextColumn("BeforeText", QT_TRANSLATE_NOOP("Listings", "修改前"), 200),
+                       TextColumn("AfterText", QT_TRANSLATE_NOOP("Listings", "修改后"), 200)};
+    listing.ExportName = listing.Caption;
+    listing.HelpTopic = QStringLiteral("系统管理员设置");
+    listing.Size = {900, 520};
+    return listing;
+}
+
 } // namespace
 
 QList<Listing> StaffListings() {
-    return {SalesYear(), SalesMonth(), Attendance()};
+    return {SalesYear(), SalesMonth(), Attendance(), OperationLog()};
 }

@@ -60,7 +60,8 @@ TEST(ListingsTest, EveryListingHasAStableNameAndWhatItsFormAndItsExportNeed) {
           "stock",         "losses",           "transfers-in",      "transfers-out",
           "income",        "expenses",         "receivables",       "payables",
           "money-summary", "client-history",   "supplier-history",  "profit",
-          "balance",       "staff-sales-year", "staff-sales-month", "attendance"})
+          "balance",       "staff-sales-year", "staff-sales-month", "attendance",
+          "operation-log"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
     EXPECT_EQ(Listings::Find(QStringLiteral("nothing")), nullptr);
     EXPECT_THROW(Listings::Get(QStringLiteral("nothing")), std::out_of_range);
