@@ -10,9 +10,19 @@
 
 #include <QSqlQuery>
 
+#include <cstdio>
+
 bool DbTest::OnServer() {
     return !qEnvironmentVariableIsEmpty("VENDALO_TEST_PG") ||
            qEnvironmentVariable("VENDALO_TEST_ENGINE") == QStringLiteral("postgres");
+}
+
+bool DbTest::NoServerForThisRun() {
+    if (!OnServer() || PgServer::Shared().Unavailable().isEmpty())
+        return false;
+    printf("[  SKIPPED ] no PostgreSQL server on this machine: %s\n",
+           qPrintable(PgServer::Shared().Unavailable()));
+    return true;
 }
 
 void DbTest::SetUp() {

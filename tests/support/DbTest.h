@@ -16,6 +16,10 @@ class DbTest : public ::testing::Test {
 public:
     // Whether this run's tests use the server engine.
     static bool OnServer();
+    // On the server engine where this machine cannot run a server: says why,
+    // as a skipped test does, and returns true; the test program then runs
+    // nothing (fixtures need not each stop after a skipped SetUp).
+    static bool NoServerForThisRun();
 
 protected:
     void SetUp() override;
