@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QTableWidget>
+#include <utility>
 
 namespace {
 
@@ -220,9 +221,14 @@ QWidget* TTradeDocFrm::BuildLinePanel() {
     return panel;
 }
 
+void TTradeDocFrm::StartWith(const QList<DocumentLine>& lines, const QStringList& names) {
+    startLines_ = lines;
+    startNames_ = names;
+}
+
 void TTradeDocFrm::ResetEntry() {
-    lines_.clear();
-    lineNames_.clear();
+    lines_ = std::exchange(startLines_, {});
+    lineNames_ = std::exchange(startNames_, {});
     LinesChanged();
     remark_->clear();
     ClearLineFields();

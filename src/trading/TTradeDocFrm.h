@@ -45,6 +45,8 @@ public:
 
     // Adds the typed line; false (with the reason shown) when it is refused.
     bool AddLine();
+    // Lines the next showing starts with (a purchase from the low-stock list).
+    void StartWith(const QList<DocumentLine>& lines, const QStringList& names);
     void DeleteLine(int row);
 
     void reject() override;
@@ -102,6 +104,8 @@ private:
     QComboBox* source_ = nullptr;
     QComboBox* party_ = nullptr;
     bool dropping_ = false;
+    QList<DocumentLine> startLines_;
+    QStringList startNames_;
 };
 
 class TSaleDocFrm : public TTradeDocFrm {

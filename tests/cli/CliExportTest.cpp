@@ -146,7 +146,7 @@ TEST_F(CliExport, EveryListingOfTheFormsIsExportedByItsName) {
 
     // A list that starts with "all" needs no pick; options are checked.
     EXPECT_EQ(RunCli({"export", "operation-log", "--option", "1"}).Code, 0);
-    EXPECT_EQ(RunCli({"export", "operation-log", "--option", "7"}).Code, 2);
+    EXPECT_EQ(RunCli({"export", "operation-log", "--option", "99"}).Code, 2);
     EXPECT_EQ(RunCli({"export", "stock", "--pick", "1"}).Code, 2);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dao/DocumentDao.h"
+#include "dao/VariantSettingDao.h"
 
 #include <QList>
 
@@ -27,5 +28,13 @@ bool PriceMayBeZero(DocKind kind);
 double Total(DocKind kind, const QList<DocumentLine>& lines);
 // What the party still owes or is owed after `paid`, in cents.
 double Open(double total, double paid);
+
+// A purchase of what the low-stock list suggests: one line per variant with
+// a suggested order, at the variant's average cost (the price stays editable).
+struct DraftLines {
+    QList<DocumentLine> Lines;
+    QStringList Names; // product name of each line
+};
+DraftLines PurchaseOf(const QList<LowStockRow>& rows);
 
 } // namespace DocumentDraft
