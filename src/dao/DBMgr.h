@@ -37,6 +37,11 @@ public:
 
     int& TransactionDepth() { return depth_; }
 
+    // The system user the program works for (set at login, -1 after logout):
+    // the operation log books the changes it records to this user.
+    void SetOperator(qint64 sysUserId) { operator_ = sysUserId; }
+    qint64 Operator() const { return operator_; }
+
     // The registered connection is to a server and is closed or broken (the
     // server went away, or the connection was killed).
     bool ConnectionLost() const;
@@ -74,6 +79,7 @@ public:
 
 private:
     DBMgr() = default;
+    qint64 operator_ = -1;
     void Close();
 
     QString name_;

@@ -1,5 +1,7 @@
 #include "dao/EmployeeDao.h"
 
+#include "dao/OperationLogDao.h"
+
 #include "dao/DbError.h"
 #include "dao/LedgerRules.h"
 #include "dao/Money.h"
@@ -112,7 +114,13 @@ void EmployeeDao::UpdateEmployee(const EmployeeInfo& info) {
 
 void EmployeeDao::DeleteEmployee(qint64 id) {
     Transaction transaction;
+    const QVariant name = Scalar(
+        {QStringLiteral("select EmployeeName from EmployeeInfo where Id = ? and DeleteFlg = 0"),
+         {id}});
     UpdateRecordById(Table, {QStringLiteral("DeleteFlg")}, {1}, QStringLiteral("Id"), id);
+    if (name.isValid())
+        OperationLogDao().Record(OperationLogDao::Deletion(),
+                                 QStringLiteral("员工 %1").arg(name.toString()), QString());
     SysDao sys;
     const qint64 sysUserId = sys.GetSysUserIdOf(id);
     if (sysUserId != -1)

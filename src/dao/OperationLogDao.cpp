@@ -1,5 +1,7 @@
 #include "dao/OperationLogDao.h"
 
+#include "dao/DBMgr.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -19,6 +21,12 @@ void OperationLogDao::Append(qint64 userId, const QString& kind, const QString& 
                   {QStringLiteral("LogKind"), kind},
                   {QStringLiteral("BeforeText"), before.isNull() ? QStringLiteral("") : before},
                   {QStringLiteral("AfterText"), after.isNull() ? QStringLiteral("") : after}});
+}
+
+void OperationLogDao::Record(const QString& kind, const QString& before, const QString& after) {
+    const qint64 user = DBMgr::Instance().Operator();
+    if (user > 0)
+        Append(user, kind, before, after);
 }
 
 QList<OperationLogEntry> OperationLogDao::Entries() {
@@ -49,12 +57,18 @@ QString OperationLogDao::KindName(const QString& kind) {
         return QCoreApplication::translate("OperationLogDao", "单据作废");
     if (kind == NegativeStock())
         return QCoreApplication::translate("OperationLogDao", "负库存设置");
+    if (kind == SettingChange())
+        return QCoreApplication::translate("OperationLogDao", "设置修改");
+    if (kind == PermissionChange())
+        return QCoreApplication::translate("OperationLogDao", "权限修改");
+    if (kind == Deletion())
+        return QCoreApplication::translate("OperationLogDao", "删除资料");
     return kind;
 }
 
 QStringList OperationLogDao::Kinds() {
-    return {PeriodClose(), PeriodReopen(), OpeningCash(),
-            DataImport(),  DocumentVoid(), NegativeStock()};
+    return {PeriodClose(),   PeriodReopen(),  OpeningCash(),      DataImport(), DocumentVoid(),
+            NegativeStock(), SettingChange(), PermissionChange(), Deletion()};
 }
 
 SqlStatement OperationLogDao::ListingSql(const QDate& from, const QDate& to, qint64 userId,

@@ -33,11 +33,17 @@ public:
     static QString DataImport() { return QStringLiteral("DataImport"); }
     static QString DocumentVoid() { return QStringLiteral("DocumentVoid"); }
     static QString NegativeStock() { return QStringLiteral("NegativeStock"); }
+    static QString SettingChange() { return QStringLiteral("SettingChange"); }
+    static QString PermissionChange() { return QStringLiteral("PermissionChange"); }
+    static QString Deletion() { return QStringLiteral("Deletion"); }
 
     // Adds an entry for the SysUser `userId` (its name as it stands now).
     // Joins the caller's transaction when one is open. Throws DbError.
     void Append(qint64 userId, const QString& kind, const QString& before, const QString& after,
                 const QDateTime& when = QDateTime::currentDateTime());
+    // The same for the program's operator (DBMgr::Operator); nothing when
+    // nobody is logged in (the data layer's own tests, the command line).
+    void Record(const QString& kind, const QString& before, const QString& after);
     // Every entry, oldest first.
     QList<OperationLogEntry> Entries();
     // Every kind an entry is stored under, in the order filters offer them.
@@ -48,7 +54,7 @@ public:
     static SqlStatement ListingSql(const QDate& from, const QDate& to, qint64 userId,
                                    const QString& kind);
 
-    // "结账", "反结账", "修改期初现金", "数据导入", "单据作废", "负库存设置"; an unknown kind is
-    // shown as stored.
+    // "结账", "反结账", "修改期初现金", "数据导入", "单据作废", "负库存设置", "设置修改",
+    // "权限修改", "删除资料"; an unknown kind is shown as stored.
     static QString KindName(const QString& kind);
 };

@@ -1,5 +1,9 @@
 #include "dao/PartyRegister.h"
 
+#include "dao/Transaction.h"
+
+#include "dao/OperationLogDao.h"
+
 #include "dao/SqlDialect.h"
 
 QList<QPair<qint64, QString>> PartyRegister::IdsAndNames() {
@@ -36,7 +40,18 @@ void PartyRegister::Update(qint64 id, const ColumnValues& row, qint64 version) {
 }
 
 void PartyRegister::Delete(qint64 id) {
+    Transaction transaction;
+    const QVariant name = Scalar(
+        {QStringLiteral("select %1 from %2 where Id = ?").arg(table_.NameColumn, table_.Table),
+         {id}});
     DeleteRecord(table_.Table, QStringLiteral("Id"), id);
+    if (name.isValid()) {
+        const QString what = table_.Table == QLatin1String("ClientInfo")
+                                 ? QStringLiteral("客户 %1")
+                                 : QStringLiteral("供应商 %1");
+        OperationLogDao().Record(OperationLogDao::Deletion(), what.arg(name.toString()), QString());
+    }
+    transaction.Commit();
 }
 
 QStringList PartyRegister::EMails() {

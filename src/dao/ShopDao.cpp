@@ -1,5 +1,6 @@
 #include "dao/ShopDao.h"
 
+#include "dao/OperationLogDao.h"
 #include "dao/Transaction.h"
 
 #include <QHash>
@@ -26,7 +27,8 @@ ShopInfo ShopDao::Read() {
 
 void ShopDao::Write(const ShopInfo& info, const std::optional<ShopInfo>& seen) {
     Transaction transaction;
-    if (seen && Read() != *seen)
+    const ShopInfo before = Read();
+    if (seen && before != *seen)
         RefuseStale();
     const QList<std::pair<QString, QString>> values = {{NameKey, info.Name.trimmed()},
                                                        {AddressKey, info.Address.trimmed()},
@@ -36,5 +38,13 @@ void ShopDao::Write(const ShopInfo& info, const std::optional<ShopInfo>& seen) {
                                 "on conflict (SettingType) do update set SettingValue = "
                                 "excluded.SettingValue"),
                  {key, value}});
+    const ShopInfo after = Read();
+    if (after != before) {
+        const auto text = [](const ShopInfo& shop) {
+            return QStringLiteral("店名 %1，地址 %2，电话 %3")
+                .arg(shop.Name, shop.Address, shop.Phone);
+        };
+        OperationLogDao().Record(OperationLogDao::SettingChange(), text(before), text(after));
+    }
     transaction.Commit();
 }

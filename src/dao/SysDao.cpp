@@ -2,6 +2,7 @@
 
 #include "dao/DbError.h"
 #include "dao/LedgerRules.h"
+#include "dao/OperationLogDao.h"
 #include "dao/PasswordHash.h"
 #include "dao/SecretBox.h"
 #include "dao/SqlDialect.h"
@@ -16,6 +17,35 @@
 #include <stdexcept>
 
 namespace {
+
+// What the operation log keeps of the settings (stored texts, never a password).
+QString SalaryText(const EmployeeSettingInfo& s, const QList<CodeInfo>& methods) {
+    QString method = QString::number(s.SalaryAddType);
+    for (const CodeInfo& code : methods)
+        if (code.Id == s.SalaryAddType)
+            method = code.FullName.isEmpty() ? code.ShortName : code.FullName;
+    return QStringLiteral("提成方式 %1，提成比率 %2，按件提成金额 %3")
+        .arg(method)
+        .arg(s.SalaryAddRate)
+        .arg(s.SalaryAddAmount);
+}
+
+QString HoursText(const EmployeeSettingInfo& s) {
+    return QStringLiteral("上班 %1，下班 %2")
+        .arg(s.WorkTime.toString(QStringLiteral("HH:mm")),
+             s.OffWorkTime.toString(QStringLiteral("HH:mm")));
+}
+
+QString MailText(const SendMailInfo& s) {
+    return QStringLiteral("发件人 %1，服务器 %2:%3，登录名 %4")
+        .arg(s.MailAddr, s.SendServerAddr)
+        .arg(s.SendServerPort)
+        .arg(s.MailUserName);
+}
+
+QString GroupText(const QString& name, const QString& rights) {
+    return QStringLiteral("权限组 %1：%2").arg(name, rights);
+}
 
 // A null QString would be bound as NULL; text columns hold '' instead.
 QString Text(const QString& text) {
@@ -257,11 +287,18 @@ void SysDao::SetSalarySetting(const EmployeeSettingInfo& info,
         return QString::number(v, 'g', QLocale::FloatingPointShortest);
     };
     Transaction transaction;
-    if (seen && GetSalarySetting() != *seen)
+    const EmployeeSettingInfo before = GetSalarySetting();
+    if (seen && before != *seen)
         RefuseStale();
     WriteSetting(QStringLiteral("SalaryAddType"), QString::number(info.SalaryAddType));
     WriteSetting(QStringLiteral("SalaryAddRate"), shortest(info.SalaryAddRate));
     WriteSetting(QStringLiteral("SalaryAddAmount"), shortest(info.SalaryAddAmount));
+    const EmployeeSettingInfo after = GetSalarySetting();
+    if (after != before) {
+        const QList<CodeInfo> methods = GetCodes(QStringLiteral("SalaryAddType"));
+        OperationLogDao().Record(OperationLogDao::SettingChange(), SalaryText(before, methods),
+                                 SalaryText(after, methods));
+    }
     transaction.Commit();
 }
 
@@ -276,10 +313,15 @@ EmployeeSettingInfo SysDao::GetWorkTimeSetting() {
 void SysDao::SetWorkTimeSetting(const EmployeeSettingInfo& info,
                                 const std::optional<EmployeeSettingInfo>& seen) {
     Transaction transaction;
-    if (seen && GetWorkTimeSetting() != *seen)
+    const EmployeeSettingInfo before = GetWorkTimeSetting();
+    if (seen && before != *seen)
         RefuseStale();
     WriteSetting(QStringLiteral("WorkTime"), TimeText(info.WorkTime));
     WriteSetting(QStringLiteral("OffWorkTime"), TimeText(info.OffWorkTime));
+    const EmployeeSettingInfo after = GetWorkTimeSetting();
+    if (after != before)
+        OperationLogDao().Record(OperationLogDao::SettingChange(), HoursText(before),
+                                 HoursText(after));
     transaction.Commit();
 }
 
@@ -311,6 +353,14 @@ void SysDao::SetMailSetting(const SendMailInfo& info, const std::optional<SendMa
     WriteSetting(QStringLiteral("MailAddr"), info.MailAddr);
     // Databases made before the choice existed have no row for it.
     PutSetting(QStringLiteral("MailSecurity"), SecurityName(info.Security));
+    const SendMailInfo after = GetMailSetting();
+    if (after != stored) {
+        QString changed = MailText(after);
+        if (after.MailPass != stored.MailPass)
+            changed += after.MailPass.isEmpty() ? QStringLiteral("，密码已删除")
+                                                : QStringLiteral("，密码已更改");
+        OperationLogDao().Record(OperationLogDao::SettingChange(), MailText(stored), changed);
+    }
     transaction.Commit();
 }
 
@@ -336,17 +386,38 @@ QList<AuthGroupInfo> SysDao::GetAuthGroupsForCombo() {
 }
 
 qint64 SysDao::InsertAuthGroup(const QString& name, const QString& authString) {
+    Transaction transaction;
     InsertRecord(QStringLiteral("AuthGroup"), {{QStringLiteral("AuthGroupName"), Text(name)},
                                                {QStringLiteral("AuthString"), Text(authString)},
                                                {QStringLiteral("AuthGroupId"), -1}});
-    return LastInsertId();
+    const qint64 id = LastInsertId();
+    OperationLogDao().Record(OperationLogDao::PermissionChange(), QString(),
+                             GroupText(name, authString));
+    transaction.Commit();
+    return id;
+}
+
+std::pair<QString, QString> SysDao::GroupNameAndRights(qint64 id) {
+    QSqlQuery& query = OpenSql(
+        {QStringLiteral("select AuthGroupName, AuthString from AuthGroup where Id = ?"), {id}});
+    std::pair<QString, QString> group;
+    if (query.next())
+        group = {query.value(0).toString(), query.value(1).toString()};
+    query.finish();
+    return group;
 }
 
 void SysDao::UpdateAuthGroup(qint64 id, const QString& name, const QString& authString) {
+    Transaction transaction;
+    const auto [oldName, oldRights] = GroupNameAndRights(id);
     UpdateRecordById(QStringLiteral("AuthGroup"),
                      {{QStringLiteral("AuthGroupName"), Text(name)},
                       {QStringLiteral("AuthString"), Text(authString)}},
                      QStringLiteral("Id"), id);
+    if (oldName != Text(name) || oldRights != Text(authString))
+        OperationLogDao().Record(OperationLogDao::PermissionChange(), GroupText(oldName, oldRights),
+                                 GroupText(name, authString));
+    transaction.Commit();
 }
 
 void SysDao::DeleteAuthGroup(qint64 id) {
@@ -355,7 +426,10 @@ void SysDao::DeleteAuthGroup(qint64 id) {
     if (Scalar({QStringLiteral("select 1 from SysUser where AuthGroupId = ? limit 1"), {id}})
             .isValid())
         throw DbError(GroupInUseText());
+    const auto [name, rights] = GroupNameAndRights(id);
     DeleteRecord(QStringLiteral("AuthGroup"), QStringLiteral("Id"), id);
+    OperationLogDao().Record(OperationLogDao::PermissionChange(), GroupText(name, rights),
+                             QString());
     transaction.Commit();
 }
 

@@ -79,6 +79,8 @@ public:
     // Refuses (DbError with GroupInUseText, nothing deleted) a group that a
     // system user still belongs to.
     void DeleteAuthGroup(qint64 id);
+    // (name, permission string) of a group; empty for none.
+    std::pair<QString, QString> GroupNameAndRights(qint64 id);
     static QString GroupInUseText();
 
     // Administrators in Id order; LoginPass reads as empty.

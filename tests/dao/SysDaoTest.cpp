@@ -3,9 +3,12 @@
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
 #include "dao/BooksDao.h"
+#include "dao/ClientDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/DbError.h"
+#include "dao/EmployeeDao.h"
+#include "dao/OperationLogDao.h"
 #include "dao/PasswordHash.h"
 #include "dao/SecretBox.h"
 #include "dao/ShopDao.h"
@@ -511,6 +514,57 @@ TEST_F(SysDaoTest, ASettingsSaveOverAnotherWorkstationsNewerSaveIsRefused) {
         c.save(2, true);
         EXPECT_EQ(c.stored(), 2);
     }
+}
+
+// Changes of settings, permissions and registers are logged for the user the
+// program works for, before and after, never a password; with nobody logged
+// in (the command line) nothing is booked to anybody.
+TEST_F(SysDaoTest, SettingsPermissionsAndDeletionsGoIntoTheOperationLog) {
+    const auto log = [] {
+        QStringList lines;
+        for (const OperationLogEntry& e : OperationLogDao().Entries())
+            lines << QStringLiteral("%1|%2|%3|%4").arg(e.UserName, e.Kind, e.Before, e.After);
+        return lines;
+    };
+    ClientInfo client;
+    client.ClientName = QStringLiteral("张三");
+    ClientDao clients;
+    clients.AddClient(client);
+    const qint64 clientId = clients.LastInsertId();
+    SysDao().SetWorkTimeSetting(EmployeeSettingInfo{}); // nobody logged in
+    EXPECT_TRUE(log().isEmpty());
+
+    DBMgr::Instance().SetOperator(1); // the seeded administrator
+    const QString admin = OperationLogDao()
+                              .Scalar({QStringLiteral("select UserName from SysUser where Id = 1")})
+                              .toString();
+    EmployeeSettingInfo hours;
+    hours.WorkTime = QTime(8, 30);
+    SysDao().SetWorkTimeSetting(hours);
+    SysDao().SetWorkTimeSetting(hours); // unchanged: not logged
+    SendMailInfo mail;
+    mail.MailAddr = QStringLiteral("a@example.com");
+    mail.MailUserName = QStringLiteral("a");
+    mail.MailPass = QStringLiteral("secret-pass");
+    mail.SendServerAddr = QStringLiteral("smtp.example.com");
+    mail.SendServerPort = 465;
+    SysDao().SetMailSetting(mail);
+    const qint64 group = SysDao().InsertAuthGroup(QStringLiteral("收银"), QStringLiteral("1,2"));
+    SysDao().UpdateAuthGroup(group, QStringLiteral("收银"), QStringLiteral("1,2,3"));
+    SysDao().DeleteAuthGroup(group);
+    ClientDao().DeleteClient(clientId);
+    DBMgr::Instance().SetOperator(-1);
+
+    const QStringList expected = {
+        admin + "|SettingChange|上班 09:00，下班 18:00|上班 08:30，下班 18:00",
+        admin + "|SettingChange|发件人 ，服务器 :0，登录名 |"
+                "发件人 a@example.com，服务器 smtp.example.com:465，登录名 a，密码已更改",
+        admin + "|PermissionChange||权限组 收银：1,2",
+        admin + "|PermissionChange|权限组 收银：1,2|权限组 收银：1,2,3",
+        admin + "|PermissionChange|权限组 收银：1,2,3|",
+        admin + "|Deletion|客户 张三|"};
+    EXPECT_EQ(log(), expected);
+    EXPECT_FALSE(log().join(' ').contains(QStringLiteral("secret-pass")));
 }
 
 TEST_F(SysDaoTest, WorkingDays) {

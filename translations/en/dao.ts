@@ -518,6 +518,18 @@
         <source>负库存设置</source>
         <translation>Negative Stock Setting</translation>
     </message>
+    <message>
+        <source>设置修改</source>
+        <translation>Settings Changed</translation>
+    </message>
+    <message>
+        <source>权限修改</source>
+        <translation>Permissions Changed</translation>
+    </message>
+    <message>
+        <source>删除资料</source>
+        <translation>Record Deleted</translation>
+    </message>
 </context>
 <context>
     <name>PdtDefineInfo</name>

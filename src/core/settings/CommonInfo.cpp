@@ -1,5 +1,7 @@
 #include "core/settings/CommonInfo.h"
 
+#include "dao/DBMgr.h"
+
 #include "dao/SysDao.h"
 
 #include <QCoreApplication>
@@ -43,4 +45,9 @@ const QList<SysUserInfo>& CommonInfo::SysUsers() {
     if (!sysUsers_)
         sysUsers_ = SysDao().GetSysUsers();
     return *sysUsers_;
+}
+
+void CommonInfo::SetLogin(const LoginInfo& login) {
+    login_ = login;
+    DBMgr::Instance().SetOperator(login.UserId > 0 ? login.UserId : -1);
 }

@@ -44,7 +44,8 @@ public:
 
     // The logged-in user, set once a login succeeded.
     const LoginInfo& Login() const { return login_; }
-    void SetLogin(const LoginInfo& login) { login_ = login; }
+    // Also books the changes the operation log records to this login's user.
+    void SetLogin(const LoginInfo& login);
     // Every system user, read on first request; ClearSysUsers makes the next
     // request read them again.
     const QList<SysUserInfo>& SysUsers();
