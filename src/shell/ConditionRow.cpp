@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -25,10 +26,15 @@ QDateEdit* DatePicker(QWidget* parent) {
 
 ConditionRow::ConditionRow(const QList<ListingCondition>& conditions, std::function<void()> onQuery,
                            QWidget* parent, const QString& buttonCaption)
-    : QWidget(parent), conditions_(conditions), row_(new QHBoxLayout(this)) {
+    : QWidget(parent), conditions_(conditions), row_(new QHBoxLayout) {
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addLayout(row_);
     row_->setContentsMargins(10, 2, 10, 2);
     row_->setSpacing(6);
     const QDate today = QDate::currentDate();
+    QList<QWidget*> below; // tabbed to after the row above, in reading order
     bool spaced = false;
     for (const ListingCondition& condition : conditions) {
         spaced = true;
@@ -59,14 +65,26 @@ ConditionRow::ConditionRow(const QList<ListingCondition>& conditions, std::funct
             pick_->setMinimumWidth(150);
             Add(condition.Caption, pick_, &pickCaption_);
             break;
-        case ConditionKind::Options:
+        case ConditionKind::Options: {
+            // A few buttons sit in the row; many get a row of their own below
+            // it rather than widen the window past the screen.
+            QHBoxLayout* line = row_;
+            if (condition.Options.size() > MaxOptionsInRow) {
+                line = new QHBoxLayout;
+                line->setContentsMargins(10, 2, 10, 2);
+                line->setSpacing(10);
+                rows->addLayout(line);
+            }
             options_ = new QButtonGroup(this);
             for (const QString& caption : condition.Options) {
                 auto* button = new QRadioButton(caption, this);
                 options_->addButton(button, static_cast<int>(options_->buttons().size()));
-                row_->addWidget(button);
-                chain_ << button;
+                line->addWidget(button);
+                (line == row_ ? chain_ : below) << button;
             }
+            if (line != row_)
+                line->addStretch(1);
+        }
             if (!options_->buttons().isEmpty())
                 options_->buttons().first()->setChecked(true);
             spaced = false;
@@ -86,7 +104,7 @@ ConditionRow::ConditionRow(const QList<ListingCondition>& conditions, std::funct
     button_->SetDefault(true);
     row_->addWidget(button_);
     row_->addStretch(1);
-    chain_ << button_;
+    chain_ << button_ << below;
     for (int i = 1; i < chain_.size(); ++i)
         QWidget::setTabOrder(chain_.at(i - 1), chain_.at(i));
     const auto changed = [this] {

@@ -24,6 +24,9 @@ class TMyButton1;
 class ConditionRow : public QWidget {
     Q_OBJECT
 public:
+    // More option buttons than this go on a row of their own below.
+    static constexpr int MaxOptionsInRow = 5;
+
     ConditionRow(const QList<ListingCondition>& conditions, std::function<void()> onQuery,
                  QWidget* parent = nullptr, const QString& buttonCaption = {});
 

@@ -1097,6 +1097,18 @@
         <source>修改后</source>
         <translation>After</translation>
     </message>
+    <message>
+        <source>设置修改</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>权限修改</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>删除资料</source>
+        <translation>Deletions</translation>
+    </message>
 </context>
 <context>
     <name>LoginRules</name>

@@ -127,10 +127,11 @@ Listing OperationLog() {
     listing.Caption = QT_TRANSLATE_NOOP("Listings", "操作日志");
     ListingCondition kinds{ConditionKind::Options, {}, {}, {}, {}};
     kinds.Options = {
-        QT_TRANSLATE_NOOP("Listings", "全部"),      QT_TRANSLATE_NOOP("Listings", "结账"),
-        QT_TRANSLATE_NOOP("Listings", "反结账"),    QT_TRANSLATE_NOOP("Listings", "修改期初现金"),
-        QT_TRANSLATE_NOOP("Listings", "数据导入"),  QT_TRANSLATE_NOOP("Listings", "单据作废"),
-        QT_TRANSLATE_NOOP("Listings", "负库存设置")};
+        QT_TRANSLATE_NOOP("Listings", "全部"),       QT_TRANSLATE_NOOP("Listings", "结账"),
+        QT_TRANSLATE_NOOP("Listings", "反结账"),     QT_TRANSLATE_NOOP("Listings", "修改期初现金"),
+        QT_TRANSLATE_NOOP("Listings", "数据导入"),   QT_TRANSLATE_NOOP("Listings", "单据作废"),
+        QT_TRANSLATE_NOOP("Listings", "负库存设置"), QT_TRANSLATE_NOOP("Listings", "设置修改"),
+        QT_TRANSLATE_NOOP("Listings", "权限修改"),   QT_TRANSLATE_NOOP("Listings", "删除资料")};
     listing.Conditions = {{ConditionKind::DateRange, {}, {}, {}, {}},
                           {ConditionKind::Pick,
                            QT_TRANSLATE_NOOP("Listings", "用户："),

@@ -1,6 +1,7 @@
 #include "core/listing/Listing.h"
 #include "core/query/QueryPresets.h"
 #include "dao/BaseDao.h"
+#include "dao/OperationLogDao.h"
 #include "support/LedgerFixture.h"
 
 #include <QRegularExpression>
@@ -65,6 +66,18 @@ TEST(ListingsTest, EveryListingHasAStableNameAndWhatItsFormAndItsExportNeed) {
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
     EXPECT_EQ(Listings::Find(QStringLiteral("nothing")), nullptr);
     EXPECT_THROW(Listings::Get(QStringLiteral("nothing")), std::out_of_range);
+}
+
+// The log's kind buttons are "全部" and then every kind the log stores, in
+// order and by the name its grid shows: a kind added to the log is offered.
+TEST(ListingsTest, TheOperationLogOffersEveryKindItStores) {
+    const ListingCondition* kinds =
+        Listings::Get(QStringLiteral("operation-log")).Condition(ConditionKind::Options);
+    ASSERT_NE(kinds, nullptr);
+    QStringList names;
+    for (const QString& kind : OperationLogDao::Kinds())
+        names << OperationLogDao::KindName(kind);
+    EXPECT_EQ(kinds->Options.mid(1), names);
 }
 
 TEST(ListingsTest, ColumnsFollowTheGroupingAndAreFoundByNameInAnyCase) {
