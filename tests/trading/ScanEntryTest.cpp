@@ -89,8 +89,8 @@ TEST_F(ScanEntryTest, AScannedSaleLineIsAddedAtOnceWithCountOneAndTheRetailPrice
     EXPECT_EQ(form.focusWidget(), form.PriceBox());
     Type(form.PriceBox(), "30");
     QTest::keyClick(form.PriceBox(), Qt::Key_Return);
+    ASSERT_EQ(Rows(form).size(), 3);
     EXPECT_EQ(Rows(form).last(), QStringLiteral("P0101|%1|1|30").arg(ShirtStyle(cat.Red, cat.M)));
-    EXPECT_EQ(Rows(form).size(), 3);
 }
 
 TEST_F(ScanEntryTest, AnUnknownCodeSaysSoAndKeepsTheFocusInTheCodeBox) {
