@@ -50,8 +50,8 @@ QList<PurchaseChoice> LabelDao::RecentPurchases(int limit) {
 }
 
 QList<PurchasedVariant> LabelDao::PurchaseLines(qint64 documentId) {
-    const QVariant kind =
-        Scalar(SqlStatement(QStringLiteral("select DocKind from TradeDoc where Id = ?"), {documentId}));
+    const QVariant kind = Scalar(
+        SqlStatement(QStringLiteral("select DocKind from TradeDoc where Id = ?"), {documentId}));
     if (kind.isNull() || kind.toInt() != 1)
         throw DbError(QCoreApplication::translate("LabelDao", "采购单不存在"));
     QSqlQuery query(Connection);

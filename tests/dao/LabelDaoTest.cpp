@@ -28,8 +28,12 @@ protected:
 
     static DocumentLine Line(const char* code, const char* style, const char* styleName,
                              double count) {
-        return {QString::fromLatin1(code), QString::fromLatin1(style),
-                QString::fromUtf8(styleName), count, 4.5, 0};
+        return {QString::fromLatin1(code),
+                QString::fromLatin1(style),
+                QString::fromUtf8(styleName),
+                count,
+                4.5,
+                0};
     }
 };
 
@@ -66,7 +70,8 @@ TEST_F(LabelDaoTest, APurchaseGivesItsVariantsOnceEachWithTheirCounts) {
         const char* name;
         const char* style;
         double count;
-    } expected[] = {{"P0102", "水壶", "", 1.5}, {"P0101", "茶杯", "红色", 5}, {"P0103", "餐盘", "", 4}};
+    } expected[] = {
+        {"P0102", "水壶", "", 1.5}, {"P0101", "茶杯", "红色", 5}, {"P0103", "餐盘", "", 4}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(lines[i].Variant.PdtCode, QString::fromLatin1(expected[i].code));

@@ -38,7 +38,8 @@ public:
     static BarcodeType TypeFor(const QString& code);
     static QString TypeName(BarcodeType type);
 
-    bool IsValid() const { return error_.isEmpty(); }
+    // False for a refused code and for a symbol made by no one (default).
+    bool IsValid() const { return error_.isEmpty() && width_ > 0; }
     QString Error() const { return error_; }
     BarcodeType Type() const { return type_; }
     QString Data() const { return data_; }

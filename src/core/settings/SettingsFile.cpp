@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -113,8 +113,8 @@ LabelSheet ReadLabelSheet() {
     const int kind = settings.value(QStringLiteral("Kind")).toInt(&ok);
     if (ok && (kind == int(LabelSheet::Paper::Sheet) || kind == int(LabelSheet::Paper::Roll)))
         sheet.Kind = LabelSheet::Paper(kind);
-    for (auto [key, field] : {std::pair{"Rows", &LabelSheet::Rows},
-                              std::pair{"Columns", &LabelSheet::Columns}}) {
+    for (auto [key, field] :
+         {std::pair{"Rows", &LabelSheet::Rows}, std::pair{"Columns", &LabelSheet::Columns}}) {
         const int value = settings.value(QLatin1String(key)).toInt(&ok);
         if (ok && value > 0)
             sheet.*field = value;

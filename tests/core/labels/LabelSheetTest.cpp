@@ -1,5 +1,10 @@
 #include "core/labels/LabelSheet.h"
+#include "core/settings/SettingsFile.h"
+#include "dao/AppPaths.h"
 #include "support/QtPrinters.h"
+#include "support/TestHome.h"
+
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +133,37 @@ TEST(LabelSheet, OrdersExpandToTheirCountsInOrder) {
     EXPECT_EQ(labels[1].Name, tea.Name);
     EXPECT_EQ(labels[2].Name, cup.Name);
     EXPECT_FALSE(labels[4].Price.has_value());
+}
+
+} // namespace
+
+namespace {
+
+TEST(LabelSheetSettings, TheSheetIsRememberedAndBadValuesFallBackToTheDefaults) {
+    TestHome home;
+    EXPECT_EQ(ReadLabelSheet(), LabelSheet()); // nothing saved yet
+    LabelSheet roll = SmallSheet();
+    roll.Kind = LabelSheet::Paper::Roll;
+    roll.LabelWidth = 40.5;
+    WriteLabelSheet(roll);
+    EXPECT_EQ(ReadLabelSheet(), roll);
+
+    {
+        QSettings ini(AppPaths::IniFile(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Labels/Kind"), 7);
+        ini.setValue(QStringLiteral("Labels/Rows"), -2);
+        ini.setValue(QStringLiteral("Labels/LabelHeight"), QStringLiteral("abc"));
+        ini.setValue(QStringLiteral("Labels/TopMargin"), QStringLiteral("-1"));
+    }
+    const LabelSheet read = ReadLabelSheet();
+    const LabelSheet defaults;
+    EXPECT_EQ(read.Kind, defaults.Kind);
+    EXPECT_EQ(read.Rows, defaults.Rows);
+    EXPECT_EQ(read.LabelHeight, defaults.LabelHeight);
+    EXPECT_EQ(read.TopMargin, defaults.TopMargin);
+    // What was fine stays.
+    EXPECT_EQ(read.Columns, roll.Columns);
+    EXPECT_EQ(read.LabelWidth, 40.5);
 }
 
 } // namespace
