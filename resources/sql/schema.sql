@@ -2,7 +2,7 @@
 -- Amounts are REAL; yes/no columns are 0/1 integers.
 
 -- The schema version; src/dao/UpgradeSteps.cpp takes older files here step by step.
-PRAGMA user_version = 5;
+PRAGMA user_version = 6;
 
 -- Catalogue
 CREATE TABLE ProductDefine (
@@ -436,14 +436,17 @@ CREATE TABLE DocCounter (
 CREATE UNIQUE INDEX DocCounter_Day ON DocCounter (DocKind, CounterDay);
 
 -- Per variant: the retail price (the sale's default price), the minimum count
--- below which the stock warning lists it and the count to reorder. Null: not
--- set. A row exists only for a variant with something set.
+-- below which the stock warning lists it, the count to reorder and the
+-- barcode, which belongs to this variant only. Null: not set. A row exists
+-- only for a variant with something set.
 CREATE TABLE PdtVariantSetting (
     Id             INTEGER PRIMARY KEY AUTOINCREMENT,
     PdtCode        TEXT NOT NULL,
     PdtStyleString TEXT NOT NULL DEFAULT '',
     RetailPrice    REAL,
     MinCount       REAL,
-    ReorderCount   REAL NOT NULL DEFAULT 0
+    ReorderCount   REAL NOT NULL DEFAULT 0,
+    Barcode        TEXT
 );
 CREATE UNIQUE INDEX PdtVariantSetting_Pair ON PdtVariantSetting (PdtCode, PdtStyleString);
+CREATE UNIQUE INDEX PdtVariantSetting_Barcode ON PdtVariantSetting (Barcode);

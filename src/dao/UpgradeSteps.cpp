@@ -193,6 +193,13 @@ void RowVersions(QSqlDatabase& db) {
                             .arg(QLatin1String(table))});
 }
 
+// Version 5 to 6: a barcode per variant (null: none), one variant's only.
+void VariantBarcodes(QSqlDatabase& db) {
+    Statements(db, {QStringLiteral("ALTER TABLE PdtVariantSetting ADD COLUMN Barcode TEXT"),
+                    QStringLiteral("CREATE UNIQUE INDEX PdtVariantSetting_Barcode ON "
+                                   "PdtVariantSetting (Barcode)")});
+}
+
 } // namespace
 
 const QList<Step>& Steps() {
@@ -220,6 +227,11 @@ const QList<Step>& Steps() {
          {QStringLiteral("ClientInfo.RowVersion"), QStringLiteral("SupplierInfo.RowVersion"),
           QStringLiteral("EmployeeInfo.RowVersion")},
          RowVersions},
+        {5,
+         QString::fromUtf8(QT_TRANSLATE_NOOP("UpgradeSteps", "商品条码")),
+         {},
+         {QStringLiteral("PdtVariantSetting.Barcode")},
+         VariantBarcodes},
     };
     return steps;
 }

@@ -1,11 +1,15 @@
 #include "dao/VariantSettingDao.h"
 
+#include "dao/Barcode.h"
+#include "dao/DbError.h"
+#include "dao/InList.h"
 #include "dao/LedgerRules.h"
 #include "dao/Money.h"
 #include "dao/SqlDialect.h"
 #include "dao/Transaction.h"
 
 #include <algorithm>
+#include <set>
 
 #include <QCoreApplication>
 
@@ -30,11 +34,26 @@ VariantSetting ReadRow(const QSqlQuery& query) {
     setting.RetailPrice = Optional(query.value(2));
     setting.MinCount = Optional(query.value(3));
     setting.ReorderCount = query.value(4).toDouble();
+    if (!query.value(5).isNull())
+        setting.Barcode = query.value(5).toString();
     return setting;
 }
 
-const char* const Columns =
-    "select PdtCode, PdtStyleString, RetailPrice, MinCount, ReorderCount from PdtVariantSetting ";
+const char* const Columns = "select PdtCode, PdtStyleString, RetailPrice, MinCount, ReorderCount, "
+                            "Barcode from PdtVariantSetting ";
+
+// The barcode as stored: trimmed, none when nothing is left; throws DbError
+// for one that cannot be printed.
+std::optional<QString> StoredBarcode(const std::optional<QString>& barcode) {
+    if (!barcode)
+        return std::nullopt;
+    const QString code = Barcode::Normalized(*barcode);
+    if (code.isEmpty())
+        return std::nullopt;
+    if (const QString problem = Barcode::Problem(code); !problem.isEmpty())
+        throw DbError(problem);
+    return code;
+}
 
 } // namespace
 
@@ -60,7 +79,9 @@ QList<VariantSetting> VariantSettingDao::ReadProduct(const QString& pdtCode) {
     return settings;
 }
 
-void VariantSettingDao::Write(const VariantSetting& setting) {
+void VariantSettingDao::Write(const VariantSetting& given) {
+    VariantSetting setting = given;
+    setting.Barcode = StoredBarcode(given.Barcode);
     if (setting.RetailPrice)
         LedgerRules::RequirePrice(*setting.RetailPrice,
                                   QCoreApplication::translate("VariantSettingDao", "零售价"));
@@ -70,6 +91,33 @@ void VariantSettingDao::Write(const VariantSetting& setting) {
     LedgerRules::RequireStockCount(setting.ReorderCount,
                                    QCoreApplication::translate("VariantSettingDao", "补货数量"));
     Transaction transaction;
+    if (setting.Barcode) {
+        // The unique index would refuse it too, but without naming the holder.
+        const QStringList same = Barcode::SameSymbol(*setting.Barcode);
+        QVariantList values(same.begin(), same.end());
+        values << setting.PdtCode << setting.PdtStyleString;
+        QSqlQuery& held = OpenSql(SqlStatement(
+            QStringLiteral("select v.PdtCode, coalesce(d.Pdt_Name, ''), "
+                           "coalesce(m.PdtStyleStringName, ''), v.Barcode "
+                           "from PdtVariantSetting v "
+                           "left join ProductDefine d on d.PdtCode = v.PdtCode "
+                           "left join PdtStyleStringMap m on m.PdtStyleString = v.PdtStyleString "
+                           "where v.Barcode in %1 and not (v.PdtCode = ? and v.PdtStyleString = ?) "
+                           "order by v.PdtCode, v.PdtStyleString")
+                .arg(InList::Marks(same.size())),
+            values));
+        if (held.next()) {
+            QStringList named;
+            for (int i = 0; i < 3; ++i)
+                if (const QString part = held.value(i).toString().trimmed(); !part.isEmpty())
+                    named << part;
+            const QString holder = named.join(u' ');
+            throw DbError(QCoreApplication::translate("VariantSettingDao",
+                                                      "条码“%1”已用于商品“%2”，"
+                                                      "一个条码只能属于一个商品规格。")
+                              .arg(held.value(3).toString(), holder));
+        }
+    }
     ExecSql(
         QStringLiteral("delete from PdtVariantSetting where PdtCode = ? and PdtStyleString = ?"),
         {setting.PdtCode, setting.PdtStyleString});
@@ -84,8 +132,88 @@ void VariantSettingDao::Write(const VariantSetting& setting) {
                          {QStringLiteral("PdtStyleString"), setting.PdtStyleString},
                          {QStringLiteral("RetailPrice"), Stored(price)},
                          {QStringLiteral("MinCount"), Stored(setting.MinCount)},
-                         {QStringLiteral("ReorderCount"), setting.ReorderCount}});
+                         {QStringLiteral("ReorderCount"), setting.ReorderCount},
+                         // An invalid QVariant binds SQL null; a null QString binds ''.
+                         {QStringLiteral("Barcode"),
+                          setting.Barcode ? QVariant(*setting.Barcode) : QVariant()}});
     transaction.Commit();
+}
+
+std::optional<VariantKey> VariantSettingDao::FindByBarcode(const QString& code) {
+    const QString normalized = Barcode::Normalized(code);
+    if (normalized.isEmpty())
+        return std::nullopt;
+    const QStringList same = Barcode::SameSymbol(normalized);
+    QSqlQuery& query = OpenSql(SqlStatement(
+        QStringLiteral("select v.PdtCode, v.PdtStyleString from PdtVariantSetting v "
+                       "join ProductDefine d on d.PdtCode = v.PdtCode and d.SortFlg = 0 "
+                       "where v.Barcode in %1 order by v.PdtCode, v.PdtStyleString")
+            .arg(InList::Marks(same.size())),
+        QVariantList(same.begin(), same.end())));
+    if (!query.next())
+        return std::nullopt;
+    return VariantKey{query.value(0).toString(), query.value(1).toString()};
+}
+
+int VariantSettingDao::AssignInStoreBarcodes() {
+    Transaction transaction;
+    // Every EAN-13 in use that an in-store one could meet.
+    std::set<QString> used;
+    QString highest;
+    {
+        QSqlQuery& query = OpenSql(SqlStatement(QStringLiteral(
+            "select Barcode from PdtVariantSetting where Barcode like '2%' order by Barcode")));
+        while (query.next()) {
+            const QString code = query.value(0).toString();
+            if (!Barcode::IsInStore(code))
+                continue;
+            used.insert(code);
+            highest = std::max(highest, code);
+        }
+    }
+    QList<VariantKey> variants;
+    {
+        QSqlQuery& query = OpenSql(SqlStatement(QStringLiteral(
+            "select PdtCode, PdtStyleString from ("
+            "select d.PdtCode, '' as PdtStyleString from ProductDefine d where d.SortFlg = 0 "
+            "and not exists (select 1 from PdtStyle s where s.PdtCode = d.PdtCode) "
+            "union select c.PdtCode, c.PdtStyleString from PdtCount c "
+            "join ProductDefine d on d.PdtCode = c.PdtCode and d.SortFlg = 0 "
+            "union select v.PdtCode, v.PdtStyleString from PdtVariantSetting v "
+            "join ProductDefine d on d.PdtCode = v.PdtCode and d.SortFlg = 0) as Known "
+            "where not exists (select 1 from PdtVariantSetting b where b.PdtCode = Known.PdtCode "
+            "and b.PdtStyleString = Known.PdtStyleString and b.Barcode is not null) "
+            "order by PdtCode, PdtStyleString")));
+        while (query.next())
+            variants << VariantKey{query.value(0).toString(), query.value(1).toString()};
+    }
+    // The 12 digits before the check digit, counted on from the highest in
+    // use; past the last one the free ones below it are taken.
+    constexpr qint64 first = 200000000000;
+    constexpr qint64 last = 299999999999;
+    qint64 next = highest.isEmpty() ? first : highest.left(12).toLongLong() + 1;
+    bool wrapped = false;
+    for (const VariantKey& variant : variants) {
+        QString code;
+        do {
+            if (next > last) {
+                if (wrapped)
+                    throw DbError(QCoreApplication::translate("VariantSettingDao",
+                                                              "店内条码已用完，无法再生成。"));
+                wrapped = true;
+                next = first;
+            }
+            code = Barcode::Ean13(QString::number(next++));
+        } while (used.count(code) != 0);
+        used.insert(code);
+        ExecSql(QStringLiteral("insert into PdtVariantSetting (PdtCode, PdtStyleString, "
+                               "ReorderCount, Barcode) values (?, ?, 0, ?) "
+                               "on conflict (PdtCode, PdtStyleString) "
+                               "do update set Barcode = excluded.Barcode"),
+                {variant.PdtCode, variant.PdtStyleString, code});
+    }
+    transaction.Commit();
+    return int(variants.size());
 }
 
 SqlStatement VariantSettingDao::LowStockStatement(const QDate& from, const QDate& to) {

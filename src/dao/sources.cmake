@@ -1,6 +1,7 @@
 vendalo_sources(vendalo_core
     AppPaths.cpp
     BaseDao.cpp
+    Barcode.cpp
     DatabaseFile.cpp
     DBMgr.cpp
     DbError.cpp

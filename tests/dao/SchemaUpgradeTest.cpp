@@ -81,7 +81,44 @@ TEST(SchemaUpgrade, NewAndUpgradedDatabasesHoldTheSameSchema) {
     EXPECT_TRUE(schema.contains(QStringLiteral("table PdtVariantSetting: RetailPrice REAL 0 - 0")));
     EXPECT_TRUE(schema.contains(QStringLiteral(
         "index PdtVariantSetting_Pair on PdtVariantSetting 1 (PdtCode,PdtStyleString)")));
+    EXPECT_TRUE(schema.contains(QStringLiteral("table PdtVariantSetting: Barcode TEXT 0 - 0")));
+    EXPECT_TRUE(schema.contains(
+        QStringLiteral("index PdtVariantSetting_Barcode on PdtVariantSetting 1 (Barcode)")));
     EXPECT_EQ(Schema(upgraded), schema);
+}
+
+// A file of the version before barcodes keeps its variant settings, which
+// get no barcode; a barcode then belongs to one variant only.
+TEST(SchemaUpgrade, VariantSettingsGainABarcodeOfOneVariantOnly) {
+    TestHome home;
+    const QString path = home.Path() + QStringLiteral("v5.data");
+    DatabaseFile::Create(path);
+    Sqlite3(path, QStringLiteral("drop index PdtVariantSetting_Barcode; "
+                                 "alter table PdtVariantSetting drop column Barcode; "
+                                 "insert into PdtVariantSetting (PdtCode, PdtStyleString, "
+                                 "RetailPrice, MinCount, ReorderCount) values "
+                                 "('P01', '', 9.5, null, 0), ('P02', '1:2', null, 3, 4); "
+                                 "pragma user_version = 5"));
+    ASSERT_EQ(Sqlite3(path, QStringLiteral("select count(*) from pragma_table_info("
+                                           "'PdtVariantSetting') where name = 'Barcode'")),
+              QStringLiteral("0"));
+
+    DatabaseFile::Open(path, QStringLiteral("upgrade"));
+    QSqlDatabase::database(QStringLiteral("upgrade"), false).close();
+    QSqlDatabase::removeDatabase(QStringLiteral("upgrade"));
+
+    EXPECT_EQ(Sqlite3(path, QStringLiteral("pragma user_version")),
+              QString::number(DatabaseFile::SchemaVersion));
+    EXPECT_EQ(Sqlite3(path, QStringLiteral("select PdtCode, PdtStyleString, RetailPrice, "
+                                           "MinCount, ReorderCount, coalesce(Barcode, 'none') "
+                                           "from PdtVariantSetting order by PdtCode")),
+              QStringLiteral("P01||9.5||0.0|none\nP02|1:2||3.0|4.0|none"));
+    EXPECT_EQ(Sqlite3(path, QStringLiteral("update PdtVariantSetting set Barcode = '6901234567892' "
+                                           "where PdtCode = 'P01'; select changes()")),
+              QStringLiteral("1"));
+    EXPECT_TRUE(Sqlite3(path, QStringLiteral("update PdtVariantSetting set Barcode = "
+                                             "'6901234567892' where PdtCode = 'P02'"))
+                    .contains(QStringLiteral("UNIQUE")));
 }
 
 TEST(SchemaUpgrade, AnOlderFileIsUpgradedAfterACopyIsKeptBesideIt) {

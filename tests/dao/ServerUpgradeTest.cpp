@@ -104,6 +104,13 @@ TEST_F(ServerUpgradeTest, AFirstReleaseDatabaseUpgradedHoldsTheSchemaOfANewOne) 
     EXPECT_TRUE(schema.contains(
         QStringLiteral("column|pdtvariantsetting|5|mincount|double precision|YES|-|NO")))
         << schema.join(u'\n').toStdString();
+    EXPECT_TRUE(
+        schema.contains(QStringLiteral("column|pdtvariantsetting|7|barcode|text|YES|-|NO")));
+    EXPECT_EQ(schema
+                  .filter(QStringLiteral("index|pdtvariantsetting|pdtvariantsetting_barcode|"
+                                         "CREATE UNIQUE INDEX"))
+                  .size(),
+              1);
     EXPECT_EQ(
         schema.filter(QStringLiteral("trigger|operationlog|operationlog_nodelete|DELETE")).size(),
         1);

@@ -1,4 +1,5 @@
 #include "dao/VariantSettingDao.h"
+#include "dao/Barcode.h"
 #include "dao/DbError.h"
 #include "dao/Money.h"
 #include "support/LedgerFixture.h"
@@ -165,6 +166,166 @@ TEST_F(VariantSettingDaoTest, TheLastPriceIsTheClientsLatestSaleOfThatVariant) {
     EXPECT_EQ(dao.LastSalePrice(li, QStringLiteral("P0101"), QStringLiteral("1:1")), 3.9);
     EXPECT_EQ(dao.LastSalePrice(li, QStringLiteral("P0101"), QStringLiteral("1:2")), std::nullopt);
     EXPECT_EQ(dao.LastSalePrice(-1, QStringLiteral("P0101"), QStringLiteral("1:1")), std::nullopt);
+}
+
+VariantSetting Coded(const QString& code, const QString& style, const QString& barcode) {
+    VariantSetting setting;
+    setting.PdtCode = code;
+    setting.PdtStyleString = style;
+    setting.Barcode = barcode;
+    return setting;
+}
+
+TEST_F(VariantSettingDaoTest, ABarcodeIsStoredTrimmedAndFoundAsItsVariant) {
+    VariantSettingDao dao;
+    VariantSetting setting =
+        Coded(QStringLiteral("P0101"), QStringLiteral("1:2"), QStringLiteral(" 6901234567892\n"));
+    setting.RetailPrice = 5.0;
+    dao.Write(setting);
+    EXPECT_EQ(dao.Read(QStringLiteral("P0101"), QStringLiteral("1:2")).Barcode,
+              QStringLiteral("6901234567892"));
+    // A barcode alone is a setting worth a row.
+    dao.Write(Coded(QStringLiteral("P0102"), QString(), QStringLiteral("036000291452")));
+    EXPECT_EQ(Count(QStringLiteral("PdtVariantSetting")), 2);
+
+    const struct {
+        QString scanned;
+        std::optional<VariantKey> found;
+    } cases[] = {
+        {QStringLiteral("6901234567892"), VariantKey{"P0101", "1:2"}},
+        {QStringLiteral("6901234567892\r\n"), VariantKey{"P0101", "1:2"}},
+        {QStringLiteral("036000291452"), VariantKey{"P0102", ""}},
+        {QStringLiteral("0036000291452"), VariantKey{"P0102", ""}}, // a UPC-A read as EAN-13
+        {QStringLiteral("4006381333931"), std::nullopt},
+        {QStringLiteral("690123456789"), std::nullopt}, // a part of a code
+        {QString(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<VariantKey> found = dao.FindByBarcode(c.scanned);
+        EXPECT_EQ(found.has_value(), c.found.has_value()) << c.scanned.toStdString();
+        if (found && c.found) {
+            EXPECT_EQ(found->PdtCode, c.found->PdtCode);
+            EXPECT_EQ(found->PdtStyleString, c.found->PdtStyleString);
+        }
+    }
+
+    // Blanks are no barcode; without one the row keeps its price.
+    setting.Barcode = QStringLiteral("  ");
+    dao.Write(setting);
+    EXPECT_EQ(dao.Read(QStringLiteral("P0101"), QStringLiteral("1:2")).Barcode, std::nullopt);
+    EXPECT_EQ(dao.FindByBarcode(QStringLiteral("6901234567892")), std::nullopt);
+    EXPECT_EQ(Count(QStringLiteral("PdtVariantSetting")), 2);
+}
+
+TEST_F(VariantSettingDaoTest, ABarcodeThatCannotBePrintedIsRefusedAndNothingIsWritten) {
+    const struct {
+        QString barcode;
+        const char* says;
+    } cases[] = {
+        {QStringLiteral("6901234567890"), "校验位"},
+        {QStringLiteral("96385075"), "校验位"},
+        {QStringLiteral("036000291453"), "校验位"},
+        {QStringLiteral("条码"), "不能打印"},
+        {QString(49, u'7'), "48"},
+    };
+    VariantSettingDao dao;
+    for (const auto& c : cases) {
+        try {
+            dao.Write(Coded(QStringLiteral("P0101"), QString(), c.barcode));
+            ADD_FAILURE() << c.barcode.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.Text().contains(QString::fromUtf8(c.says))) << e.Text().toStdString();
+        }
+    }
+    EXPECT_EQ(Count(QStringLiteral("PdtVariantSetting")), 0);
+}
+
+TEST_F(VariantSettingDaoTest, ABarcodeOfAnotherVariantIsRefusedNamingThatVariant) {
+    Stock(QStringLiteral("P0101"), QStringLiteral("1:1"), 1, 2, today, QStringLiteral("红"));
+    VariantSettingDao dao;
+    dao.Write(
+        Coded(QStringLiteral("P0101"), QStringLiteral("1:1"), QStringLiteral("036000291452")));
+    VariantSetting other = Coded(QStringLiteral("P0102"), QString(), QString());
+    other.RetailPrice = 3.0;
+    dao.Write(other);
+    const QStringList before = DumpTables();
+
+    // The same code, or the same symbol read as EAN-13, on another variant.
+    for (const QString& code : {QStringLiteral("036000291452"), QStringLiteral("0036000291452")}) {
+        for (const VariantKey& variant :
+             {VariantKey{"P0102", ""}, VariantKey{"P0101", "1:2"}, VariantKey{"P0103", ""}}) {
+            try {
+                dao.Write(Coded(variant.PdtCode, variant.PdtStyleString, code));
+                ADD_FAILURE() << code.toStdString() << " " << variant.PdtCode.toStdString();
+            } catch (const DbError& e) {
+                EXPECT_TRUE(e.Text().contains(QStringLiteral("P0101 茶杯 红")))
+                    << e.Text().toStdString();
+                EXPECT_TRUE(e.Text().contains(QStringLiteral("036000291452")))
+                    << e.Text().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(DumpTables(), before);
+
+    // The variant that holds it may store it again, with other values.
+    VariantSetting again =
+        Coded(QStringLiteral("P0101"), QStringLiteral("1:1"), QStringLiteral("036000291452"));
+    again.MinCount = 2.0;
+    dao.Write(again);
+    EXPECT_EQ(dao.FindByBarcode(QStringLiteral("036000291452")), (VariantKey{"P0101", "1:1"}));
+    EXPECT_EQ(*dao.Read(QStringLiteral("P0101"), QStringLiteral("1:1")).MinCount, 2);
+}
+
+TEST_F(VariantSettingDaoTest, InStoreBarcodesGoToEveryKnownVariantWithoutOne) {
+    // P0101 has a specification group: its variants are the stocked ones.
+    BaseDao().InsertRecord(QStringLiteral("PdtStyle"),
+                           {QStringLiteral("PdtCode"), QStringLiteral("StyleId")},
+                           {QStringLiteral("P0101"), 1});
+    Stock(QStringLiteral("P0101"), QStringLiteral("1:1"), 1, 2, today, QStringLiteral("红"));
+    Stock(QStringLiteral("P0101"), QStringLiteral("1:2"), 1, 2, today, QStringLiteral("蓝"));
+    VariantSettingDao dao;
+    const QString own = QStringLiteral("6901234567892");
+    const QString inStore = Barcode::Ean13(QStringLiteral("200000000041"));
+    dao.Write(Coded(QStringLiteral("P0102"), QString(), own));
+    dao.Write(Coded(QStringLiteral("P0101"), QStringLiteral("1:2"), inStore));
+    VariantSetting priced;
+    priced.PdtCode = QStringLiteral("P0101");
+    priced.PdtStyleString = QStringLiteral("1:3");
+    priced.RetailPrice = 9.0;
+    dao.Write(priced);
+
+    // Without one: P0101 1:1 (stocked), P0101 1:3 (its setting), P0103.
+    EXPECT_EQ(dao.AssignInStoreBarcodes(), 3);
+    const QStringList codes = RowTexts(SqlStatement(
+        "select PdtCode, PdtStyleString, Barcode from PdtVariantSetting order by Barcode"));
+    ASSERT_EQ(codes.size(), 5) << codes.join(u'\n').toStdString();
+    QStringList variants;
+    QSet<QString> seen;
+    for (const QString& row : codes) {
+        const QStringList cells = row.split(u'|');
+        const QString code = cells.value(2);
+        seen.insert(code);
+        variants << cells.value(0) + u' ' + cells.value(1);
+        if (code == own)
+            continue;
+        EXPECT_TRUE(Barcode::IsInStore(code)) << code.toStdString();
+        EXPECT_TRUE(code.startsWith(QStringLiteral("20"))) << code.toStdString();
+        EXPECT_GE(code, inStore); // after the highest in use
+    }
+    EXPECT_EQ(seen.size(), 5);
+    variants.sort();
+    EXPECT_EQ(variants, (QStringList{"P0101 1:1", "P0101 1:2", "P0101 1:3", "P0102 ", "P0103 "}));
+    EXPECT_EQ(dao.Read(QStringLiteral("P0101"), QStringLiteral("1:2")).Barcode, inStore);
+    EXPECT_EQ(*dao.Read(QStringLiteral("P0101"), QStringLiteral("1:3")).RetailPrice, 9);
+    // Each new one finds its variant.
+    const std::optional<QString> given = dao.Read(QStringLiteral("P0103"), QString()).Barcode;
+    ASSERT_TRUE(given.has_value());
+    EXPECT_EQ(dao.FindByBarcode(*given), (VariantKey{"P0103", ""}));
+
+    // Nothing left to give.
+    const QStringList before = DumpTables();
+    EXPECT_EQ(dao.AssignInStoreBarcodes(), 0);
+    EXPECT_EQ(DumpTables(), before);
 }
 
 } // namespace

@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>Barcode</name>
+    <message>
+        <source>条码不能为空!</source>
+        <translation>The barcode is empty.</translation>
+    </message>
+    <message>
+        <source>条码“%1”的校验位错误：作为%2条码，最后一位应为%3。</source>
+        <translation>Barcode %1 has a wrong check digit: as %2 its last digit should be %3.</translation>
+    </message>
+    <message>
+        <source>条码“%1”太长：最多%2个字符。</source>
+        <translation>Barcode %1 is too long: at most %2 characters.</translation>
+    </message>
+    <message>
+        <source>条码“%1”含有不能打印为条码的字符：只能使用英文字母、数字、空格和英文符号。</source>
+        <translation>Barcode %1 holds characters that cannot be printed: use only ASCII letters, digits, spaces and symbols.</translation>
+    </message>
+</context>
+<context>
     <name>BooksDao</name>
     <message>
         <source>期初现金</source>
@@ -800,6 +819,10 @@
         <source>客户、供应商与员工信息的修改版本</source>
         <translation>Change versions of client, supplier and employee records</translation>
     </message>
+    <message>
+        <source>商品条码</source>
+        <translation>Product barcodes</translation>
+    </message>
 </context>
 <context>
     <name>VariantSettingDao</name>
@@ -814,6 +837,14 @@
     <message>
         <source>补货数量</source>
         <translation>Reorder quantity</translation>
+    </message>
+    <message>
+        <source>条码“%1”已用于商品“%2”，一个条码只能属于一个商品规格。</source>
+        <translation>Barcode %1 is already used by %2; a barcode belongs to one variant only.</translation>
+    </message>
+    <message>
+        <source>店内条码已用完，无法再生成。</source>
+        <translation>No in-store barcodes are left to assign.</translation>
     </message>
 </context>
 </TS>
