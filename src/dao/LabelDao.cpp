@@ -18,7 +18,8 @@ std::optional<double> OptionalNumber(const QVariant& value) {
 LabelVariant LabelDao::Variant(const QString& pdtCode, const QString& pdtStyleString) {
     LabelVariant variant{pdtCode, pdtStyleString, {}, {}, std::nullopt, {}};
     QSqlQuery& query = OpenSql(SqlStatement(
-        QStringLiteral("select p.Pdt_Name, coalesce(m.PdtStyleStringName, ''), v.RetailPrice "
+        QStringLiteral("select p.Pdt_Name, coalesce(m.PdtStyleStringName, ''), v.RetailPrice, "
+                       "coalesce(v.Barcode, '') "
                        "from ProductDefine p "
                        "left join PdtStyleStringMap m on m.PdtStyleString = ? "
                        "left join PdtVariantSetting v on v.PdtCode = p.PdtCode "
@@ -29,6 +30,7 @@ LabelVariant LabelDao::Variant(const QString& pdtCode, const QString& pdtStyleSt
         variant.Name = query.value(0).toString();
         variant.StyleName = query.value(1).toString();
         variant.RetailPrice = OptionalNumber(query.value(2));
+        variant.Barcode = query.value(3).toString();
     }
     return variant;
 }
@@ -58,7 +60,8 @@ QList<PurchasedVariant> LabelDao::PurchaseLines(qint64 documentId) {
     OpenSql(query,
             SqlStatement(QStringLiteral(
                              "select l.PdtCode, l.PdtStyleString, coalesce(p.Pdt_Name, ''), "
-                             "coalesce(m.PdtStyleStringName, ''), v.RetailPrice, sum(l.LineCount) "
+                             "coalesce(m.PdtStyleStringName, ''), v.RetailPrice, "
+                             "coalesce(v.Barcode, ''), sum(l.LineCount) "
                              "from TradeDocLine l "
                              "left join ProductDefine p on p.PdtCode = l.PdtCode "
                              "left join PdtStyleStringMap m on m.PdtStyleString = l.PdtStyleString "
@@ -66,7 +69,7 @@ QList<PurchasedVariant> LabelDao::PurchaseLines(qint64 documentId) {
                              "and v.PdtStyleString = l.PdtStyleString "
                              "where l.DocId = ? "
                              "group by l.PdtCode, l.PdtStyleString, p.Pdt_Name, "
-                             "m.PdtStyleStringName, v.RetailPrice "
+                             "m.PdtStyleStringName, v.RetailPrice, v.Barcode "
                              "order by min(l.LineNumber)"),
                          {documentId}));
     QList<PurchasedVariant> lines;
@@ -77,7 +80,8 @@ QList<PurchasedVariant> LabelDao::PurchaseLines(qint64 documentId) {
         line.Variant.Name = query.value(2).toString();
         line.Variant.StyleName = query.value(3).toString();
         line.Variant.RetailPrice = OptionalNumber(query.value(4));
-        line.Count = query.value(5).toDouble();
+        line.Variant.Barcode = query.value(5).toString();
+        line.Count = query.value(6).toDouble();
         lines.append(line);
     }
     return lines;

@@ -43,6 +43,7 @@ TEST_F(LabelDaoTest, AVariantsLabelHasItsNameSpecificationAndRetailPrice) {
     price.PdtCode = QStringLiteral("P0101");
     price.PdtStyleString = QStringLiteral("1");
     price.RetailPrice = 12.5;
+    price.Barcode = QStringLiteral("6901234567892");
     VariantSettingDao().Write(price);
 
     LabelDao dao;
@@ -51,15 +52,21 @@ TEST_F(LabelDaoTest, AVariantsLabelHasItsNameSpecificationAndRetailPrice) {
     EXPECT_EQ(red.StyleName, QStringLiteral("红色"));
     ASSERT_TRUE(red.RetailPrice.has_value());
     EXPECT_DOUBLE_EQ(*red.RetailPrice, 12.5);
+    EXPECT_EQ(red.Barcode, QStringLiteral("6901234567892"));
     // Another variant of the product: no specification name stored, no price.
     const LabelVariant plain = dao.Variant(QStringLiteral("P0101"), QString());
     EXPECT_EQ(plain.Name, QStringLiteral("茶杯"));
     EXPECT_EQ(plain.StyleName, QString());
     EXPECT_FALSE(plain.RetailPrice.has_value());
+    EXPECT_EQ(plain.Barcode, QString());
     EXPECT_EQ(dao.Variant(QStringLiteral("P0199"), QString()).Name, QString());
 }
 
 TEST_F(LabelDaoTest, APurchaseGivesItsVariantsOnceEachWithTheirCounts) {
+    VariantSetting coded;
+    coded.PdtCode = QStringLiteral("P0103");
+    coded.Barcode = QStringLiteral("SHOP-0103");
+    VariantSettingDao().Write(coded);
     const qint64 id = Purchase(QDate(2026, 3, 2), 1,
                                {Line("P0102", "", "", 1.5), Line("P0101", "1", "红色", 2),
                                 Line("P0103", "", "", 4), Line("P0101", "1", "红色", 3)});
@@ -70,14 +77,17 @@ TEST_F(LabelDaoTest, APurchaseGivesItsVariantsOnceEachWithTheirCounts) {
         const char* name;
         const char* style;
         double count;
-    } expected[] = {
-        {"P0102", "水壶", "", 1.5}, {"P0101", "茶杯", "红色", 5}, {"P0103", "餐盘", "", 4}};
+        const char* barcode;
+    } expected[] = {{"P0102", "水壶", "", 1.5, ""},
+                    {"P0101", "茶杯", "红色", 5, ""},
+                    {"P0103", "餐盘", "", 4, "SHOP-0103"}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(lines[i].Variant.PdtCode, QString::fromLatin1(expected[i].code));
         EXPECT_EQ(lines[i].Variant.Name, QString::fromUtf8(expected[i].name));
         EXPECT_EQ(lines[i].Variant.StyleName, QString::fromUtf8(expected[i].style));
         EXPECT_DOUBLE_EQ(lines[i].Count, expected[i].count);
+        EXPECT_EQ(lines[i].Variant.Barcode, QString::fromLatin1(expected[i].barcode));
     }
 }
 

@@ -34,7 +34,8 @@ public:
     // Code 128 takes printable ASCII.
     static BarcodeSymbol Make(BarcodeType type, const QString& data);
     // The symbology a stored code prints as: 13 digits EAN-13, 12 UPC-A,
-    // 8 EAN-8, anything else Code 128.
+    // 8 EAN-8, anything else Code 128 (the lengths the barcode's own check
+    // reads as these; a wrong check digit then makes an invalid symbol).
     static BarcodeType TypeFor(const QString& code);
     static QString TypeName(BarcodeType type);
 
