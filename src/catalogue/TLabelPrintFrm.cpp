@@ -118,8 +118,8 @@ QWidget* TLabelPrintFrm::BuildListPanel() {
     purchaseRow->addWidget(new QLabel(tr("采购单："), panel));
     purchaseRow->addWidget(purchases_, 1);
     purchaseRow->addWidget(byPurchase_);
-    purchaseRow->addWidget(delete_);
     auto* printRow = new QHBoxLayout;
+    printRow->addWidget(delete_);
     printRow->addStretch(1);
     printRow->addWidget(preview_);
     printRow->addWidget(print_);

@@ -53,9 +53,9 @@ LabelContent Tea(const QString& barcode) {
 // What our painter draws of libzint's rendering, read back from an image
 // along a line through the bars, is the symbol's module row.
 TEST(LabelPainter, TheDrawnSymbolShowsExactlyItsModules) {
-    for (const auto& [type, data] :
-         {std::pair{BarcodeType::Ean13, "6901234567892"}, std::pair{BarcodeType::UpcA, "036000291452"},
-          std::pair{BarcodeType::Code128, "Vendalo-2026"}}) {
+    for (const auto& [type, data] : {std::pair{BarcodeType::Ean13, "6901234567892"},
+                                     std::pair{BarcodeType::UpcA, "036000291452"},
+                                     std::pair{BarcodeType::Code128, "Vendalo-2026"}}) {
         SCOPED_TRACE(data);
         const BarcodeSymbol symbol = BarcodeSymbol::Make(type, QString::fromLatin1(data));
         ASSERT_TRUE(symbol.IsValid());
@@ -208,7 +208,8 @@ TEST_F(LabelPrintFrmTest, TheSheetSetInTheFormPaginatesTheLabelsAndIsRemembered)
     EXPECT_TRUE(refused[0].contains(QStringLiteral("宽度"))) << refused[0].toStdString();
 
     // On a roll, one label a page.
-    Form().PaperList()->setCurrentIndex(Form().PaperList()->findText(QStringLiteral("标签打印机卷纸")));
+    Form().PaperList()->setCurrentIndex(
+        Form().PaperList()->findText(QStringLiteral("标签打印机卷纸")));
     EXPECT_FALSE(Form().RowsBox()->isEnabled());
     const QString roll = dir.filePath(QStringLiteral("roll.pdf"));
     ASSERT_TRUE(Form().SavePdf(roll));
@@ -263,12 +264,11 @@ TEST_F(LabelPrintFrmTest, APurchaseDocumentFillsTheListOneLabelAPiece) {
     Document purchase;
     purchase.Kind = DocKind::Purchase;
     purchase.Date = Today;
-    purchase.PartyId = Suppliers.isEmpty() ? AddSupplier(QStringLiteral("华联百货"))
-                                           : Suppliers[0];
+    purchase.PartyId = Suppliers.isEmpty() ? AddSupplier(QStringLiteral("华联百货")) : Suppliers[0];
     purchase.OperatorId = Operator;
-    purchase.Lines = {{QStringLiteral("P0101"), Shirt(cat.Red, cat.M), QStringLiteral("红 M"), 2.5,
-                       4, 0},
-                      {QStringLiteral("P0202"), QString(), QString(), 4, 1, 0}};
+    purchase.Lines = {
+        {QStringLiteral("P0101"), Shirt(cat.Red, cat.M), QStringLiteral("红 M"), 2.5, 4, 0},
+        {QStringLiteral("P0202"), QString(), QString(), 4, 1, 0}};
     const PostedDocument posted = DocumentDao().Post(purchase);
 
     Form().show();
