@@ -95,6 +95,13 @@ void VariantSettingDao::Write(const VariantSetting& given) {
         // The unique index would refuse it too, but without naming the holder.
         const QStringList same = Barcode::SameSymbol(*setting.Barcode);
         QVariantList values(same.begin(), same.end());
+        // A product removed from the catalogue leaves its setting behind:
+        // its barcode is free again.
+        ExecSql(QStringLiteral("update PdtVariantSetting set Barcode = null where Barcode in %1 "
+                               "and not exists (select 1 from ProductDefine d where "
+                               "d.PdtCode = PdtVariantSetting.PdtCode and d.SortFlg = 0)")
+                    .arg(InList::Marks(same.size())),
+                values);
         values << setting.PdtCode << setting.PdtStyleString;
         QSqlQuery& held = OpenSql(SqlStatement(
             QStringLiteral("select v.PdtCode, coalesce(d.Pdt_Name, ''), "

@@ -57,6 +57,23 @@ void StockEntryForm::LayOut(QWidget* main, const QList<QWidget*>& side, QWidget*
     });
     connect(tree_, &TPdtTreeFrm::NodeChosen, this,
             [this] { Dialogs::Guard([this] { NodeChosen(); }); });
+    connect(tree_, &TPdtTreeFrm::BarcodeScanned, this, [this](const ScannedVariant& variant) {
+        Dialogs::Guard([this, &variant] { SelectVariant(variant); });
+    });
+}
+
+void StockEntryForm::SelectVariant(const ScannedVariant& variant) {
+    tree_->ShowNode(variant.Node);
+    qry_->SetQryProduct(&variant.Node->Info(), false, variant.GroupIds, variant.ValueIds,
+                        int(variant.GroupIds.size()));
+    NodeChosen();
+}
+
+bool StockEntryForm::SelectScanned(const QString& text) {
+    const std::optional<ScannedVariant> variant = BarcodeLookup::Find(tree_->Tree(), text);
+    if (variant)
+        SelectVariant(*variant);
+    return variant.has_value();
 }
 
 void StockEntryForm::NodeChosen() {

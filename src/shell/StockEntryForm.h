@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogue/BarcodeLookup.h"
 #include "dao/PdtDefineInfo.h"
 #include "dao/PdtStockDao.h"
 #include "shell/EntryForm.h"
@@ -15,7 +16,9 @@ class TQryFrm;
 // list per specification group, no "不限"), the "库存信息" panel
 // ("当前库存：", "当前成本："; the cost hidden without permission 29), the
 // form's own panels and "确定". Choosing a node or a specification shows the
-// variant's stock and clears the mark before the form's hook runs.
+// variant's stock and clears the mark before the form's hook runs. A
+// barcode entered in the tree's filter box (a scan) chooses its product and
+// its specification values at once.
 //
 //     TPdtLossFrm::TPdtLossFrm(QWidget* parent) : StockEntryForm(caption, hints, parent) {
 //         auto* loss = new EntryPanel(tr("库存损耗信息"), this);
@@ -43,6 +46,13 @@ protected:
     // The form's hooks, run after the new choice's stock is shown.
     virtual void ProductChosen() {}
     virtual void StyleChanged() {}
+
+    // Chooses the variant as the user would: its product in the tree and the
+    // query frame, its value in every list; then the stock and ProductChosen().
+    void SelectVariant(const ScannedVariant& variant);
+    // The same for the variant whose barcode `text` is; false (nothing
+    // changed) when no variant has it. Throws DbError.
+    bool SelectScanned(const QString& text);
 
     // Shows the stock of the chosen variant; empties the boxes.
     void ShowStock();

@@ -6,6 +6,7 @@
 #include "core/catalogue/ProductTreeModel.h"
 #include "core/settings/CommonInfo.h"
 #include "shell/Artwork.h"
+#include "shell/Dialogs.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -76,7 +77,7 @@ TPdtTreeFrm::TPdtTreeFrm(QWidget* parent)
       model_(new ProductTreeModel(tree_, this)), proxy_(new ProductTreeFilter(this)),
       filter_(new QLineEdit(this)), view_(new QTreeView(this)) {
     proxy_->setSourceModel(model_);
-    filter_->setPlaceholderText(tr("输入名称或编码筛选"));
+    filter_->setPlaceholderText(tr("输入名称、编码或条码筛选"));
     filter_->setClearButtonEnabled(true);
     view_->setModel(proxy_);
     view_->setHeaderHidden(true);
@@ -95,6 +96,8 @@ TPdtTreeFrm::TPdtTreeFrm(QWidget* parent)
     setMinimumWidth(200);
 
     connect(filter_, &QLineEdit::textChanged, this, &TPdtTreeFrm::FilterChanged);
+    connect(filter_, &QLineEdit::returnPressed, this,
+            [this] { Dialogs::Guard([this] { FilterEntered(); }); });
     connect(view_, &QTreeView::clicked, this,
             [this](const QModelIndex& index) { emit NodeChosen(NodeOf(index)); });
     connect(view_, &QTreeView::activated, this,
@@ -193,9 +196,18 @@ void TPdtTreeFrm::ExpandAll() {
     view_->expandAll();
 }
 
+std::optional<ScannedVariant> TPdtTreeFrm::Scanned(const QString& text) const {
+    try {
+        return BarcodeLookup::Find(*tree_, text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void TPdtTreeFrm::FilterChanged(const QString& text) {
     const PdtNode* selected = SelectedNode();
-    proxy_->SetFilterText(text);
+    const std::optional<ScannedVariant> scanned = Scanned(text);
+    proxy_->SetFilterText(text, scanned ? scanned->Node->Info().PdtCode : QString());
     if (text.trimmed().isEmpty()) {
         view_->collapseAll();
         view_->expand(ViewIndexOf(tree_->Root()));
@@ -203,4 +215,23 @@ void TPdtTreeFrm::FilterChanged(const QString& text) {
         view_->expandAll();
     }
     SelectNode(selected);
+}
+
+void TPdtTreeFrm::FilterEntered() {
+    const QString text = filter_->text().trimmed();
+    if (text.isEmpty())
+        return;
+    const std::optional<ScannedVariant> scanned = BarcodeLookup::Find(*tree_, text);
+    PdtNode* node = scanned ? const_cast<PdtNode*>(scanned->Node) : tree_->FindCode(text);
+    if (node && ViewIndexOf(node).isValid()) {
+        SelectNode(node);
+        emit NodeChosen(node);
+        if (scanned)
+            emit BarcodeScanned(*scanned);
+    } else if (!proxy_->hasChildren(ViewIndexOf(tree_->Root()))) {
+        Dialogs::Warn(tr("没有条码或编码为“%1”的商品!").arg(text));
+    }
+    // The next scan replaces the text.
+    filter_->setFocus();
+    filter_->selectAll();
 }

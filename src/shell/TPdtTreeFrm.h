@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/catalogue/BarcodeLookup.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -15,7 +17,10 @@ class QTreeView;
 
 // The product tree frame every product form embeds: a title strip, a filter
 // box that narrows the tree to nodes whose name or code contains the typed
-// text, and the tree. A form that only reads the catalogue shows the shared
+// text (or whose variant has it as barcode), and the tree. Enter in the
+// filter box (a scanner ends its code so) chooses the product of the
+// barcode, with BarcodeScanned, or of the code typed; when nothing matches
+// it says so and keeps the box's focus. A form that only reads the catalogue shows the shared
 // master tree itself (no copy); the tree editor works on its own copy.
 //
 //     tree_ = new TPdtTreeFrm(this);
@@ -60,11 +65,17 @@ public:
 signals:
     // The user picked a node (click, or keys moving the selection).
     void NodeChosen(PdtNode* node);
+    // A barcode was entered in the filter box: after NodeChosen of its product.
+    void BarcodeScanned(const ScannedVariant& variant);
 
 private:
     void ShowTree(const ProductTree* tree);
     void SelectRoot();
     void FilterChanged(const QString& text);
+    void FilterEntered();
+    // The variant whose barcode `text` is; none when there is none or it
+    // cannot be asked (a failed look-up only narrows less).
+    std::optional<ScannedVariant> Scanned(const QString& text) const;
     PdtNode* NodeOf(const QModelIndex& viewIndex) const;
     QModelIndex ViewIndexOf(const PdtNode* node) const;
 

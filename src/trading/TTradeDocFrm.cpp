@@ -5,10 +5,13 @@
 #include "core/documents/DocumentDraft.h"
 #include "core/entry/EntryValues.h"
 #include "core/messages/Messages.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/BooksDao.h"
 #include "dao/DbError.h"
 #include "dao/FinanceDao.h"
+#include "dao/Money.h"
 #include "dao/PdtStockDao.h"
+#include "dao/VariantSettingDao.h"
 #include "parties/PartyLists.h"
 #include "shell/AppForms.h"
 #include "shell/ComboFill.h"
@@ -264,10 +267,31 @@ bool TTradeDocFrm::FindTypedProduct() {
     if (code.isEmpty() || code == Product().PdtCode)
         return true; // the tree's choice
     const PdtNode* node = Tree()->Tree().FindCode(code);
+    if (!node && SelectScanned(code_->text()))
+        return true;
     if (!Check(node != nullptr, tr("商品编码不存在: %1").arg(code)))
         return false;
     Tree()->SelectNode(node);
     emit Tree()->NodeChosen(const_cast<PdtNode*>(node));
+    return true;
+}
+
+bool TTradeDocFrm::AddScanned() {
+    const QString text = code_->text().trimmed();
+    if (Tree()->Tree().FindCode(text) || !SelectScanned(text))
+        return false;
+    if (count_->text().trimmed().isEmpty())
+        count_->setText(QStringLiteral("1"));
+    // The price unless typed: a sale's retail price, a purchase's stock cost.
+    std::optional<double> price;
+    if (IsClientKind())
+        price = VariantSettingDao().Read(Product().PdtCode, StyleString()).RetailPrice;
+    else if (CommonInfo::Instance().Login().Has(Permission::ShowCost) && ShownCost() > 0)
+        price = ShownCost();
+    if (price_->text().trimmed().isEmpty() && price)
+        price_->setText(MoneyText(*price));
+    if (!AddLine())
+        price_->setFocus();
     return true;
 }
 
@@ -503,7 +527,10 @@ bool TTradeDocFrm::eventFilter(QObject* watched, QEvent* event) {
         const bool lineField =
             watched == code_ || watched == count_ || watched == price_ || watched == extra_;
         if (lineField && IsEnter(key)) {
-            Dialogs::Guard([this] { AddLine(); });
+            Dialogs::Guard([this, watched] {
+                if (watched != code_ || !AddScanned())
+                    AddLine();
+            });
             return true;
         }
         if (watched == grid_ && key->key() == Qt::Key_Delete) {

@@ -64,8 +64,12 @@ private:
     bool IsClientKind() const;
     EntryPanel* BuildPartyPanel();
     QWidget* BuildLinePanel();
-    // Selects the product of the typed code in the tree; false when there is none.
+    // Selects the product of the typed code (or the variant of the typed
+    // barcode) in the tree; false when there is none.
     bool FindTypedProduct();
+    // A scanned barcode in the code box adds its variant's line at once;
+    // false when the box holds no variant's barcode.
+    bool AddScanned();
     void OfferProducts();
     void ShowLines();
     void LinesChanged();

@@ -267,6 +267,14 @@ TEST_F(VariantSettingDaoTest, ABarcodeOfAnotherVariantIsRefusedNamingThatVariant
     }
     EXPECT_EQ(DumpTables(), before);
 
+    // A product removed from the catalogue holds its code no more.
+    BaseDao().ExecSql(QStringLiteral("delete from ProductDefine where PdtCode = 'P0101'"));
+    dao.Write(Coded(QStringLiteral("P0102"), QString(), QStringLiteral("0036000291452")));
+    EXPECT_EQ(dao.FindByBarcode(QStringLiteral("036000291452")), (VariantKey{"P0102", ""}));
+    EXPECT_EQ(dao.Read(QStringLiteral("P0101"), QStringLiteral("1:1")).Barcode, std::nullopt);
+    AddProduct(QStringLiteral("P0101"), QStringLiteral("茶杯"));
+    dao.Write(Coded(QStringLiteral("P0102"), QString(), QStringLiteral(" ")));
+
     // The variant that holds it may store it again, with other values.
     VariantSetting again =
         Coded(QStringLiteral("P0101"), QStringLiteral("1:1"), QStringLiteral("036000291452"));

@@ -717,5 +717,33 @@ product has several (default 1)</translation>
         <source>设置补货数量时请同时设置最低库存!</source>
         <translation>Please set the minimum stock too when setting a reorder count.</translation>
     </message>
+    <message>
+        <source>提示4：</source>
+        <translation>Tip 4:</translation>
+    </message>
+    <message>
+        <source>条码可为EAN-13、EAN-8、UPC-A或Code 128；在左侧筛选框扫描条码即选中该商品规格。</source>
+        <translation>A barcode is EAN-13, EAN-8, UPC-A or Code 128; scan one into the filter box on the left to choose its variant.</translation>
+    </message>
+    <message>
+        <source>条码：</source>
+        <translation>Barcode:</translation>
+    </message>
+    <message>
+        <source>生成店内条码</source>
+        <translation>Assign In-Store Barcodes</translation>
+    </message>
+    <message>
+        <source>为所有没有条码的商品规格生成店内EAN-13条码（前缀20）</source>
+        <translation>Give every variant without a barcode an in-store EAN-13 (prefix 20)</translation>
+    </message>
+    <message>
+        <source>所有商品规格都已有条码。</source>
+        <translation>Every variant has a barcode already.</translation>
+    </message>
+    <message>
+        <source>已为%1个商品规格生成店内条码。</source>
+        <translation>In-store barcodes assigned to %1 variants.</translation>
+    </message>
 </context>
 </TS>

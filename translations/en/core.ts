@@ -93,6 +93,26 @@
         <source>；</source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>有规格的商品请在“零售价与库存预警设置”中为每个规格设置条码和零售价</source>
+        <translation>A product with specifications gets its barcodes and retail prices per variant in Retail Price and Stock Alert.</translation>
+    </message>
+    <message>
+        <source>零售价“%1”不是有效的数字</source>
+        <translation>Retail price %1 is not a valid number.</translation>
+    </message>
+    <message>
+        <source>零售价</source>
+        <translation>Retail Price</translation>
+    </message>
+    <message>
+        <source>文件中重复（条码“%1”已用于第%2行）</source>
+        <translation>Repeated in the file (barcode %1 is used on line %2).</translation>
+    </message>
+    <message>
+        <source>条码“%1”已用于商品“%2”</source>
+        <translation>Barcode %1 is already used by product %2.</translation>
+    </message>
 </context>
 <context>
     <name>ChartData</name>
@@ -418,6 +438,14 @@
     <message>
         <source>日期</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>零售价</source>
+        <translation>Retail Price</translation>
     </message>
 </context>
 <context>

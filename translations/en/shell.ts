@@ -246,8 +246,12 @@
         <translation>Product Categories</translation>
     </message>
     <message>
-        <source>输入名称或编码筛选</source>
-        <translation>Filter by name or code</translation>
+        <source>输入名称、编码或条码筛选</source>
+        <translation>Filter by name, code or barcode</translation>
+    </message>
+    <message>
+        <source>没有条码或编码为“%1”的商品!</source>
+        <translation>No product has the barcode or code %1.</translation>
     </message>
 </context>
 <context>

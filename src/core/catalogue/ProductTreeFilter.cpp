@@ -6,11 +6,12 @@ ProductTreeFilter::ProductTreeFilter(QObject* parent) : QSortFilterProxyModel(pa
     setRecursiveFilteringEnabled(true);
 }
 
-void ProductTreeFilter::SetFilterText(const QString& text) {
+void ProductTreeFilter::SetFilterText(const QString& text, const QString& alsoCode) {
     const QString trimmed = text.trimmed();
-    if (trimmed == text_)
+    if (trimmed == text_ && alsoCode == alsoCode_)
         return;
     text_ = trimmed;
+    alsoCode_ = alsoCode;
     invalidateFilter();
 }
 
@@ -18,6 +19,8 @@ bool ProductTreeFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourc
     if (text_.isEmpty())
         return true;
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (!alsoCode_.isEmpty() && index.data(ProductTreeModel::CodeRole).toString() == alsoCode_)
+        return true;
     return index.data(Qt::DisplayRole).toString().contains(text_, Qt::CaseInsensitive) ||
            index.data(ProductTreeModel::CodeRole).toString().contains(text_, Qt::CaseInsensitive);
 }

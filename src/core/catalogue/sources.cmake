@@ -1,4 +1,5 @@
 vendalo_sources(vendalo_core
+    BarcodeLookup.cpp
     CatalogueCache.cpp
     PdtNode.cpp
     PdtNodeEditor.cpp

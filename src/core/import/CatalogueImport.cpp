@@ -3,9 +3,13 @@
 #include "core/catalogue/PdtNodeEditor.h"
 #include "core/catalogue/ProductTree.h"
 #include "core/catalogue/StyleEditor.h"
+#include "core/import/CellValues.h"
 #include "core/messages/Messages.h"
+#include "dao/Barcode.h"
 #include "dao/DbError.h"
+#include "dao/LedgerRules.h"
 #include "dao/PdtStyleDao.h"
+#include "dao/VariantSettingDao.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -122,6 +126,50 @@ QString CatalogueImport::CheckSpecs(const QList<SpecText::Group>& specs, QString
     return {};
 }
 
+QString CatalogueImport::CheckVariantValues(const RowCells& row, Planned& planned) {
+    const QString barcode = Barcode::Normalized(row.Text(QStringLiteral("barcode")));
+    const QString price = row.Text(QStringLiteral("price"));
+    if (barcode.isEmpty() && price.isEmpty())
+        return {};
+    // A row is a product: only one without specifications is one variant.
+    if (!planned.Specs.isEmpty() ||
+        (planned.Existing && !planned.Existing->Info().Styles.isEmpty()))
+        return QCoreApplication::translate("CatalogueImport",
+                                           "有规格的商品请在“零售价与库存预警设置”中"
+                                           "为每个规格设置条码和零售价");
+    if (!price.isEmpty()) {
+        planned.RetailPrice = CellValues::Number(price);
+        if (!planned.RetailPrice)
+            return QCoreApplication::translate("CatalogueImport", "零售价“%1”不是有效的数字")
+                .arg(price);
+        try {
+            LedgerRules::RequirePrice(*planned.RetailPrice,
+                                      QCoreApplication::translate("CatalogueImport", "零售价"));
+        } catch (const DbError& e) {
+            return e.Text();
+        }
+    }
+    if (barcode.isEmpty())
+        return {};
+    if (const QString problem = Barcode::Problem(barcode); !problem.isEmpty())
+        return problem;
+    for (const QString& same : Barcode::SameSymbol(barcode)) {
+        if (barcodes_.contains(same))
+            return QCoreApplication::translate("CatalogueImport",
+                                               "文件中重复（条码“%1”已用于第%2行）")
+                .arg(barcode)
+                .arg(barcodes_.value(same));
+    }
+    const std::optional<VariantKey> held = VariantSettingDao().FindByBarcode(barcode);
+    if (held && !(planned.Existing && held->PdtCode == planned.Existing->Info().PdtCode &&
+                  held->PdtStyleString.isEmpty()))
+        return QCoreApplication::translate("CatalogueImport", "条码“%1”已用于商品“%2”")
+            .arg(barcode, held->PdtCode);
+    barcodes_.insert(barcode, planned.Line);
+    planned.Barcode = barcode;
+    return {};
+}
+
 ImportRow CatalogueImport::Check(const RowCells& row) {
     ImportRow result;
     result.Line = row.Line();
@@ -200,6 +248,8 @@ ImportRow CatalogueImport::Check(const RowCells& row) {
         }
     }
     error = CheckSpecs(planned.Specs, notes);
+    if (error.isEmpty())
+        error = CheckVariantValues(row, planned);
     if (!error.isEmpty()) {
         result.Reason = error;
         return result;
@@ -257,6 +307,7 @@ void CatalogueImport::Write(const std::function<void(int line)>& done) {
             throw DbError(refusal);
     }
 
+    QList<QPair<const Planned*, QString>> settings; // with the product's code
     for (const Planned& planned : plan_) {
         line_ = planned.Line;
         StyleList bound;
@@ -264,17 +315,34 @@ void CatalogueImport::Write(const std::function<void(int line)>& done) {
             bound << groups.value(group.Name);
         if (planned.Existing) {
             const PdtDefineInfo& info = planned.Existing->Info();
-            tree_->ModifyNode(planned.Existing, planned.Name, info.PdtCode,
+            const QString code = info.PdtCode;
+            tree_->ModifyNode(planned.Existing, planned.Name, code,
                               planned.Rem.isEmpty() ? info.Rem : planned.Rem,
                               planned.Specs.isEmpty() ? info.Styles : bound);
+            settings.append({&planned, code});
         } else {
             PdtNode* parent = Category(planned.Path);
             const QString code = planned.Code.isEmpty() ? FreeCode(parent) : planned.Code;
             PdtNode* node = tree_->AddChild(parent, planned.Name, code, planned.Rem, false, bound);
             byName_.insert(ChildKey(parent->Info().PdtCode, planned.Name), node);
+            settings.append({&planned, code});
         }
         done(planned.Line);
     }
     line_ = 0;
     tree_->SaveTree();
+    // Barcodes and prices once their products are stored, through the ledger's rules.
+    VariantSettingDao variants;
+    for (const auto& [planned, code] : settings) {
+        if (planned->Barcode.isEmpty() && !planned->RetailPrice)
+            continue;
+        line_ = planned->Line;
+        VariantSetting setting = variants.Read(code, QString());
+        if (!planned->Barcode.isEmpty())
+            setting.Barcode = planned->Barcode;
+        if (planned->RetailPrice)
+            setting.RetailPrice = planned->RetailPrice;
+        variants.Write(setting);
+    }
+    line_ = 0;
 }

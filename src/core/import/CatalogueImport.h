@@ -7,12 +7,15 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
 
 class PdtNode;
 class ProductTree;
 
-// Products with their category path ("服装/上衣", made where missing), remark
-// and specification groups and values (made where missing). A row names an
+// Products with their category path ("服装/上衣", made where missing), remark,
+// specification groups and values (made where missing), and for a product
+// without specifications its barcode and retail price (the variant
+// settings' rules; an empty cell keeps what is set). A row names an
 // existing product by its code, or else by its name under its category.
 // Names follow the tree editor's rules; the whole catalogue is written by one
 // save of the product tree, so the catalogue's revision rises by one.
@@ -38,12 +41,16 @@ private:
         QString Rem;                  // empty: a new product has none, an old one keeps its own
         QList<SpecText::Group> Specs; // empty: keep (or none for a new product)
         PdtNode* Existing = nullptr;
+        QString Barcode;                   // empty: keep
+        std::optional<double> RetailPrice; // none: keep
     };
 
     // Checks the category names and finds the deepest existing category;
     // returns a refusal or "".
     QString ResolvePath(const QStringList& path, PdtNode*& parent, bool& complete) const;
     QString CheckSpecs(const QList<SpecText::Group>& specs, QStringList& notes);
+    // Reads the row's barcode and retail price into `planned`; returns a refusal or "".
+    QString CheckVariantValues(const RowCells& row, Planned& planned);
     PdtNode* Category(const QStringList& path);
     QString FreeCode(PdtNode* parent);
     static QString ChildKey(const QString& parentCode, const QString& name);
@@ -63,4 +70,6 @@ private:
     QList<QPair<QString, QString>> newValues_;
     QList<Planned> plan_;
     QHash<QString, PdtNode*> madeCategories_;
+    // Barcodes the file gives, with their line.
+    QHash<QString, int> barcodes_;
 };

@@ -109,6 +109,10 @@ const QList<ImportField>& SourceFields(ImportKind kind) {
         F("spec", QT_TRANSLATE_NOOP("ImportKinds", "规格"),
           {"规格组", "规格及规格值", "specification", "specifications", "spec"}, false,
           QT_TRANSLATE_NOOP("ImportKinds", "颜色:红,白;尺码:M,L,XL")),
+        F("barcode", QT_TRANSLATE_NOOP("ImportKinds", "条码"),
+          {"条形码", "商品条码", "barcode", "ean"}, false, "6901234567892"),
+        F("price", QT_TRANSLATE_NOOP("ImportKinds", "零售价"),
+          {"零售价格", "retail price", "retailprice"}, false, "59.00"),
     };
     static const QList<ImportField> clients = {
         F("name", QT_TRANSLATE_NOOP("ImportKinds", "客户名称"),

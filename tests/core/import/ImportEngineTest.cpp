@@ -5,6 +5,7 @@
 #include "dao/LedgerCheck.h"
 #include "dao/OperationLogDao.h"
 #include "dao/PdtStyleDao.h"
+#include "dao/VariantSettingDao.h"
 #include "support/CatalogueFixture.h"
 #include "support/LedgerFixture.h"
 
@@ -164,6 +165,77 @@ TEST_F(CatalogueImportTest, SkipLeavesTheRowsThatAreThere) {
     EXPECT_EQ(tree.FindCode("P0101")->Info().Rem, QString());
     EXPECT_EQ(tree.FindCode("P0201")->Info().Pdt_Name, T("跑鞋"));
     EXPECT_EQ(tree.FindCode("P010301")->Info().Pdt_Name, T("纯棉T恤"));
+}
+
+// A product without specifications takes its barcode and retail price from
+// the row, under the variant settings' rules.
+TEST_F(CatalogueImportTest, BarcodesAndRetailPricesGoToProductsWithoutSpecifications) {
+    VariantSetting held;
+    held.PdtCode = QStringLiteral("P0101");
+    held.PdtStyleString = QStringLiteral("1:1");
+    held.Barcode = QStringLiteral("HELD-1");
+    VariantSettingDao().Write(held);
+    const QString file = Csv({
+        {T("类别"), T("商品名称"), "Barcode", "Retail Price", T("规格")},
+        {T("服装"), T("袜子"), "6901234567892", "12.5", ""},
+        {T("服装"), T("围巾"), "6901234567890", "", ""},
+        {T("服装"), T("手套"), "036000291452", "abc", ""},
+        {T("服装"), T("衬衫"), "4006381333931", "", ""},
+        {T("服装"), T("腰带"), "6901234567892", "", ""},
+        {T("服装"), T("领带"), "TIE-1", "-3", ""},
+        {"", T("礼品卡"), " TIE-2 ", "100", ""},
+        {T("鞋类"), T("凉鞋"), "5901234123457", "", T("颜色:红")},
+        {T("服装"), T("背包"), "HELD-1", "", ""},
+        {T("服装"), T("帽子"), "", "", ""},
+    });
+    const ImportResult result = Run(ImportKind::Catalogue, file, false, true);
+    ASSERT_TRUE(result.Report.Written) << result.Report.Error.toStdString();
+    const struct {
+        int line;
+        S status;
+        const char* says;
+    } expected[] = {
+        {2, S::Add, ""},
+        {3, S::Refused, "最后一位应为2"},
+        {4, S::Refused, "零售价“abc”不是有效的数字"},
+        {5, S::Refused, "有规格的商品"},
+        {6, S::Refused, "文件中重复（条码“6901234567892”已用于第2行）"},
+        {7, S::Refused, "零售价"},
+        {8, S::Add, ""},
+        {9, S::Refused, "有规格的商品"},
+        {10, S::Refused, "条码“HELD-1”已用于商品“P0101”"},
+        {11, S::Add, ""},
+    };
+    ASSERT_EQ(result.Report.Rows.size(), std::size(expected));
+    for (const auto& e : expected) {
+        const ImportRow& row = result.Report.Rows.at(e.line - 2);
+        EXPECT_EQ(row.Outcome, e.status) << e.line << " " << row.Reason.toStdString();
+        EXPECT_TRUE(row.Reason.contains(T(e.says))) << e.line << " " << row.Reason.toStdString();
+    }
+
+    ProductTree tree;
+    tree.LoadTree();
+    ASSERT_NE(tree.FindCode("P03"), nullptr);
+    EXPECT_EQ(tree.FindCode("P03")->Info().Pdt_Name, T("礼品卡"));
+    const auto settings = [] {
+        return Value("select group_concat(Setting, ';') from (select d.Pdt_Name || '|' || "
+                     "v.PdtStyleString || '|' || coalesce(v.Barcode, '-') || '|' || "
+                     "coalesce(v.RetailPrice, '-') as Setting from PdtVariantSetting v join "
+                     "ProductDefine d on d.PdtCode = v.PdtCode order by v.Barcode)")
+            .toString();
+    };
+    EXPECT_EQ(settings(), T("袜子||6901234567892|12.5;衬衫|1:1|HELD-1|-;礼品卡||TIE-2|100.0"));
+
+    // Updating by name: an empty cell keeps the barcode, a price replaces the price.
+    const ImportResult again = Run(ImportKind::Catalogue,
+                                   Csv({{T("类别"), T("商品名称"), T("条码"), T("零售价")},
+                                        {T("服装"), T("袜子"), "", "9.99"},
+                                        {"", T("礼品卡"), "0036000291452", ""}}),
+                                   false, true);
+    ASSERT_TRUE(again.Report.Written) << again.Report.Error.toStdString();
+    EXPECT_EQ(again.Report.Count(S::Update), 2);
+    EXPECT_EQ(settings(),
+              T("礼品卡||0036000291452|100.0;袜子||6901234567892|9.99;衬衫|1:1|HELD-1|-"));
 }
 
 // ---- registers

@@ -119,6 +119,12 @@ TEST(ImportColumns, HeadersInChineseOrEnglishFindTheirFields) {
         {ImportKind::Catalogue,
          {QStringLiteral("类别"), QStringLiteral("商品名称*"), QStringLiteral("规格")},
          {{"category", 0}, {"name", 1}, {"spec", 2}}},
+        {ImportKind::Catalogue,
+         {QStringLiteral("Retail Price"), QStringLiteral("商品名称"), QStringLiteral("条码")},
+         {{"price", 0}, {"name", 1}, {"barcode", 2}}},
+        {ImportKind::Catalogue,
+         {QStringLiteral("零售价"), QStringLiteral("name"), QStringLiteral("Barcode")},
+         {{"price", 0}, {"name", 1}, {"barcode", 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header.join(QLatin1Char('|')).toStdString());
