@@ -104,6 +104,10 @@ QWidget* TLabelPrintFrm::BuildListPanel() {
     preview_ = new QPushButton(tr("打印预览…"), panel);
     print_ = new QPushButton(tr("打印…"), panel);
     pdf_ = new QPushButton(tr("保存为PDF…"), panel);
+    // Enter belongs to the entry part ("确定") and to the tree's filter box
+    // (a scan); none of these buttons may take it as the dialog's default.
+    for (QPushButton* button : {delete_, byPurchase_, preview_, print_, pdf_})
+        button->setAutoDefault(false);
     connect(delete_, &QPushButton::clicked, this,
             [this] { Dialogs::Guard([this] { DeleteChosen(); }); });
     connect(byPurchase_, &QPushButton::clicked, this,

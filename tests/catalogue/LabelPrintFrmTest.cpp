@@ -7,6 +7,7 @@
 #include "dao/DocumentDao.h"
 #include "dao/VariantSettingDao.h"
 #include "shell/TMyButton1.h"
+#include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 
@@ -182,6 +184,25 @@ TEST_F(LabelPrintFrmTest, ChosenVariantsGoOnTheListWithTheirPriceAndBarcode) {
     Form().DeleteButton()->click();
     EXPECT_EQ(GridRows(), QStringList{"袜子||||3"});
     EXPECT_EQ(Form().Orders().size(), 1);
+}
+
+TEST_F(LabelPrintFrmTest, AScannedBarcodeChoosesItsVariantForTheList) {
+    VariantSetting blue;
+    blue.PdtCode = QStringLiteral("P0101");
+    blue.PdtStyleString = Shirt(cat.Blue, cat.L);
+    blue.Barcode = QStringLiteral("036000291452");
+    VariantSettingDao().Write(blue);
+    Form().show();
+    Choose(Form().Tree(), "P0202");
+    QLineEdit* filter = Form().Tree()->FilterBox();
+    filter->setFocus();
+    Type(filter, "036000291452");
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(Form().BarcodeBox()->text(), QStringLiteral("036000291452"));
+    EXPECT_EQ(Form().PriceBox()->text(), QString());
+    AddChosen("2");
+    EXPECT_EQ(GridRows(), QStringList{"衬衫|蓝 L||036000291452|2"});
+    EXPECT_EQ(Shown(), QStringList{});
 }
 
 TEST_F(LabelPrintFrmTest, TheSheetSetInTheFormPaginatesTheLabelsAndIsRemembered) {
