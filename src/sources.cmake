@@ -6,7 +6,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/dao/sources.cmake)
 
 # Widget-free logic by subject.
-foreach(subject messages settings query entry checks admin catalogue mail charts navigation import documents listing server)
+foreach(subject messages settings query entry checks admin catalogue mail charts navigation import documents listing server labels)
     include(${CMAKE_CURRENT_LIST_DIR}/core/${subject}/sources.cmake)
 endforeach()
 

@@ -17,6 +17,7 @@
 #include "app/TRestoreBackupFrm.h"
 #include "app/TServerMoveFrm.h"
 #include "app/TSetPasswordFrm.h"
+#include "catalogue/TLabelPrintFrm.h"
 #include "catalogue/TPdtCtrlFrm.h"
 #include "catalogue/TPdtDirFrm.h"
 #include "catalogue/TPdtEditFrm.h"
@@ -299,6 +300,9 @@ void RegisterForms(FormRegistry& r) {
     r.Add<TLowStockFrm>({P::StockQuery})
         .At(3, 7, P::StockQuery, QT_TRANSLATE_NOOP("Navigation", "库存预警"))
         .Help(54);
+    r.Add<TLabelPrintFrm>({P::CatalogueEdit})
+        .At(0, 4, P::CatalogueEdit, QT_TRANSLATE_NOOP("Navigation", "打印标签"))
+        .Help(2);
     r.Add<TLanguageFrm>().At(10, 2, NoFlag, QT_TRANSLATE_NOOP("Navigation", "界面语言")).Help(0);
     // A posted document, opened from the document forms and the record
     // queries with its id.

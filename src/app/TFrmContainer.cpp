@@ -20,7 +20,7 @@ TFrmContainer::TFrmContainer(QWidget* parent) : QWidget(parent) {
 
 int TFrmContainer::RowOffset(int module, int function) {
     static const std::vector<std::vector<int>> offsets = {
-        {-3, 59, 183, 245},
+        {-3, 59, 183, 245, 307},
         {2, 66, 130, 194, 258, 322, 386},
         {2, 66, 130, 194, 258, 322, 386},
         {2, 64, 116, 187, 239, 303, 355, 400},

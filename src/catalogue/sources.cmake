@@ -1,8 +1,10 @@
 vendalo_sources(vendalo_ui
+    LabelPainter.cpp
     TPdtCtrlFrm.cpp
     TPdtDirFrm.cpp
     TPdtEditFrm.cpp
     TPdtImage.cpp
+    TLabelPrintFrm.cpp
     TPdtRootDirEditFrm.cpp
     TStyleEditFrm.cpp
     TVariantSettingFrm.cpp)

@@ -6,6 +6,7 @@ vendalo_sources(vendalo_core
     DBMgr.cpp
     DbError.cpp
     IntegrityCheck.cpp
+    LabelDao.cpp
     ReadSnapshot.cpp
     DES.cpp
     Money.cpp

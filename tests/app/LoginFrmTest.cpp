@@ -121,7 +121,7 @@ TEST_F(LoginFrmTest, FailedTriesThenTheThirdRightOpensTheMainWindow) {
 
     // CreatForms made every form made up front, in the order of the table's rows.
     EXPECT_EQ(AppForms::Instance().Names(), FormRegistry::Program().CreationOrder());
-    EXPECT_EQ(AppForms::Instance().Names().size(), 73);
+    EXPECT_EQ(AppForms::Instance().Names().size(), 74);
 }
 
 TEST_F(LoginFrmTest, ARestoreEndsTheRunWithoutTheExitQuestion) {

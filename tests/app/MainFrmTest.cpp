@@ -31,6 +31,7 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         {0, 1, 0, "商品规格管理", "商品规格管理"},
         {0, 2, 1, "商品图片管理", "商品图片管理"},
         {0, 3, 0, "零售价与库存预警设置", "零售价与库存预警设置"},
+        {0, 4, 0, "打印标签", "打印标签"},
         {1, 0, 2, "商品日常销售", "商品日常销售"},
         {1, 1, 2, "顾客商品退货", "顾客商品退货"},
         {1, 2, 4, "销售记录查询", "销售记录查询"},
@@ -109,10 +110,10 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         EXPECT_TRUE(FormRegistry::Program().CreationOrder().contains(row->FormClass))
             << row->FormClass.toStdString();
     }
-    const int counts[] = {4, 7, 7, 8, 11, 3, 3, 5, 7, 10};
+    const int counts[] = {5, 7, 7, 8, 11, 3, 3, 5, 7, 10};
     for (int m = 0; m < Navigation::ModuleCount; ++m)
         EXPECT_EQ(FormRegistry::Program().NavigationRowsOf(m).size(), counts[m]);
-    EXPECT_EQ(FormRegistry::Program().FindPlace(0, 4), nullptr);
+    EXPECT_EQ(FormRegistry::Program().FindPlace(0, 5), nullptr);
     EXPECT_EQ(Navigation::ModuleName(8), QStringLiteral("统计报表"));
     EXPECT_EQ(Navigation::MenuGroupName(8), QStringLiteral("报表统计"));
     // Kinds handed to the account history and mail forms: 0 clients, 1 suppliers.
@@ -196,6 +197,7 @@ TEST(FormCatalog, FormsAreCreatedInTheOrderOfTheRows) {
         "TOperationLogFrm",
         "TVariantSettingFrm",
         "TLowStockFrm",
+        "TLabelPrintFrm",
         "TLanguageFrm",
         "TDocumentViewFrm",
     };

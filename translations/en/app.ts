@@ -489,6 +489,10 @@
         <source>操作日志</source>
         <translation>Operation Log</translation>
     </message>
+    <message>
+        <source>打印标签</source>
+        <translation>Print Labels</translation>
+    </message>
 </context>
 <context>
     <name>ServerBoxes</name>

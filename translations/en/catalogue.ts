@@ -2,6 +2,218 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>LabelPainter</name>
+    <message>
+        <source>商品标签</source>
+        <translation>Product Labels</translation>
+    </message>
+    <message>
+        <source>¥%1</source>
+        <translation>¥%1</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelPrintFrm</name>
+    <message>
+        <source>打印标签</source>
+        <translation>Print Labels</translation>
+    </message>
+    <message>
+        <source>提示1：</source>
+        <translation>Tip 1:</translation>
+    </message>
+    <message>
+        <source>选择商品和规格，填写标签张数后按“确定”加入列表。</source>
+        <translation>Choose a product and variant, enter the number of labels and press &quot;OK&quot; to add them to the list.</translation>
+    </message>
+    <message>
+        <source>提示2：</source>
+        <translation>Tip 2:</translation>
+    </message>
+    <message>
+        <source>标签打印商品名称、规格、零售价和条码；没有条码的规格打印不带条码的标签。</source>
+        <translation>A label shows the name, variant, retail price and barcode; a variant without a barcode gets a label without one.</translation>
+    </message>
+    <message>
+        <source>提示3：</source>
+        <translation>Tip 3:</translation>
+    </message>
+    <message>
+        <source>标签纸的设置在打印后保存，下次打开时沿用。</source>
+        <translation>The label paper settings are kept once used.</translation>
+    </message>
+    <message>
+        <source>标签信息</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>标签张数：</source>
+        <translation>Labels:</translation>
+    </message>
+    <message>
+        <source>条码：</source>
+        <translation>Barcode:</translation>
+    </message>
+    <message>
+        <source>零售价：</source>
+        <translation>Retail Price:</translation>
+    </message>
+    <message>
+        <source>标签纸</source>
+        <translation>Label Paper</translation>
+    </message>
+    <message>
+        <source>纸张：</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>整张标签纸</source>
+        <translation>Label Sheet</translation>
+    </message>
+    <message>
+        <source>标签打印机卷纸</source>
+        <translation>Label Printer Roll</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>标签宽(毫米)：</source>
+        <translation>Label W (mm):</translation>
+    </message>
+    <message>
+        <source>标签高(毫米)：</source>
+        <translation>Label H (mm):</translation>
+    </message>
+    <message>
+        <source>左边距(毫米)：</source>
+        <translation>Left (mm):</translation>
+    </message>
+    <message>
+        <source>上边距(毫米)：</source>
+        <translation>Top (mm):</translation>
+    </message>
+    <message>
+        <source>列间距(毫米)：</source>
+        <translation>Col Gap (mm):</translation>
+    </message>
+    <message>
+        <source>行间距(毫米)：</source>
+        <translation>Row Gap (mm):</translation>
+    </message>
+    <message>
+        <source>纸宽(毫米)：</source>
+        <translation>Paper W (mm):</translation>
+    </message>
+    <message>
+        <source>纸高(毫米)：</source>
+        <translation>Paper H (mm):</translation>
+    </message>
+    <message>
+        <source>商品名称</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>规格</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>零售价</source>
+        <translation>Retail Price</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>张数</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>按采购单打印</source>
+        <translation>From Purchase</translation>
+    </message>
+    <message>
+        <source>打印预览…</source>
+        <translation>Preview…</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>保存为PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>采购单：</source>
+        <translation>Purchase:</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>标签张数必须是1到%1之间的整数!</source>
+        <translation>The number of labels must be a whole number from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>请先选择要删除的标签!</source>
+        <translation>Choose the labels to delete first.</translation>
+    </message>
+    <message>
+        <source>请选择采购单!</source>
+        <translation>Choose a purchase document.</translation>
+    </message>
+    <message>
+        <source>清除列表中已有的标签吗？</source>
+        <translation>Clear the labels already in the list?</translation>
+    </message>
+    <message>
+        <source>请先加入要打印的标签!</source>
+        <translation>Add the labels to print first.</translation>
+    </message>
+    <message>
+        <source>%1 %2（%3）</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>以下商品的条码无效，标签上没有条码：
+%1</source>
+        <translation>These barcodes are not valid; their labels have no barcode:
+%1</translation>
+    </message>
+    <message>
+        <source>商品标签</source>
+        <translation>Product Labels</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>保存为PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>PDF Files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF文件未写成</source>
+        <translation>the PDF file was not written</translation>
+    </message>
+</context>
+<context>
     <name>TPdtCtrlFrm</name>
     <message>
         <source>保存</source>

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>BarcodeSymbol</name>
+    <message>
+        <source>条码为空</source>
+        <translation>The barcode is empty.</translation>
+    </message>
+    <message>
+        <source>%1条码应为%2位数字</source>
+        <translation>A %1 barcode has %2 digits.</translation>
+    </message>
+    <message>
+        <source>%1条码只能包含字母、数字和英文符号</source>
+        <translation>A %1 barcode holds only letters, digits and ASCII symbols.</translation>
+    </message>
+    <message>
+        <source>条码库内存不足</source>
+        <translation>Out of memory for the barcode.</translation>
+    </message>
+    <message>
+        <source>条码校验位不正确</source>
+        <translation>The barcode check digit is wrong.</translation>
+    </message>
+    <message>
+        <source>无法生成条码：%1</source>
+        <translation>Cannot make the barcode: %1</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueImport</name>
     <message>
         <source>类别名称不能为空</source>
@@ -473,6 +500,33 @@
     <message>
         <source>无法创建文件</source>
         <translation>Cannot create the file.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheet</name>
+    <message>
+        <source>标签宽度和高度必须大于0!</source>
+        <translation>Label width and height must be above 0.</translation>
+    </message>
+    <message>
+        <source>行数和列数必须大于0!</source>
+        <translation>Rows and columns must be above 0.</translation>
+    </message>
+    <message>
+        <source>边距和间距不能小于0!</source>
+        <translation>Margins and gaps cannot be below 0.</translation>
+    </message>
+    <message>
+        <source>纸张宽度和高度必须大于0!</source>
+        <translation>Paper width and height must be above 0.</translation>
+    </message>
+    <message>
+        <source>标签超出纸张宽度：需要%1毫米，纸宽%2毫米</source>
+        <translation>The labels are wider than the paper: %1 mm needed, the paper is %2 mm wide.</translation>
+    </message>
+    <message>
+        <source>标签超出纸张高度：需要%1毫米，纸高%2毫米</source>
+        <translation>The labels are taller than the paper: %1 mm needed, the paper is %2 mm high.</translation>
     </message>
 </context>
 <context>

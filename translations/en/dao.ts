@@ -392,6 +392,13 @@
     </message>
 </context>
 <context>
+    <name>LabelDao</name>
+    <message>
+        <source>采购单不存在</source>
+        <translation>The purchase document does not exist.</translation>
+    </message>
+</context>
+<context>
     <name>LedgerCheck</name>
     <message>
         <source>客户(编号 %1)</source>

@@ -6,7 +6,9 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -82,5 +84,57 @@ QDate ReadLowStockNoticeDay() {
 void WriteLowStockNoticeDay(const QDate& day) {
     QSettings settings(AppPaths::IniFile(), QSettings::IniFormat);
     settings.setValue(LowStockDayKey, day.toString(Qt::ISODate));
+    Flush(settings);
+}
+
+namespace {
+
+const QString LabelGroup = QStringLiteral("Labels");
+
+// The sheet's numbers by key, so reading and writing name them once.
+struct LabelNumber {
+    const char* Key;
+    double LabelSheet::*Field;
+};
+constexpr LabelNumber LabelNumbers[] = {
+    {"LabelWidth", &LabelSheet::LabelWidth}, {"LabelHeight", &LabelSheet::LabelHeight},
+    {"LeftMargin", &LabelSheet::LeftMargin}, {"TopMargin", &LabelSheet::TopMargin},
+    {"ColumnGap", &LabelSheet::ColumnGap},   {"RowGap", &LabelSheet::RowGap},
+    {"PaperWidth", &LabelSheet::PaperWidth}, {"PaperHeight", &LabelSheet::PaperHeight},
+};
+
+} // namespace
+
+LabelSheet ReadLabelSheet() {
+    QSettings settings(AppPaths::IniFile(), QSettings::IniFormat);
+    settings.beginGroup(LabelGroup);
+    LabelSheet sheet;
+    bool ok = false;
+    const int kind = settings.value(QStringLiteral("Kind")).toInt(&ok);
+    if (ok && (kind == int(LabelSheet::Paper::Sheet) || kind == int(LabelSheet::Paper::Roll)))
+        sheet.Kind = LabelSheet::Paper(kind);
+    for (auto [key, field] :
+         {std::pair{"Rows", &LabelSheet::Rows}, std::pair{"Columns", &LabelSheet::Columns}}) {
+        const int value = settings.value(QLatin1String(key)).toInt(&ok);
+        if (ok && value > 0)
+            sheet.*field = value;
+    }
+    for (const LabelNumber& number : LabelNumbers) {
+        const double value = settings.value(QLatin1String(number.Key)).toDouble(&ok);
+        if (ok && std::isfinite(value) && value >= 0)
+            sheet.*number.Field = value;
+    }
+    return sheet;
+}
+
+void WriteLabelSheet(const LabelSheet& sheet) {
+    QSettings settings(AppPaths::IniFile(), QSettings::IniFormat);
+    settings.beginGroup(LabelGroup);
+    settings.setValue(QStringLiteral("Kind"), int(sheet.Kind));
+    settings.setValue(QStringLiteral("Rows"), sheet.Rows);
+    settings.setValue(QStringLiteral("Columns"), sheet.Columns);
+    for (const LabelNumber& number : LabelNumbers)
+        settings.setValue(QLatin1String(number.Key), sheet.*number.Field);
+    settings.endGroup();
     Flush(settings);
 }

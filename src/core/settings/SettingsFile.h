@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/labels/LabelSheet.h"
+
 #include <QDate>
 #include <QString>
 
@@ -31,3 +33,8 @@ int ReadBackupKeep();
 // The day the low-stock notice was last shown ("Notice/LowStockDay"); invalid when never.
 QDate ReadLowStockNoticeDay();
 void WriteLowStockNoticeDay(const QDate& day);
+
+// The label sheet last used in "打印标签" (section "Labels"); the default
+// sheet when none was saved, any missing or unusable value its default's.
+LabelSheet ReadLabelSheet();
+void WriteLabelSheet(const LabelSheet& sheet);
