@@ -397,8 +397,9 @@ QStringList Differences(const Tally& all) {
     QMap<QString, long long> held;
     while (balances.next()) {
         const qint64 client = balances.value(0).toLongLong();
-        const QString key = client >= 0 ? QStringLiteral("c|%1").arg(client)
-                                        : QStringLiteral("s|%1").arg(balances.value(1).toLongLong());
+        const QString key = client >= 0
+                                ? QStringLiteral("c|%1").arg(client)
+                                : QStringLiteral("s|%1").arg(balances.value(1).toLongLong());
         held[key] += std::llround(balances.value(2).toDouble() * 100);
     }
     QStringList parties = held.keys();
@@ -448,24 +449,36 @@ Figures RunOnce(const QStringList& args, Shop shop, int workers, int seconds,
         outputs << out;
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(
-            args.first(),
-            {QStringLiteral("--worker"), QStringLiteral("--engine"),
-             shop.Server ? QStringLiteral("server") : QStringLiteral("file"),
-             QStringLiteral("--shop"), shop.Path, QStringLiteral("--host"), shop.Params.Host,
-             QStringLiteral("--port"), QString::number(shop.Params.Port), QStringLiteral("--user"),
-             shop.Params.User, QStringLiteral("--clients"), ids(clients),
-             QStringLiteral("--suppliers"), ids(suppliers), QStringLiteral("--start"),
-             QString::number(start), QStringLiteral("--seconds"), QString::number(seconds),
-             QStringLiteral("--seed"), QString::number(round * 100 + i + 1),
-             QStringLiteral("--out"), out});
+        process->start(args.first(),
+                       {QStringLiteral("--worker"),
+                        QStringLiteral("--engine"),
+                        shop.Server ? QStringLiteral("server") : QStringLiteral("file"),
+                        QStringLiteral("--shop"),
+                        shop.Path,
+                        QStringLiteral("--host"),
+                        shop.Params.Host,
+                        QStringLiteral("--port"),
+                        QString::number(shop.Params.Port),
+                        QStringLiteral("--user"),
+                        shop.Params.User,
+                        QStringLiteral("--clients"),
+                        ids(clients),
+                        QStringLiteral("--suppliers"),
+                        ids(suppliers),
+                        QStringLiteral("--start"),
+                        QString::number(start),
+                        QStringLiteral("--seconds"),
+                        QString::number(seconds),
+                        QStringLiteral("--seed"),
+                        QString::number(round * 100 + i + 1),
+                        QStringLiteral("--out"),
+                        out});
         processes.push_back(std::move(process));
     }
     Tally all;
     long peakKb = 0;
     for (int i = 0; i < workers; ++i) {
-        if (!processes[i]->waitForFinished((seconds + 120) * 1000) ||
-            processes[i]->exitCode() != 0)
+        if (!processes[i]->waitForFinished((seconds + 120) * 1000) || processes[i]->exitCode() != 0)
             Fail(QStringLiteral("worker %1 failed").arg(i));
         Merge(outputs.at(i), &all, &peakKb);
     }
@@ -486,8 +499,8 @@ Figures RunOnce(const QStringList& args, Shop shop, int workers, int seconds,
                 shop.Server ? "server" : "file", workers, f.PerSecond, f.P50, f.P95, f.Max,
                 f.Errors, peakKb);
     QStringList kinds;
-    for (const QString& kind : {QStringLiteral("busy"), QStringLiteral("deadlock"),
-                                QStringLiteral("serialization")})
+    for (const QString& kind :
+         {QStringLiteral("busy"), QStringLiteral("deadlock"), QStringLiteral("serialization")})
         kinds << QStringLiteral("%1 %2").arg(kind).arg(all.Errors.value(kind));
     std::printf("           %s (the posting does not retry)\n", qPrintable(kinds.join(u',')));
     for (auto it = all.Errors.cbegin(); it != all.Errors.cend(); ++it)
