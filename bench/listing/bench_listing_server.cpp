@@ -16,6 +16,7 @@
 // products and N sales (2 000 000) over four years.
 //
 //     bench_listing_server --host SOCKET_DIR --port P [--user U] --database NAME [--runs R]
+//                          [--listings NAME,NAME]
 //
 // Every listing of the program on an existing shop database (the big shop
 // moved to the server), each over all of its dates: the grid's first screen
@@ -159,7 +160,7 @@ double RawLimited(const QSqlDatabase& raw, const SqlStatement& statement) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-int EveryListing(const QSqlDatabase& raw, int runs) {
+int EveryListing(const QSqlDatabase& raw, int runs, const QStringList& only) {
     // An administrator: the drop-downs offer everyone.
     LoginInfo login;
     login.UserId = 1;
@@ -179,7 +180,10 @@ int EveryListing(const QSqlDatabase& raw, int runs) {
         long GrowthKb = 0;
         int Rows = 0;
     };
-    const QList<Listing>& listings = Listings::All();
+    QList<Listing> listings;
+    for (const Listing& listing : Listings::All())
+        if (only.isEmpty() || only.contains(listing.Name))
+            listings << listing;
     std::vector<Figures> figures(listings.size());
     for (int run = 0; run < runs; ++run) {
         for (qsizetype i = 0; i < listings.size(); ++i) {
@@ -257,7 +261,9 @@ int main(int argc, char** argv) {
     if (!existing.isEmpty()) {
         connect(QStringLiteral("bench"), existing);
         DBMgr::Instance().SetConnection(QStringLiteral("bench"));
-        const int result = EveryListing(connect(QStringLiteral("raw"), existing), runs);
+        const int result =
+            EveryListing(connect(QStringLiteral("raw"), existing), runs,
+                         option("--listings", QString()).split(u',', Qt::SkipEmptyParts));
         DBMgr::Destroy();
         return result;
     }
