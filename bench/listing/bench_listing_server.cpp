@@ -29,6 +29,7 @@
 #include "core/settings/CommonInfo.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
+#include "dao/DbError.h"
 #include "dao/LoginInfo.h"
 #include "dao/PdtStockDao.h"
 #include "dao/ServerDatabase.h"
@@ -141,8 +142,9 @@ ListingChoice ChoiceFor(const Listing& listing, const QDate& last) {
     return choice;
 }
 
-// The listing's whole statement with LIMIT 50, read whole, as psql would.
-double RawLimited(const QSqlDatabase& raw, const SqlStatement& statement) {
+// The listing's whole statement with LIMIT 50, read whole, as psql would;
+// its rows as text in `rows`.
+double RawLimited(const QSqlDatabase& raw, const SqlStatement& statement, QStringList* rows) {
     QElapsedTimer timer;
     timer.start();
     QSqlQuery query(raw);
@@ -156,8 +158,43 @@ double RawLimited(const QSqlDatabase& raw, const SqlStatement& statement) {
                      qPrintable(statement.Text));
         std::exit(1);
     }
-    ReadAll(query);
-    return timer.nsecsElapsed() / 1e6;
+    // Every value read, as a grid reads its cells; turned into text after.
+    std::vector<QVariantList> values;
+    const int columns = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        for (int c = 0; c < columns; ++c)
+            row << query.value(c);
+        values.push_back(row);
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    rows->clear();
+    const int sum = query.record().indexOf(QStringLiteral("IsSum"));
+    for (const QVariantList& row : values) {
+        if (sum >= 0 && row.at(sum).toInt() == 1)
+            continue; // the grid's total row comes apart
+        QStringList cells;
+        for (const QVariant& value : row)
+            cells << value.toString();
+        rows->append(cells.join(u'|'));
+    }
+    return ms;
+}
+
+// The grid's first `count` rows as text, as RawLimited gives them.
+QStringList GridRows(const QueryGrid& grid, int count) {
+    QStringList rows;
+    const QueryGridModel* model = grid.GridModel();
+    for (int r = 0; r < count && r < model->rowCount(); ++r) {
+        if (model->IsSumRow(r))
+            continue;
+        const QSqlRecord record = model->record(r);
+        QStringList cells;
+        for (int c = 0; c < record.count(); ++c)
+            cells << record.value(c).toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
 }
 
 int EveryListing(const QSqlDatabase& raw, int runs, const QStringList& only) {
@@ -179,6 +216,7 @@ int EveryListing(const QSqlDatabase& raw, int runs, const QStringList& only) {
         Series Grid, Total, Raw;
         long GrowthKb = 0;
         int Rows = 0;
+        int Differ = 0; // runs whose first rows were not the statement's
     };
     QList<Listing> listings;
     for (const Listing& listing : Listings::All())
@@ -189,7 +227,8 @@ int EveryListing(const QSqlDatabase& raw, int runs, const QStringList& only) {
         for (qsizetype i = 0; i < listings.size(); ++i) {
             const Listing& listing = listings.at(i);
             const SqlStatement statement = listing.Statement(ChoiceFor(listing, last));
-            figures[i].Raw.Add(RawLimited(raw, statement));
+            QStringList rawRows;
+            figures[i].Raw.Add(RawLimited(raw, statement, &rawRows));
             malloc_trim(0);
             const long before = Kb("VmRSS:");
             QueryGrid grid;
@@ -204,6 +243,10 @@ int EveryListing(const QSqlDatabase& raw, int runs, const QStringList& only) {
             figures[i].Total.Add(timer.nsecsElapsed() / 1e6);
             figures[i].GrowthKb = std::max(figures[i].GrowthKb, Kb("VmRSS:") - before);
             figures[i].Rows = grid.RowCount();
+            const QStringList gridRows = GridRows(grid, int(rawRows.size()));
+            if (gridRows != rawRows.mid(0, gridRows.size()) ||
+                gridRows.isEmpty() != rawRows.isEmpty())
+                ++figures[i].Differ;
         }
     }
     std::printf("every listing over all its dates (to %s), %d runs, interleaved: first screen, "
@@ -222,6 +265,9 @@ int EveryListing(const QSqlDatabase& raw, int runs, const QStringList& only) {
                     f.Raw.Median(), f.Raw.Min(), f.Raw.Max(), ratio, f.Total.Median(),
                     f.Total.Min(), f.Total.Max(), f.Total.Median() / f.Raw.Median(), f.Rows,
                     f.GrowthKb, ratio > 3 ? "  over 3x" : "");
+        if (f.Differ > 0)
+            std::printf("  %-18s FIRST ROWS DIFFER from the statement's in %d of %d runs\n",
+                        qPrintable(listings.at(i).Name), f.Differ, runs);
     }
     std::printf("%d of %lld listings over 3x; peak resident set (VmHWM): %ld KB\n", over,
                 static_cast<long long>(listings.size()), Kb("VmHWM:"));
@@ -258,9 +304,26 @@ int main(int argc, char** argv) {
         }
         return db;
     };
-    if (!existing.isEmpty()) {
-        connect(QStringLiteral("bench"), existing);
+    // The program's connection as the program opens it (its settings
+    // included); the reference's a plain one, as psql's.
+    const auto connectProgram = [&](const QString& database) {
+        ServerParams params;
+        params.Host = host;
+        params.Port = port;
+        params.User = user;
+        params.Database = database;
+        params.Password = qEnvironmentVariable("PGPASSWORD");
+        params.Encryption = ServerParams::Tls::None;
+        try {
+            ServerDatabase::Open(params, QStringLiteral("bench"));
+        } catch (const DbError& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.Text()));
+            std::exit(1);
+        }
         DBMgr::Instance().SetConnection(QStringLiteral("bench"));
+    };
+    if (!existing.isEmpty()) {
+        connectProgram(existing);
         const int result =
             EveryListing(connect(QStringLiteral("raw"), existing), runs,
                          option("--listings", QString()).split(u',', Qt::SkipEmptyParts));
@@ -272,9 +335,9 @@ int main(int argc, char** argv) {
         QSqlQuery query(admin);
         Run(query, QStringLiteral("CREATE DATABASE %1").arg(name));
     }
-    QSqlDatabase db = connect(QStringLiteral("bench"), name);
+    connectProgram(name);
+    QSqlDatabase db = DBMgr::Instance().GetConnection();
     ServerDatabase::Create(db);
-    DBMgr::Instance().SetConnection(QStringLiteral("bench"));
     {
         QSqlQuery query(db);
         QElapsedTimer timer;
