@@ -46,6 +46,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
 #include <cstdio>
 #include <malloc.h>
 
@@ -142,9 +143,34 @@ ListingChoice ChoiceFor(const Listing& listing, const QDate& last) {
     return choice;
 }
 
+using Rows = QList<QVariantList>;
+
+// Whether two reads gave the same rows; sums may differ in their last digits
+// (added in another order).
+bool SameRows(const Rows& a, const Rows& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype r = 0; r < a.size(); ++r) {
+        if (a[r].size() != b[r].size())
+            return false;
+        for (qsizetype c = 0; c < a[r].size(); ++c) {
+            const QVariant& x = a[r][c];
+            const QVariant& y = b[r][c];
+            if (x.typeId() == QMetaType::Double || y.typeId() == QMetaType::Double) {
+                const double u = x.toDouble(), v = y.toDouble();
+                if (std::fabs(u - v) > 1e-9 * std::max(1.0, std::fabs(u)))
+                    return false;
+            } else if (x.toString() != y.toString()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The listing's whole statement with LIMIT 50, read whole, as psql would;
-// its rows as text in `rows`.
-double RawLimited(const QSqlDatabase& raw, const SqlStatement& statement, QStringList* rows) {
+// its rows but the total in `rows`.
+double RawLimited(const QSqlDatabase& raw, const SqlStatement& statement, Rows* rows) {
     QElapsedTimer timer;
     timer.start();
     QSqlQuery query(raw);
@@ -158,41 +184,36 @@ double RawLimited(const QSqlDatabase& raw, const SqlStatement& statement, QStrin
                      qPrintable(statement.Text));
         std::exit(1);
     }
-    // Every value read, as a grid reads its cells; turned into text after.
-    std::vector<QVariantList> values;
+    // Every value read, as a grid reads its cells.
+    Rows values;
     const int columns = query.record().count();
     while (query.next()) {
         QVariantList row;
         for (int c = 0; c < columns; ++c)
             row << query.value(c);
-        values.push_back(row);
+        values << row;
     }
     const double ms = timer.nsecsElapsed() / 1e6;
     rows->clear();
     const int sum = query.record().indexOf(QStringLiteral("IsSum"));
-    for (const QVariantList& row : values) {
-        if (sum >= 0 && row.at(sum).toInt() == 1)
-            continue; // the grid's total row comes apart
-        QStringList cells;
-        for (const QVariant& value : row)
-            cells << value.toString();
-        rows->append(cells.join(u'|'));
-    }
+    for (const QVariantList& row : values)
+        if (sum < 0 || row.at(sum).toInt() != 1) // the grid's total row comes apart
+            rows->append(row);
     return ms;
 }
 
-// The grid's first `count` rows as text, as RawLimited gives them.
-QStringList GridRows(const QueryGrid& grid, int count) {
-    QStringList rows;
+// The grid's first `count` rows but the total, as RawLimited gives them.
+Rows GridRows(const QueryGrid& grid, int count) {
+    Rows rows;
     const QueryGridModel* model = grid.GridModel();
     for (int r = 0; r < count && r < model->rowCount(); ++r) {
         if (model->IsSumRow(r))
             continue;
         const QSqlRecord record = model->record(r);
-        QStringList cells;
+        QVariantList cells;
         for (int c = 0; c < record.count(); ++c)
-            cells << record.value(c).toString();
-        rows << cells.join(u'|');
+            cells << record.value(c);
+        rows << cells;
     }
     return rows;
 }
@@ -227,7 +248,7 @@ int EveryListing(const QSqlDatabase& raw, int runs, const QStringList& only) {
         for (qsizetype i = 0; i < listings.size(); ++i) {
             const Listing& listing = listings.at(i);
             const SqlStatement statement = listing.Statement(ChoiceFor(listing, last));
-            QStringList rawRows;
+            Rows rawRows;
             figures[i].Raw.Add(RawLimited(raw, statement, &rawRows));
             malloc_trim(0);
             const long before = Kb("VmRSS:");
@@ -243,10 +264,15 @@ int EveryListing(const QSqlDatabase& raw, int runs, const QStringList& only) {
             figures[i].Total.Add(timer.nsecsElapsed() / 1e6);
             figures[i].GrowthKb = std::max(figures[i].GrowthKb, Kb("VmRSS:") - before);
             figures[i].Rows = grid.RowCount();
-            const QStringList gridRows = GridRows(grid, int(rawRows.size()));
-            if (gridRows != rawRows.mid(0, gridRows.size()) ||
-                gridRows.isEmpty() != rawRows.isEmpty())
+            const Rows gridRows = GridRows(grid, int(rawRows.size()));
+            if (!SameRows(gridRows, rawRows.mid(0, gridRows.size())) ||
+                gridRows.isEmpty() != rawRows.isEmpty()) {
                 ++figures[i].Differ;
+                if (qEnvironmentVariableIsSet("BENCH_SHOW_DIFFERENCE"))
+                    std::fprintf(stderr, "%s: grid %lld rows, statement %lld\n",
+                                 qPrintable(listing.Name), static_cast<long long>(gridRows.size()),
+                                 static_cast<long long>(rawRows.size()));
+            }
         }
     }
     std::printf("every listing over all its dates (to %s), %d runs, interleaved: first screen, "
