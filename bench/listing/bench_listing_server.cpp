@@ -14,13 +14,27 @@
 //
 // Makes a database of its own (dropped at the end): the schema, 1000
 // products and N sales (2 000 000) over four years.
+//
+//     bench_listing_server --host SOCKET_DIR --port P [--user U] --database NAME [--runs R]
+//                          [--listings NAME,NAME]
+//
+// Every listing of the program on an existing shop database (the big shop
+// moved to the server), each over all of its dates: the grid's first screen
+// (open and painted) against the listing's whole statement with LIMIT 50 on
+// a connection of its own, interleaved listing by listing, run by run; and
+// how far the resident set grew with the grid open.
 
 #include "common/Measure.h"
+#include "core/listing/Listing.h"
+#include "core/settings/CommonInfo.h"
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
+#include "dao/DbError.h"
+#include "dao/LoginInfo.h"
 #include "dao/PdtStockDao.h"
 #include "dao/ServerDatabase.h"
 #include "dao/SqlDialect.h"
+#include "dao/SysDao.h"
 #include "shell/QueryGrid.h"
 #include "shell/QueryGridModel.h"
 
@@ -32,10 +46,13 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
+using bench::Kb;
 using bench::Series;
 
 const QDate From(2024, 1, 1);
@@ -109,6 +126,180 @@ void Report(const char* what, const Series& grid, const Series& raw) {
                 grid.Median() / raw.Median());
 }
 
+// The choice a listing runs with: every date of the shop, its last year and
+// month, the first party or person its drop-down offers.
+ListingChoice ChoiceFor(const Listing& listing, const QDate& last) {
+    ListingChoice choice;
+    choice.Product = PdtDefineInfo::Root();
+    choice.Start = QDate(1990, 1, 1);
+    choice.End = last;
+    choice.Year = last.year();
+    choice.Month = last.month();
+    if (const ListingCondition* pick = listing.Condition(ConditionKind::Pick)) {
+        const ChoiceList choices = pick->Choices();
+        if (!choices.Items.isEmpty())
+            choice.Picked = choices.Items.first().second;
+    }
+    return choice;
+}
+
+using Rows = QList<QVariantList>;
+
+// Whether two reads gave the same rows; sums may differ in their last digits
+// (added in another order).
+bool SameRows(const Rows& a, const Rows& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype r = 0; r < a.size(); ++r) {
+        if (a[r].size() != b[r].size())
+            return false;
+        for (qsizetype c = 0; c < a[r].size(); ++c) {
+            const QVariant& x = a[r][c];
+            const QVariant& y = b[r][c];
+            if (x.typeId() == QMetaType::Double || y.typeId() == QMetaType::Double) {
+                const double u = x.toDouble(), v = y.toDouble();
+                if (std::fabs(u - v) > 1e-9 * std::max(1.0, std::fabs(u)))
+                    return false;
+            } else if (x.toString() != y.toString()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The listing's whole statement with LIMIT 50, read whole, as psql would;
+// its rows but the total in `rows`.
+double RawLimited(const QSqlDatabase& raw, const SqlStatement& statement, Rows* rows) {
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(raw);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("select * from (") + statement.Text +
+                  QStringLiteral(") listing limit 50"));
+    for (const QVariant& value : statement.Values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(query.lastError().text()),
+                     qPrintable(statement.Text));
+        std::exit(1);
+    }
+    // Every value read, as a grid reads its cells.
+    Rows values;
+    const int columns = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        for (int c = 0; c < columns; ++c)
+            row << query.value(c);
+        values << row;
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    rows->clear();
+    const int sum = query.record().indexOf(QStringLiteral("IsSum"));
+    for (const QVariantList& row : values)
+        if (sum < 0 || row.at(sum).toInt() != 1) // the grid's total row comes apart
+            rows->append(row);
+    return ms;
+}
+
+// The grid's first `count` rows but the total, as RawLimited gives them.
+Rows GridRows(const QueryGrid& grid, int count) {
+    Rows rows;
+    const QueryGridModel* model = grid.GridModel();
+    for (int r = 0; r < count && r < model->rowCount(); ++r) {
+        if (model->IsSumRow(r))
+            continue;
+        const QSqlRecord record = model->record(r);
+        QVariantList cells;
+        for (int c = 0; c < record.count(); ++c)
+            cells << record.value(c);
+        rows << cells;
+    }
+    return rows;
+}
+
+int EveryListing(const QSqlDatabase& raw, int runs, const QStringList& only) {
+    // An administrator: the drop-downs offer everyone.
+    LoginInfo login;
+    login.UserId = 1;
+    login.AuthGroupId = SysDao::AdminGroup;
+    CommonInfo::Instance().SetLogin(login);
+    QDate last;
+    {
+        QSqlQuery query(raw);
+        Run(query, QStringLiteral("select max(DecDate) from PdtDecRecord"));
+        query.next();
+        last = QDate::fromString(query.value(0).toString(), Qt::ISODate);
+    }
+    if (!last.isValid())
+        last = QDate::currentDate();
+    struct Figures {
+        Series Grid, Total, Raw;
+        long GrowthKb = 0;
+        int Rows = 0;
+        int Differ = 0; // runs whose first rows were not the statement's
+    };
+    QList<Listing> listings;
+    for (const Listing& listing : Listings::All())
+        if (only.isEmpty() || only.contains(listing.Name))
+            listings << listing;
+    std::vector<Figures> figures(listings.size());
+    for (int run = 0; run < runs; ++run) {
+        for (qsizetype i = 0; i < listings.size(); ++i) {
+            const Listing& listing = listings.at(i);
+            const SqlStatement statement = listing.Statement(ChoiceFor(listing, last));
+            Rows rawRows;
+            figures[i].Raw.Add(RawLimited(raw, statement, &rawRows));
+            malloc_trim(0);
+            const long before = Kb("VmRSS:");
+            QueryGrid grid;
+            grid.resize(1000, 700);
+            grid.show();
+            QElapsedTimer timer;
+            timer.start();
+            grid.Open(statement);
+            grid.viewport()->grab();
+            figures[i].Grid.Add(timer.nsecsElapsed() / 1e6);
+            grid.GridModel()->EnsureTotal();
+            figures[i].Total.Add(timer.nsecsElapsed() / 1e6);
+            figures[i].GrowthKb = std::max(figures[i].GrowthKb, Kb("VmRSS:") - before);
+            figures[i].Rows = grid.RowCount();
+            const Rows gridRows = GridRows(grid, int(rawRows.size()));
+            if (!SameRows(gridRows, rawRows.mid(0, gridRows.size())) ||
+                gridRows.isEmpty() != rawRows.isEmpty()) {
+                ++figures[i].Differ;
+                if (qEnvironmentVariableIsSet("BENCH_SHOW_DIFFERENCE"))
+                    std::fprintf(stderr, "%s: grid %lld rows, statement %lld\n",
+                                 qPrintable(listing.Name), static_cast<long long>(gridRows.size()),
+                                 static_cast<long long>(rawRows.size()));
+            }
+        }
+    }
+    std::printf("every listing over all its dates (to %s), %d runs, interleaved: first screen, "
+                "median [min-max]\n",
+                qPrintable(last.toString(Qt::ISODate)), runs);
+    std::printf("  %-18s %24s %24s %6s %24s %6s %9s %8s\n", "listing", "grid ms", "LIMIT 50 ms",
+                "ratio", "grid with total ms", "ratio", "rows read", "RSS +KB");
+    int over = 0;
+    for (qsizetype i = 0; i < listings.size(); ++i) {
+        const Figures& f = figures[i];
+        const double ratio = f.Grid.Median() / f.Raw.Median();
+        over += ratio > 3 ? 1 : 0;
+        std::printf("  %-18s %8.1f [%6.1f-%7.1f] %8.1f [%6.1f-%7.1f] %6.2f %8.1f [%6.1f-%7.1f] "
+                    "%6.2f %9d %8ld%s\n",
+                    qPrintable(listings.at(i).Name), f.Grid.Median(), f.Grid.Min(), f.Grid.Max(),
+                    f.Raw.Median(), f.Raw.Min(), f.Raw.Max(), ratio, f.Total.Median(),
+                    f.Total.Min(), f.Total.Max(), f.Total.Median() / f.Raw.Median(), f.Rows,
+                    f.GrowthKb, ratio > 3 ? "  over 3x" : "");
+        if (f.Differ > 0)
+            std::printf("  %-18s FIRST ROWS DIFFER from the statement's in %d of %d runs\n",
+                        qPrintable(listings.at(i).Name), f.Differ, runs);
+    }
+    std::printf("%d of %lld listings over 3x; peak resident set (VmHWM): %ld KB\n", over,
+                static_cast<long long>(listings.size()), Kb("VmHWM:"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +315,7 @@ int main(int argc, char** argv) {
     const QString user = option("--user", QStringLiteral("vendalo"));
     const int count = option("--rows", QStringLiteral("2000000")).toInt();
     const int runs = option("--runs", QStringLiteral("7")).toInt();
+    const QString existing = option("--database", QString());
     const QString name = QStringLiteral("vendalo_bench_%1").arg(QCoreApplication::applicationPid());
 
     const auto connect = [&](const QString& connection, const QString& database) {
@@ -138,14 +330,40 @@ int main(int argc, char** argv) {
         }
         return db;
     };
+    // The program's connection as the program opens it (its settings
+    // included); the reference's a plain one, as psql's.
+    const auto connectProgram = [&](const QString& database) {
+        ServerParams params;
+        params.Host = host;
+        params.Port = port;
+        params.User = user;
+        params.Database = database;
+        params.Password = qEnvironmentVariable("PGPASSWORD");
+        params.Encryption = ServerParams::Tls::None;
+        try {
+            ServerDatabase::Open(params, QStringLiteral("bench"));
+        } catch (const DbError& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.Text()));
+            std::exit(1);
+        }
+        DBMgr::Instance().SetConnection(QStringLiteral("bench"));
+    };
+    if (!existing.isEmpty()) {
+        connectProgram(existing);
+        const int result =
+            EveryListing(connect(QStringLiteral("raw"), existing), runs,
+                         option("--listings", QString()).split(u',', Qt::SkipEmptyParts));
+        DBMgr::Destroy();
+        return result;
+    }
     {
         QSqlDatabase admin = connect(QStringLiteral("admin"), QStringLiteral("postgres"));
         QSqlQuery query(admin);
         Run(query, QStringLiteral("CREATE DATABASE %1").arg(name));
     }
-    QSqlDatabase db = connect(QStringLiteral("bench"), name);
+    connectProgram(name);
+    QSqlDatabase db = DBMgr::Instance().GetConnection();
     ServerDatabase::Create(db);
-    DBMgr::Instance().SetConnection(QStringLiteral("bench"));
     {
         QSqlQuery query(db);
         QElapsedTimer timer;

@@ -8,7 +8,11 @@
 //            is there
 //
 //     bench_login BIG_DB [--runs R]       # R = 5
+//     bench_login --host H --port P --user U --database BIG [--runs R]
 //
+// The second form runs the same on a database server: BIG is the big shop
+// moved there, the new database is made on the same server (and dropped at
+// the end); the password, if any, from $PGPASSWORD.
 // The big database gets the administrator's password set (a write); use a
 // copy you may change. Settings and backups go to a scratch folder.
 
@@ -19,6 +23,7 @@
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/LoginInfo.h"
+#include "dao/ServerDatabase.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
@@ -31,12 +36,17 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -77,9 +87,37 @@ void Report(const char* what, const Series& big, const Series& fresh) {
                 big.Median() / fresh.Median());
 }
 
-void Connect(const QString& path) {
-    DatabaseFile::Open(path, QStringLiteral("bench"));
+// A shop database: a file, or (Server set) a database of that name on a server.
+struct Shop {
+    QString Path;
+    std::optional<ServerParams> Server;
+};
+
+void Connect(const Shop& shop) {
+    if (shop.Server) {
+        ServerParams params = *shop.Server;
+        params.Database = shop.Path;
+        ServerDatabase::Open(params, QStringLiteral("bench"));
+    } else {
+        DatabaseFile::Open(shop.Path, QStringLiteral("bench"));
+    }
     DBMgr::Instance().SetConnection(QStringLiteral("bench"));
+}
+
+// A statement on the server's maintenance database (making and dropping one).
+bool ServerStatement(ServerParams params, const QString& sql) {
+    params.Database = QStringLiteral("postgres");
+    bool done = false;
+    {
+        QSqlDatabase admin = ServerDatabase::Open(params, QStringLiteral("admin"));
+        QSqlQuery query(admin);
+        done = query.exec(sql);
+        if (!done)
+            std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+    return done;
 }
 
 void Disconnect() {
@@ -90,7 +128,7 @@ void Disconnect() {
 }
 
 // One start-up and login; false when the main window did not come.
-bool Run(const QString& path, TimingDialogs& dialogs, Series* open, Series* login, Series* ready) {
+bool Run(const Shop& path, TimingDialogs& dialogs, Series* open, Series* login, Series* ready) {
     QElapsedTimer timer;
     timer.start();
     Connect(path);
@@ -119,7 +157,7 @@ bool Run(const QString& path, TimingDialogs& dialogs, Series* open, Series* logi
 
 // The same steps as the login, each timed: checking the password, loading
 // the catalogue, creating the working forms, showing the main window.
-void Parts(const QString& path, std::vector<Series>* parts) {
+void Parts(const Shop& path, std::vector<Series>* parts) {
     Connect(path);
     QElapsedTimer timer;
     timer.start();
@@ -152,16 +190,45 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("VendaloBench"));
     QApplication::setApplicationName(QStringLiteral("VendaloBench"));
     const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_login BIG_DB [--runs R]\n");
+    const auto option = [&args](const char* name, const QString& otherwise = {}) {
+        const qsizetype at = args.indexOf(QString::fromLatin1(name));
+        return at > 0 && at + 1 < args.size() ? args.at(at + 1) : otherwise;
+    };
+    if (args.size() < 2 ||
+        (args.at(1).startsWith(QStringLiteral("--")) && option("--database").isEmpty())) {
+        std::fprintf(stderr, "usage: bench_login BIG_DB [--runs R]\n"
+                             "       bench_login --host H --port P --user U --database BIG"
+                             " [--runs R]\n");
         return 2;
     }
-    const qsizetype at = args.indexOf(QStringLiteral("--runs"));
-    const int runs = at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 5;
-    const QString big = args.at(1);
-    const QString fresh = home.filePath(QStringLiteral("new.data"));
-    DatabaseFile::Create(fresh);
-    for (const QString& path : {big, fresh}) {
+    const int runs = option("--runs", QStringLiteral("5")).toInt();
+    Shop big, fresh;
+    if (!option("--database").isEmpty()) {
+        ServerParams server;
+        server.Host = option("--host", QStringLiteral("localhost"));
+        server.Port = option("--port", QStringLiteral("5432")).toInt();
+        server.User = option("--user", qEnvironmentVariable("USER"));
+        server.Password = qEnvironmentVariable("PGPASSWORD");
+        server.Encryption = ServerParams::Tls::None;
+        big = {option("--database"), server};
+        // The name is made here, not read from input.
+        fresh = {QStringLiteral("bench_login_new_%1").arg(getpid()), server};
+        if (!ServerStatement(server, QStringLiteral("CREATE DATABASE %1").arg(fresh.Path)))
+            return 1;
+        ServerParams params = server;
+        params.Database = fresh.Path;
+        {
+            QSqlDatabase db = ServerDatabase::Open(params, QStringLiteral("make"));
+            ServerDatabase::Create(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("make"));
+    } else {
+        big.Path = args.at(1);
+        fresh.Path = home.filePath(QStringLiteral("new.data"));
+        DatabaseFile::Create(fresh.Path);
+    }
+    for (const Shop& path : {big, fresh}) {
         Connect(path);
         SysDao().SetLoginPassword(1, Password);
         Disconnect();
@@ -182,7 +249,8 @@ int main(int argc, char** argv) {
         }
     }
     Dialogs::Install(nullptr);
-    std::printf("start-up and login, %d runs (median [min-max])\n", runs);
+    std::printf("start-up and login on %s, %d runs (median [min-max])\n",
+                big.Server ? "the server" : "files", runs);
     Report("open", openBig, openNew);
     Report("login", loginBig, loginNew);
     Report("ready", readyBig, readyNew);
@@ -191,5 +259,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i)
         Report(names[i], partsBig[i], partsNew[i]);
     std::printf("peak resident set (VmHWM): %ld KB\n", Kb("VmHWM:"));
+    if (fresh.Server)
+        ServerStatement(*fresh.Server, QStringLiteral("DROP DATABASE %1").arg(fresh.Path));
     return 0;
 }

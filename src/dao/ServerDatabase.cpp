@@ -66,7 +66,11 @@ QSqlDatabase ServerDatabase::Open(const ServerParams& params, const QString& con
     db.setUserName(params.User);
     db.setPassword(params.Password);
     // A dead server is reported within seconds, not after the system's TCP timeout.
-    db.setConnectOptions(TlsOptions(params) + QStringLiteral(";connect_timeout=5"));
+    // The parts of a union are never run side by side: a listing's records
+    // stream in the order of its parts (sales, then returns, ...), and a grid
+    // reads its first screen and the rest by two statements that must agree.
+    db.setConnectOptions(TlsOptions(params) +
+                         QStringLiteral(";connect_timeout=5;options=-cenable_parallel_append=off"));
     if (!db.open()) {
         // libpq breaks its message over lines with tabs: one line for the user.
         const QString reason = db.lastError().databaseText().simplified();

@@ -362,7 +362,10 @@ SqlStatement BalanceRow(const QString& label, int year, int month, const Opening
            StatisticsDao::GetMonthStockValueSql(year, month) +
            SqlStatement(QStringLiteral("), 0) as c3, coalesce((")) +
            StatisticsDao::GetMonthPayableSql(year, month) +
-           SqlStatement(QStringLiteral("), 0) as c4) as Parts"));
+           // The limit keeps the parts a row of their own, worked out once:
+           // merged into the outer select, each would be worked out again
+           // for every column that adds it up.
+           SqlStatement(QStringLiteral("), 0) as c4 limit 1) as Parts"));
 }
 
 } // namespace

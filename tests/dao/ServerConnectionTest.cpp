@@ -8,6 +8,7 @@
 #include "dao/SecretBox.h"
 #include "dao/ServerDatabase.h"
 #include "support/PgServer.h"
+#include "support/QtPrinters.h"
 #include "support/TestHome.h"
 
 #include <QFile>
@@ -69,6 +70,35 @@ TEST(ServerSettingsTest, ThePasswordIsKeptSealedAndOnlyThisInstallationOpensIt) 
     // Without this installation's key the sealed text opens to nothing.
     ASSERT_TRUE(QFile::remove(SecretBox::KeyFile()));
     EXPECT_TRUE(ServerSettings::Read().Password.isEmpty());
+}
+
+// A listing's records stream in the order of the union's parts; a server
+// that ran the parts side by side mixed them, and a grid reading its first
+// screen and the rest by two statements could show a record twice or never.
+// Every connection to the books, and a grid's own copy of one, runs them in turn.
+TEST(ServerDatabaseTest, ConnectionsRunTheUnionsPartsInTurn) {
+    REQUIRE_TEST_SERVER();
+    const ServerParams params = TestServer();
+    const QString copy = Connection + QStringLiteral("-copy");
+    {
+        QSqlDatabase db = ServerDatabase::Open(params, Connection);
+        QSqlDatabase clone = QSqlDatabase::cloneDatabase(db, copy);
+        ASSERT_TRUE(clone.open());
+        for (QSqlDatabase* connection : {&db, &clone}) {
+            QSqlQuery query(*connection);
+            ASSERT_TRUE(query.exec(QStringLiteral("SHOW enable_parallel_append")) && query.next());
+            EXPECT_EQ(query.value(0).toString(), QStringLiteral("off"));
+        }
+        // The other parallel plans stay: one part's rows may still be read by several workers.
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("SHOW max_parallel_workers_per_gather")) &&
+                    query.next());
+        EXPECT_NE(query.value(0).toString(), QStringLiteral("0"));
+        clone.close();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(copy);
+    QSqlDatabase::removeDatabase(Connection);
 }
 
 TEST(ServerDatabaseTest, ANewDatabaseIsMadeOnceAndHoldsTheCurrentSchema) {

@@ -1,4 +1,5 @@
 #include "dao/BaseDao.h"
+#include "dao/DBMgr.h"
 #include "dao/LedgerCheck.h"
 #include "dao/Money.h"
 #include "dao/SqlDialect.h"
@@ -8,6 +9,8 @@
 
 #include <QMap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -289,6 +292,45 @@ protected:
         }
     }
 };
+
+// Each balance the sheet adds up (receivable, payable) is read once per row,
+// however many of its columns use it: where the engine copies the parts into
+// every column that uses them, the balances were read three times as often,
+// and the sheet of a shop with many parties took seconds on the server.
+TEST_F(FinancialStatementsTest, BalanceSheetReadsEachBalanceOncePerRow) {
+    SqlStatement sheet = StatisticsDao::GetAssetsLiabilitiesSql(2025, 1, 2025, 2);
+    // The plan of the statement with its values written in (a plan is not
+    // prepared with bound values on the server).
+    QString text;
+    qsizetype value = 0;
+    for (const QChar c : sheet.Text) {
+        if (c != u'?') {
+            text += c;
+            continue;
+        }
+        const QVariant v = sheet.Values.at(value++);
+        text += v.typeId() == QMetaType::QString
+                    ? QLatin1Char('\'') + v.toString() + QLatin1Char('\'')
+                    : v.toString();
+    }
+    ASSERT_EQ(value, sheet.Values.size());
+    QSqlQuery plan(DBMgr::Instance().GetConnection());
+    ASSERT_TRUE(plan.exec((OnServer() ? QStringLiteral("EXPLAIN (COSTS OFF) ")
+                                      : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                          text))
+        << plan.lastError().text().toStdString();
+    // The parties of each balance are listed by a scan of the history; the
+    // lookups of one party's latest snapshot go by the alias h.
+    const QRegularExpression partyList(QStringLiteral(
+        "^scan shouldincomehistory\\b| on shouldincomehistory( shouldincomehistory_\\d+)?$"));
+    int partyLists = 0;
+    while (plan.next())
+        if (partyList.match(plan.value(plan.record().count() - 1).toString().trimmed().toLower())
+                .hasMatch())
+            ++partyLists;
+    // Two rows, each with its receivables and its payables.
+    EXPECT_EQ(partyLists, 4);
+}
 
 TEST_F(FinancialStatementsTest, ProfitTableOfTheShopYear) {
     BuildYear();
