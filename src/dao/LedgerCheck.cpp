@@ -298,7 +298,7 @@ void LedgerCheck::CheckEquity(QList<Difference>& out) {
         if (from.isValid() && month < from)
             continue;
         if (!profits.count(MonthKey(month))) {
-            QSqlQuery& table = OpenSql(StatisticsDao::GetProfitTblSql(month.year()));
+            QSqlQuery& table = OpenSql(StatisticsDao::GetProfitTblFromRecordsSql(month.year()));
             const int profit = table.record().indexOf(QStringLiteral("Profit"));
             for (int m = 1; table.next(); ++m)
                 profits[month.year() * 100 + m] = table.value(profit).toDouble();
