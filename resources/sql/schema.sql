@@ -277,8 +277,8 @@ CREATE UNIQUE INDEX PartyMonthSum_Key ON PartyMonthSum (SumYear, SumMonth, Clien
 CREATE INDEX PartyMonthSum_Party ON PartyMonthSum (ClientId, SupplierId, SumYear, SumMonth);
 
 -- Per month: the profit table's columns with their signs, the sales amount,
--- the value of transfers (in less out), the records that count in the
--- profit table and every record a posting wrote.
+-- the value of transfers (in less out), the money received and paid, the
+-- records that count in the profit table and every record a posting wrote.
 CREATE TABLE MonthSum (
     Id            INTEGER PRIMARY KEY AUTOINCREMENT,
     SumYear       INTEGER NOT NULL,
@@ -296,6 +296,8 @@ CREATE TABLE MonthSum (
     CountDiff     REAL NOT NULL DEFAULT 0,
     SellAmount    REAL NOT NULL DEFAULT 0,
     TransferValue REAL NOT NULL DEFAULT 0,
+    MoneyIn       REAL NOT NULL DEFAULT 0,
+    MoneyOut      REAL NOT NULL DEFAULT 0,
     ProfitRows    INTEGER NOT NULL DEFAULT 0,
     Postings      INTEGER NOT NULL DEFAULT 0
 );

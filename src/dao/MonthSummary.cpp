@@ -49,8 +49,8 @@ const QList<SummaryTable>& SummaryTables() {
           QStringLiteral("ReturnCost"), QStringLiteral("BackIncome"), QStringLiteral("BackCost"),
           QStringLiteral("OtherIn"), QStringLiteral("OtherOut"), QStringLiteral("LossValue"),
           QStringLiteral("CostAdjust"), QStringLiteral("CountDiff"), QStringLiteral("SellAmount"),
-          QStringLiteral("TransferValue"), QStringLiteral("ProfitRows"),
-          QStringLiteral("Postings")}},
+          QStringLiteral("TransferValue"), QStringLiteral("MoneyIn"), QStringLiteral("MoneyOut"),
+          QStringLiteral("ProfitRows"), QStringLiteral("Postings")}},
     };
     return tables;
 }
@@ -129,6 +129,7 @@ const QList<Part>& Parts() {
          {{"SellIncome", "PdtCount * PdtPrice - ExtraPay"},
           {"SellCost", "-(PdtCount * PdtPrice - ExtraPay - PdtProfit)"},
           {"SellAmount", "PdtCount * PdtPrice"},
+          {"MoneyIn", "ActuallyIncome"},
           {"ProfitRows", "1"},
           {"Postings", "1"}}},
         // Client returns
@@ -154,6 +155,7 @@ const QList<Part>& Parts() {
          {},
          {{"ReturnIncome", "-PdtCount * PdtPrice - ExtraPay"},
           {"ReturnCost", "PdtCount * PdtPrice + ExtraPay + PdtProfit"},
+          {"MoneyOut", "ActuallyPay"},
           {"ProfitRows", "1"},
           {"Postings", "1"}}},
         // Purchases
@@ -171,7 +173,7 @@ const QList<Part>& Parts() {
          {{"BuyAmount", "IncCount * IncPrice"},
           {"MoneyOut", "ActuallyPay"},
           {"OpenMove", "-ShouldPay"}}},
-        {"PdtIncRecord", "IncDate", month, {}, {{"Postings", "1"}}},
+        {"PdtIncRecord", "IncDate", month, {}, {{"MoneyOut", "ActuallyPay"}, {"Postings", "1"}}},
         // Returns to suppliers
         {"SupplierPdtReturn",
          "ReturnDate",
@@ -195,6 +197,7 @@ const QList<Part>& Parts() {
          {},
          {{"BackIncome", "ReturnCount * ReturnPrice - ExtraPay"},
           {"BackCost", "-ReturnCount * ReturnPrice + ExtraPay + Profit"},
+          {"MoneyIn", "ActuallyIncome"},
           {"ProfitRows", "1"},
           {"Postings", "1"}}},
         // Losses
@@ -237,6 +240,8 @@ const QList<Part>& Parts() {
          {},
          {{"OtherIn", when(otherIn, "IncomeAmount")},
           {"OtherOut", when(otherOut, "IncomeAmount")},
+          {"MoneyIn", when("IncomeAmount > 0", "IncomeAmount")},
+          {"MoneyOut", when("IncomeAmount < 0", "-IncomeAmount")},
           {"ProfitRows", when("(" + otherIn + ") or (" + otherOut + ")", "1")},
           {"Postings", "1"}}},
         // Value given up at a count of 0, and stock corrections

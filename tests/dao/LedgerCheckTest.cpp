@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Money, profit or stock value that the others do not explain.
         Tampering{"MoneyPaid",
                   "update PdtIncRecord set ActuallyPay = ActuallyPay + 5",
-                  {Kind::Cash, Kind::Summary}},
+                  {Kind::Cash, Kind::Summary, Kind::Summary}},
         // Money the records do not explain, on the balance sheet too.
         Tampering{"CashMonth",
                   "insert into CashMonth (CashYear, CashMonth, CashAmount) values (2026, 3, 5)",

@@ -81,6 +81,7 @@ Cells FromRecords() {
         Add(cells, month(date), "SellIncome", amount - extra);
         Add(cells, month(date), "SellCost", -(amount - extra - profit));
         Add(cells, month(date), "SellAmount", amount);
+        Add(cells, month(date), "MoneyIn", number(q, "ActuallyIncome"));
         Add(cells, month(date), "ProfitRows", 1);
         Add(cells, month(date), "Postings", 1);
     }
@@ -99,6 +100,7 @@ Cells FromRecords() {
         Add(cells, c, "OpenMove", -number(q, "ShouldPay"));
         Add(cells, month(date), "ReturnIncome", -amount - extra);
         Add(cells, month(date), "ReturnCost", amount + extra + profit);
+        Add(cells, month(date), "MoneyOut", number(q, "ActuallyPay"));
         Add(cells, month(date), "ProfitRows", 1);
         Add(cells, month(date), "Postings", 1);
     }
@@ -112,6 +114,7 @@ Cells FromRecords() {
         Add(cells, s, "BuyAmount", amount);
         Add(cells, s, "MoneyOut", number(q, "ActuallyPay"));
         Add(cells, s, "OpenMove", -number(q, "ShouldPay"));
+        Add(cells, month(date), "MoneyOut", number(q, "ActuallyPay"));
         Add(cells, month(date), "Postings", 1);
     }
     for (QSqlQuery q = Select("select * from SupplierPdtReturn"); q.next();) {
@@ -129,6 +132,7 @@ Cells FromRecords() {
         Add(cells, s, "OpenMove", number(q, "ShouldIncome"));
         Add(cells, month(date), "BackIncome", amount - extra);
         Add(cells, month(date), "BackCost", -(amount - extra - profit));
+        Add(cells, month(date), "MoneyIn", number(q, "ActuallyIncome"));
         Add(cells, month(date), "ProfitRows", 1);
         Add(cells, month(date), "Postings", 1);
     }
@@ -159,6 +163,7 @@ Cells FromRecords() {
         const QString row =
             party(supplier ? -1 : id(q, "ClientId"), client ? -1 : id(q, "SupplierId"), date);
         Add(cells, row, amount > 0 ? "MoneyIn" : "MoneyOut", std::abs(amount));
+        Add(cells, month(date), amount > 0 ? "MoneyIn" : "MoneyOut", std::abs(amount));
         if (client || supplier)
             Add(cells, row, "OpenMove", -amount);
         const bool in =
@@ -457,12 +462,14 @@ TEST_F(MonthSummaryTest, ASaleAndItsVoidInALaterMonth) {
         {"MonthSum|2026|3|sellincome", 17},
         {"MonthSum|2026|3|sellcost", -8},
         {"MonthSum|2026|3|sellamount", 18},
+        {"MonthSum|2026|3|moneyin", 10},
         {"MonthSum|2026|3|transfervalue", 40},
         {"MonthSum|2026|3|profitrows", 1},
         {"MonthSum|2026|3|postings", 2},
         {"MonthSum|2026|4|sellincome", -17},
         {"MonthSum|2026|4|sellcost", 8},
         {"MonthSum|2026|4|sellamount", -18},
+        {"MonthSum|2026|4|moneyin", -10},
         {"MonthSum|2026|4|profitrows", 1},
         {"MonthSum|2026|4|postings", 1},
     };
