@@ -212,6 +212,97 @@ CREATE TABLE PdtCountCorrect (
 );
 CREATE INDEX PdtCountCorrect_Date ON PdtCountCorrect (CorrectDate);
 
+-- Month summaries, kept by every posting in its own transaction and checked
+-- against the records by the ledger check: year-wide statements read a row
+-- per month instead of every record. Each column is the sum over the month's
+-- records of what its comment says, reversals included (with their signs).
+-- Per product and variant: sales, client returns, returns to suppliers
+-- (Back*), purchases, losses, transfers in and out, cost adjustments.
+-- *Amount: count x price; *Cost: the value at cost price; *Profit: the
+-- record's profit.
+CREATE TABLE PdtMonthSum (
+    Id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    SumYear        INTEGER NOT NULL,
+    SumMonth       INTEGER NOT NULL,
+    PdtCode        TEXT NOT NULL,
+    PdtStyleString TEXT NOT NULL DEFAULT '',
+    SellCount      REAL NOT NULL DEFAULT 0,
+    SellAmount     REAL NOT NULL DEFAULT 0,
+    SellExtra      REAL NOT NULL DEFAULT 0,
+    SellCost       REAL NOT NULL DEFAULT 0,
+    SellProfit     REAL NOT NULL DEFAULT 0,
+    ReturnCount    REAL NOT NULL DEFAULT 0,
+    ReturnAmount   REAL NOT NULL DEFAULT 0,
+    ReturnExtra    REAL NOT NULL DEFAULT 0,
+    ReturnCost     REAL NOT NULL DEFAULT 0,
+    ReturnProfit   REAL NOT NULL DEFAULT 0,
+    BackCount      REAL NOT NULL DEFAULT 0,
+    BackAmount     REAL NOT NULL DEFAULT 0,
+    BackExtra      REAL NOT NULL DEFAULT 0,
+    BackCost       REAL NOT NULL DEFAULT 0,
+    BackProfit     REAL NOT NULL DEFAULT 0,
+    BuyCount       REAL NOT NULL DEFAULT 0,
+    BuyAmount      REAL NOT NULL DEFAULT 0,
+    BuyExtra       REAL NOT NULL DEFAULT 0,
+    LossCount      REAL NOT NULL DEFAULT 0,
+    LossValue      REAL NOT NULL DEFAULT 0,
+    InCount        REAL NOT NULL DEFAULT 0,
+    InValue        REAL NOT NULL DEFAULT 0,
+    OutCount       REAL NOT NULL DEFAULT 0,
+    OutValue       REAL NOT NULL DEFAULT 0,
+    CostAdjust     REAL NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX PdtMonthSum_Key ON PdtMonthSum (SumYear, SumMonth, PdtCode, PdtStyleString);
+CREATE INDEX PdtMonthSum_Pdt ON PdtMonthSum (PdtCode, SumYear, SumMonth);
+
+-- Per client or supplier (both -1: walk-in clients and income without a
+-- party): trade amounts, money received and paid, and the move of the
+-- party's balance (positive: the party owes more).
+CREATE TABLE PartyMonthSum (
+    Id           INTEGER PRIMARY KEY AUTOINCREMENT,
+    SumYear      INTEGER NOT NULL,
+    SumMonth     INTEGER NOT NULL,
+    ClientId     INTEGER NOT NULL DEFAULT -1,
+    SupplierId   INTEGER NOT NULL DEFAULT -1,
+    SellAmount   REAL NOT NULL DEFAULT 0,
+    SellProfit   REAL NOT NULL DEFAULT 0,
+    ReturnAmount REAL NOT NULL DEFAULT 0,
+    BuyAmount    REAL NOT NULL DEFAULT 0,
+    BackAmount   REAL NOT NULL DEFAULT 0,
+    MoneyIn      REAL NOT NULL DEFAULT 0,
+    MoneyOut     REAL NOT NULL DEFAULT 0,
+    OpenMove     REAL NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX PartyMonthSum_Key ON PartyMonthSum (SumYear, SumMonth, ClientId, SupplierId);
+CREATE INDEX PartyMonthSum_Party ON PartyMonthSum (ClientId, SupplierId, SumYear, SumMonth);
+
+-- Per month: the profit table's columns with their signs, the sales amount,
+-- the value of transfers (in less out), the money received and paid, the
+-- records that count in the profit table and every record a posting wrote.
+CREATE TABLE MonthSum (
+    Id            INTEGER PRIMARY KEY AUTOINCREMENT,
+    SumYear       INTEGER NOT NULL,
+    SumMonth      INTEGER NOT NULL,
+    SellIncome    REAL NOT NULL DEFAULT 0,
+    SellCost      REAL NOT NULL DEFAULT 0,
+    ReturnIncome  REAL NOT NULL DEFAULT 0,
+    ReturnCost    REAL NOT NULL DEFAULT 0,
+    BackIncome    REAL NOT NULL DEFAULT 0,
+    BackCost      REAL NOT NULL DEFAULT 0,
+    OtherIn       REAL NOT NULL DEFAULT 0,
+    OtherOut      REAL NOT NULL DEFAULT 0,
+    LossValue     REAL NOT NULL DEFAULT 0,
+    CostAdjust    REAL NOT NULL DEFAULT 0,
+    CountDiff     REAL NOT NULL DEFAULT 0,
+    SellAmount    REAL NOT NULL DEFAULT 0,
+    TransferValue REAL NOT NULL DEFAULT 0,
+    MoneyIn       REAL NOT NULL DEFAULT 0,
+    MoneyOut      REAL NOT NULL DEFAULT 0,
+    ProfitRows    INTEGER NOT NULL DEFAULT 0,
+    Postings      INTEGER NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX MonthSum_Month ON MonthSum (SumYear, SumMonth);
+
 -- Balances of clients and suppliers: positive, the party owes the shop.
 CREATE TABLE ShouldIncomeAmount (
     Id                 INTEGER PRIMARY KEY AUTOINCREMENT,

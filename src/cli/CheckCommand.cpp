@@ -43,6 +43,8 @@ QString KindName(Difference::Kind kind) {
         return QStringLiteral("cash");
     case Difference::Kind::Equity:
         return QStringLiteral("equity");
+    case Difference::Kind::Summary:
+        return QStringLiteral("summary");
     }
     return {};
 }
@@ -57,6 +59,14 @@ QJsonObject DifferenceJson(const Difference& d) {
         json.insert(QStringLiteral("clientId"), d.ClientId);
     if (d.SupplierId != -1)
         json.insert(QStringLiteral("supplierId"), d.SupplierId);
+    if (d.kind == Difference::Kind::Summary) {
+        json.insert(QStringLiteral("table"), d.Summary);
+        json.insert(QStringLiteral("column"), d.Column);
+        if (!d.PdtCode.isEmpty()) {
+            json.insert(QStringLiteral("pdtCode"), d.PdtCode);
+            json.insert(QStringLiteral("pdtStyleString"), d.PdtStyleString);
+        }
+    }
     if (d.Year != 0) {
         json.insert(QStringLiteral("year"), d.Year);
         json.insert(QStringLiteral("month"), d.Month);
@@ -143,11 +153,13 @@ int CheckCommand::Run(const QStringList& arguments) {
          tr("帐簿恒等式（所有者权益变动 = 利润 + 调入 − 调出）"),
          false,
          {}},
+        {QStringLiteral("summaries"), tr("月度汇总（与各月记录的合计核对）"), false, {}},
     };
     Step& schema = steps[0];
     Step& integrity = steps[1];
     Step& ledger = steps[2];
     Step& books = steps[3];
+    Step& summaries = steps[4];
 
     const QString refused = database.OpenToRead();
     schema.Ran = true;
@@ -160,9 +172,11 @@ int CheckCommand::Run(const QStringList& arguments) {
                 integrity.Problems.append(TextJson(found));
             integrity.Ran = true;
             for (const Difference& d : LedgerCheck().Run())
-                (d.kind == Difference::Kind::Equity ? books : ledger)
+                (d.kind == Difference::Kind::Equity    ? books
+                 : d.kind == Difference::Kind::Summary ? summaries
+                                                       : ledger)
                     .Problems.append(DifferenceJson(d));
-            ledger.Ran = books.Ran = true;
+            ledger.Ran = books.Ran = summaries.Ran = true;
         } catch (const DbError& e) {
             Console::Err(tr("检查无法完成：%1").arg(e.Text()));
             return ExitFailed;

@@ -318,6 +318,9 @@ const QStringList& TableNames() {
                                       QStringLiteral("SysSetting"),
                                       QStringLiteral("PdtCostAdjust"),
                                       QStringLiteral("PdtCountCorrect"),
+                                      QStringLiteral("PdtMonthSum"),
+                                      QStringLiteral("PartyMonthSum"),
+                                      QStringLiteral("MonthSum"),
                                       QStringLiteral("OperationLog")};
     return names;
 }

@@ -15,7 +15,7 @@ namespace DatabaseFile {
 
 // The schema version this program writes (resources/sql/schema.sql); older
 // files are upgraded at open by the steps of SchemaUpgrade.
-constexpr int SchemaVersion = 6;
+constexpr int SchemaVersion = 7;
 
 // Every table a Vendalo database holds.
 const QStringList& TableNames();

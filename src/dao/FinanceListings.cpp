@@ -408,15 +408,15 @@ SqlStatement FinanceDao::GetMonthShouldIncomeSql(int year) {
 }
 
 SqlStatement FinanceDao::GetSumIncomeExpenseSql(int year) {
-    return SqlStatement(QStringLiteral(
-               "select MonthInc.Id as MonthName, coalesce(Pay, 0) as Pay, "
-               "coalesce(Income, 0) as Income, coalesce(ShouldPay, 0) as ShouldPay, "
-               "coalesce(ShouldIncome, 0) as ShouldIncome from MonthInc left join (")) +
-           GetMonthPaySql(year) +
-           SqlStatement(QStringLiteral(") as AllPay on AllPay.Mon = MonthInc.Id left join (")) +
-           GetMonthIncomeSql(year) +
-           SqlStatement(
-               QStringLiteral(") as AllIncome on AllIncome.Mon = MonthInc.Id left join (")) +
+    // The money of each month from its summary row, not from a year of records.
+    return SqlStatement(QStringLiteral("select MonthInc.Id as MonthName, "
+                                       "coalesce(Moved.MoneyOut, 0) as Pay, "
+                                       "coalesce(Moved.MoneyIn, 0) as Income, "
+                                       "coalesce(ShouldPay, 0) as ShouldPay, "
+                                       "coalesce(ShouldIncome, 0) as ShouldIncome from MonthInc "
+                                       "left join MonthSum as Moved on Moved.SumYear = ? and "
+                                       "Moved.SumMonth = MonthInc.Id left join ("),
+                        {year}) +
            GetMonthBalanceSql(year) +
            SqlStatement(QStringLiteral(") as AllBalance on AllBalance.Mon = MonthInc.Id "
                                        "order by MonthInc.Id"));

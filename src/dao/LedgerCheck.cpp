@@ -2,6 +2,7 @@
 
 #include "dao/BooksDao.h"
 #include "dao/Money.h"
+#include "dao/MonthSummary.h"
 #include "dao/PdtStockDao.h"
 #include "dao/SqlDialect.h"
 #include "dao/StatisticsDao.h"
@@ -82,6 +83,7 @@ QList<LedgerCheck::Difference> LedgerCheck::Run() {
     CheckBalances(out);
     CheckCashMonths(out);
     CheckEquity(out);
+    CheckSummaries(out);
     return out;
 }
 
@@ -296,7 +298,7 @@ void LedgerCheck::CheckEquity(QList<Difference>& out) {
         if (from.isValid() && month < from)
             continue;
         if (!profits.count(MonthKey(month))) {
-            QSqlQuery& table = OpenSql(StatisticsDao::GetProfitTblSql(month.year()));
+            QSqlQuery& table = OpenSql(StatisticsDao::GetProfitTblFromRecordsSql(month.year()));
             const int profit = table.record().indexOf(QStringLiteral("Profit"));
             for (int m = 1; table.next(); ++m)
                 profits[month.year() * 100 + m] = table.value(profit).toDouble();
@@ -333,6 +335,43 @@ void LedgerCheck::CheckEquity(QList<Difference>& out) {
                      .arg(d.Year)
                      .arg(d.Month)
                      .arg(MoneyText(found), MoneyText(expected));
+        out << d;
+    }
+}
+
+void LedgerCheck::CheckSummaries(QList<Difference>& out) {
+    for (const MonthSummary::Mismatch& m : MonthSummary::Compare(*this)) {
+        Difference d;
+        d.kind = Difference::Kind::Summary;
+        d.Summary = m.Table;
+        d.Column = m.Column;
+        d.Year = m.Year;
+        d.Month = m.Month;
+        d.PdtCode = m.PdtCode;
+        d.PdtStyleString = m.PdtStyleString;
+        d.ClientId = m.ClientId;
+        d.SupplierId = m.SupplierId;
+        d.Expected = m.Records;
+        d.Found = m.Kept;
+        QString row;
+        if (m.Table == QLatin1String("PdtMonthSum"))
+            row = m.PdtStyleString.isEmpty()
+                      ? QCoreApplication::translate("LedgerCheck", "商品 %1").arg(m.PdtCode)
+                      : QCoreApplication::translate("LedgerCheck", "商品 %1(规格 %2)")
+                            .arg(m.PdtCode, m.PdtStyleString);
+        else if (m.Table == QLatin1String("PartyMonthSum"))
+            row = PartyText({m.ClientId, m.SupplierId});
+        d.Text = row.isEmpty()
+                     ? QCoreApplication::translate("LedgerCheck",
+                                                   "%1年%2月的月度汇总 %3.%4 为 %5，记录合计为 %6")
+                           .arg(d.Year)
+                           .arg(d.Month)
+                           .arg(m.Table, m.Column, MoneyText(m.Kept), MoneyText(m.Records))
+                     : QCoreApplication::translate(
+                           "LedgerCheck", "%1年%2月%3的月度汇总 %4.%5 为 %6，记录合计为 %7")
+                           .arg(d.Year)
+                           .arg(d.Month)
+                           .arg(row, m.Table, m.Column, MoneyText(m.Kept), MoneyText(m.Records));
         out << d;
     }
 }

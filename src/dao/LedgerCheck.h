@@ -19,11 +19,12 @@
 //   within a cent per posting of the month (each rounds to the cent once).
 //   Months written by the first release (before the setting
 //   LedgerCheckFrom) are left out: value vanished from its books.
+// - Every month summary (MonthSummary) equals the sums of its records.
 // Amounts are compared to the cent.
 class LedgerCheck : public BaseDao {
 public:
     struct Difference {
-        enum class Kind { StockValue, Balance, Snapshot, Cash, Equity };
+        enum class Kind { StockValue, Balance, Snapshot, Cash, Equity, Summary };
         Kind kind = Kind::StockValue;
         qint64 ClientId = -1;
         qint64 SupplierId = -1;
@@ -32,6 +33,11 @@ public:
         double Expected = 0; // what the rest of the ledger says
         double Found = 0;    // what the checked row holds
         bool RowMissing = false;
+        // A summary difference: the table, its column and the product row's key.
+        QString Summary;
+        QString Column;
+        QString PdtCode;
+        QString PdtStyleString;
         QString Text; // description for the user
     };
 
@@ -44,4 +50,5 @@ private:
     void CheckBalances(QList<Difference>& out);
     void CheckCashMonths(QList<Difference>& out);
     void CheckEquity(QList<Difference>& out);
+    void CheckSummaries(QList<Difference>& out);
 };

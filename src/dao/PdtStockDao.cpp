@@ -4,6 +4,7 @@
 #include "dao/DbError.h"
 #include "dao/LedgerRules.h"
 #include "dao/Money.h"
+#include "dao/MonthSummary.h"
 #include "dao/SqlDialect.h"
 #include "dao/StyleStrings.h"
 #include "dao/Transaction.h"
@@ -260,8 +261,8 @@ void PdtStockDao::AddShouldIncomeHistory(int year, int month, qint64 clientId, q
                          rowId);
 }
 
-void PdtStockDao::InsertPdtIncRecord(const Purchase& p) {
-    InsertRecord(
+qint64 PdtStockDao::InsertPdtIncRecord(const Purchase& p) {
+    return InsertPosted(
         QStringLiteral("PdtIncRecord"),
         {QStringLiteral("IncDate"), QStringLiteral("PdtCode"), QStringLiteral("PdtStyleString"),
          QStringLiteral("IncCount"), QStringLiteral("IncPrice"), QStringLiteral("ExtraPay"),
@@ -272,8 +273,8 @@ void PdtStockDao::InsertPdtIncRecord(const Purchase& p) {
          p.OperatorId, NotNull(p.Rem)});
 }
 
-void PdtStockDao::InsertSupplierPdtReturn(const SupplierReturn& r, double profit) {
-    InsertRecord(
+qint64 PdtStockDao::InsertSupplierPdtReturn(const SupplierReturn& r, double profit) {
+    return InsertPosted(
         QStringLiteral("SupplierPdtReturn"),
         {QStringLiteral("ReturnDate"), QStringLiteral("PdtCode"), QStringLiteral("PdtStyleString"),
          QStringLiteral("ReturnCount"), QStringLiteral("ReturnPrice"), QStringLiteral("ExtraPay"),
@@ -284,8 +285,8 @@ void PdtStockDao::InsertSupplierPdtReturn(const SupplierReturn& r, double profit
          SupplierReturnOpen(r), r.SupplierId, r.OperatorId, NotNull(r.Rem)});
 }
 
-void PdtStockDao::InsertPdtDecRecord(const Sale& s, double profit) {
-    InsertRecord(
+qint64 PdtStockDao::InsertPdtDecRecord(const Sale& s, double profit) {
+    return InsertPosted(
         QStringLiteral("PdtDecRecord"),
         {QStringLiteral("PdtCode"), QStringLiteral("PdtStyleString"), QStringLiteral("PdtCount"),
          QStringLiteral("PdtPrice"), QStringLiteral("PdtProfit"), QStringLiteral("ExtraPay"),
@@ -297,8 +298,8 @@ void PdtStockDao::InsertPdtDecRecord(const Sale& s, double profit) {
          s.SaleId, s.ClientId, s.ClientFromType, NotNull(s.Rem)});
 }
 
-void PdtStockDao::InsertClientPdtReturn(const ClientReturn& r, double profit) {
-    InsertRecord(
+qint64 PdtStockDao::InsertClientPdtReturn(const ClientReturn& r, double profit) {
+    return InsertPosted(
         QStringLiteral("ClientPdtReturn"),
         {QStringLiteral("PdtCode"), QStringLiteral("PdtStyleString"), QStringLiteral("PdtCount"),
          QStringLiteral("PdtPrice"), QStringLiteral("PdtProfit"), QStringLiteral("ExtraPay"),
@@ -310,23 +311,42 @@ void PdtStockDao::InsertClientPdtReturn(const ClientReturn& r, double profit) {
          DateText(r.ReturnDate), r.SaleId, r.ClientId, r.ClientFromType, NotNull(r.Rem)});
 }
 
-void PdtStockDao::InsertPdtLoss(const Loss& l, double price) {
-    InsertRecord(QStringLiteral("PdtLoss"),
-                 {QStringLiteral("PdtCode"), QStringLiteral("PdtStyleString"),
-                  QStringLiteral("PdtCount"), QStringLiteral("PdtPrice"),
-                  QStringLiteral("LossDate"), QStringLiteral("OperatorId"), QStringLiteral("Rem")},
-                 {NotNull(l.PdtCode), NotNull(l.PdtStyleString), l.PdtCount, price,
-                  DateText(l.LossDate), l.OperatorId, NotNull(l.Rem)});
+qint64 PdtStockDao::InsertPdtLoss(const Loss& l, double price) {
+    return InsertPosted(QStringLiteral("PdtLoss"),
+                        {QStringLiteral("PdtCode"), QStringLiteral("PdtStyleString"),
+                         QStringLiteral("PdtCount"), QStringLiteral("PdtPrice"),
+                         QStringLiteral("LossDate"), QStringLiteral("OperatorId"),
+                         QStringLiteral("Rem")},
+                        {NotNull(l.PdtCode), NotNull(l.PdtStyleString), l.PdtCount, price,
+                         DateText(l.LossDate), l.OperatorId, NotNull(l.Rem)});
 }
 
-void PdtStockDao::InsertPdtChange(const Transfer& t) {
-    InsertRecord(QStringLiteral("PdtChange"),
-                 {QStringLiteral("PdtCode"), QStringLiteral("PdtStyleString"),
-                  QStringLiteral("PdtCount"), QStringLiteral("PdtPrice"),
-                  QStringLiteral("ChangeDate"), QStringLiteral("OperatorId"),
-                  QStringLiteral("Rem")},
-                 {NotNull(t.PdtCode), NotNull(t.PdtStyleString), t.PdtCount, t.PdtPrice,
-                  DateText(t.ChangeDate), t.OperatorId, NotNull(t.Rem)});
+qint64 PdtStockDao::InsertPdtChange(const Transfer& t) {
+    return InsertPosted(QStringLiteral("PdtChange"),
+                        {QStringLiteral("PdtCode"), QStringLiteral("PdtStyleString"),
+                         QStringLiteral("PdtCount"), QStringLiteral("PdtPrice"),
+                         QStringLiteral("ChangeDate"), QStringLiteral("OperatorId"),
+                         QStringLiteral("Rem")},
+                        {NotNull(t.PdtCode), NotNull(t.PdtStyleString), t.PdtCount, t.PdtPrice,
+                         DateText(t.ChangeDate), t.OperatorId, NotNull(t.Rem)});
+}
+
+qint64 PdtStockDao::InsertPosted(const QString& table, const QStringList& fieldNames,
+                                 const QVariantList& values) {
+    InsertRecord(table, fieldNames, values);
+    const qint64 id = LastInsertId();
+    MonthSummary::Add(*this, table, id);
+    return id;
+}
+
+qint64 PdtStockDao::InsertPosted(const QString& table, const ColumnValues& row) {
+    QStringList fieldNames;
+    QVariantList values;
+    for (const ColumnValue& column : row) {
+        fieldNames << column.Column;
+        values << column.Value;
+    }
+    return InsertPosted(table, fieldNames, values);
 }
 
 void PdtStockDao::RequireProduct(const QString& pdtCode) {
@@ -369,7 +389,7 @@ void PdtStockDao::BookCostAdjust(const QDate& date, const QString& pdtCode,
     if (IsZeroMoney(amount))
         return;
     const qint64 posting = recordId_;
-    InsertRecord(QStringLiteral("PdtCostAdjust"),
+    InsertPosted(QStringLiteral("PdtCostAdjust"),
                  {{QStringLiteral("AdjustDate"), DateText(date)},
                   {QStringLiteral("PdtCode"), NotNull(pdtCode)},
                   {QStringLiteral("PdtStyleString"), NotNull(pdtStyleString)},
@@ -423,8 +443,7 @@ void PdtStockDao::AddPdtIncRecord(const Purchase& p) {
         AddShouldIncomeAmount(date.year(), date.month(), -1, p.SupplierId, -unpaid,
                               PurchasePayable);
     AddCashMonth(date, -RoundMoney(p.ActuallyPay));
-    InsertPdtIncRecord(p);
-    recordId_ = LastInsertId();
+    recordId_ = InsertPdtIncRecord(p);
     BookCostAdjust(date, p.PdtCode, p.PdtStyleString, given, QStringLiteral("PdtIncRecord"));
     SetPdtStyleStringName(p.PdtStyleString, p.PdtStyleStringName);
     transaction.Commit();
@@ -453,8 +472,7 @@ void PdtStockDao::AddSupplierPdtReturn(const SupplierReturn& r) {
         AddShouldIncomeAmount(date.year(), date.month(), -1, r.SupplierId, owed,
                               SupplierReturnReceivable);
     AddCashMonth(date, RoundMoney(r.ActuallyIncome));
-    InsertSupplierPdtReturn(r, profit);
-    recordId_ = LastInsertId();
+    recordId_ = InsertSupplierPdtReturn(r, profit);
     BookCostAdjust(date, r.PdtCode, r.PdtStyleString, given, QStringLiteral("SupplierPdtReturn"));
     NameVariant(r.PdtStyleString);
     transaction.Commit();
@@ -481,8 +499,7 @@ void PdtStockDao::AddPdtDecRecord(const Sale& s) {
     if (!IsZeroMoney(owed))
         AddShouldIncomeAmount(date.year(), date.month(), s.ClientId, -1, owed, SaleReceivable);
     AddCashMonth(date, RoundMoney(s.ActuallyIncome));
-    InsertPdtDecRecord(s, profit);
-    recordId_ = LastInsertId();
+    recordId_ = InsertPdtDecRecord(s, profit);
     BookCostAdjust(date, s.PdtCode, s.PdtStyleString, given, QStringLiteral("PdtDecRecord"));
     NameVariant(s.PdtStyleString);
     transaction.Commit();
@@ -511,8 +528,7 @@ void PdtStockDao::AddClientPdtReturn(const ClientReturn& r) {
         AddShouldIncomeAmount(date.year(), date.month(), r.ClientId, -1, -owed,
                               ClientReturnPayable);
     AddCashMonth(date, -RoundMoney(r.ActuallyPay));
-    InsertClientPdtReturn(r, profit);
-    recordId_ = LastInsertId();
+    recordId_ = InsertClientPdtReturn(r, profit);
     BookCostAdjust(date, r.PdtCode, r.PdtStyleString, given, QStringLiteral("ClientPdtReturn"));
     NameVariant(r.PdtStyleString);
     transaction.Commit();
@@ -532,8 +548,7 @@ void PdtStockDao::AddPdtLoss(const Loss& l) {
     const StockPosition stock = GetPdtCount(l.PdtCode, l.PdtStyleString);
     const double given = SetStock(l.PdtCode, l.PdtStyleString, stock, -l.PdtCount * stock.Price,
                                   stock.Count - l.PdtCount, stock.Price, date);
-    InsertPdtLoss(l, stock.Price);
-    recordId_ = LastInsertId();
+    recordId_ = InsertPdtLoss(l, stock.Price);
     BookCostAdjust(date, l.PdtCode, l.PdtStyleString, given, QStringLiteral("PdtLoss"));
     NameVariant(l.PdtStyleString);
     transaction.Commit();
@@ -554,8 +569,7 @@ void PdtStockDao::AddPdtChange(const Transfer& t) {
     const double price = GetAveragePrice(stock.Count, stock.Price, t.PdtCount, t.PdtPrice, 0);
     const double given = SetStock(t.PdtCode, t.PdtStyleString, stock, t.PdtCount * t.PdtPrice,
                                   stock.Count + t.PdtCount, price, date);
-    InsertPdtChange(t);
-    recordId_ = LastInsertId();
+    recordId_ = InsertPdtChange(t);
     BookCostAdjust(date, t.PdtCode, t.PdtStyleString, given, QStringLiteral("PdtChange"));
     SetPdtStyleStringName(t.PdtStyleString, t.PdtStyleStringName);
     transaction.Commit();
@@ -587,7 +601,7 @@ void PdtStockDao::UpdatePdtCount(const Correction& c) {
     const double difference = StockValue() - before;
     AddMonthCost(difference, date.year(), date.month());
     SetPdtStyleStringName(c.PdtStyleString, c.PdtStyleStringName);
-    InsertRecord(QStringLiteral("PdtCountCorrect"),
+    InsertPosted(QStringLiteral("PdtCountCorrect"),
                  {{QStringLiteral("CorrectDate"), DateText(date)},
                   {QStringLiteral("PdtCode"), NotNull(c.PdtCode)},
                   {QStringLiteral("OldStyleString"), oldStyle},
@@ -616,7 +630,7 @@ void PdtStockDao::AddOtherIncome(const OtherIncomeItem& item) {
         RequireParty(amount, item.ClientId, QCoreApplication::translate("PdtStockDao", "客户"));
     Transaction transaction;
     RequireOpenMonth(date);
-    InsertRecord(QStringLiteral("OtherIncome"),
+    InsertPosted(QStringLiteral("OtherIncome"),
                  {QStringLiteral("IncomeType"), QStringLiteral("IncomeAmount"),
                   QStringLiteral("IncomeDate"), QStringLiteral("ClientId"),
                   QStringLiteral("SupplierId"), QStringLiteral("EmployeeId"),
@@ -753,8 +767,7 @@ void PdtStockDao::ReverseRecord(const QString& table, qint64 recordId, const QDa
             value = -value.toDouble();
         reversal.append({column, value});
     }
-    InsertRecord(table, reversal);
-    recordId_ = LastInsertId();
+    recordId_ = InsertPosted(table, reversal);
     BookCostAdjust(date, code, style, given, table);
     transaction.Commit();
 }

@@ -202,12 +202,18 @@ protected:
     void AddShouldIncomeHistory(int year, int month, qint64 clientId, qint64 supplierId,
                                 double amount, int type);
 
-    void InsertPdtIncRecord(const Purchase& purchase);
-    void InsertSupplierPdtReturn(const SupplierReturn& back, double profit);
-    void InsertPdtDecRecord(const Sale& sale, double profit);
-    void InsertClientPdtReturn(const ClientReturn& back, double profit);
-    void InsertPdtLoss(const Loss& loss, double price);
-    void InsertPdtChange(const Transfer& transfer);
+    // Record rows of postings, each added to the month summaries with it
+    // (MonthSummary): the only way a posting writes a record. Return the
+    // new row's Id.
+    qint64 InsertPosted(const QString& table, const QStringList& fieldNames,
+                        const QVariantList& values);
+    qint64 InsertPosted(const QString& table, const ColumnValues& row);
+    qint64 InsertPdtIncRecord(const Purchase& purchase);
+    qint64 InsertSupplierPdtReturn(const SupplierReturn& back, double profit);
+    qint64 InsertPdtDecRecord(const Sale& sale, double profit);
+    qint64 InsertClientPdtReturn(const ClientReturn& back, double profit);
+    qint64 InsertPdtLoss(const Loss& loss, double price);
+    qint64 InsertPdtChange(const Transfer& transfer);
 
 private:
     // Postings that carry no variant name (sales, returns, losses) name a

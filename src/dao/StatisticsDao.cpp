@@ -226,8 +226,29 @@ SqlStatement StatisticsDao::GetMonthCountDiffSql(int year) {
 namespace {
 
 // The profit table's rows with `first` as the first column (the month's label
-// or its number); the inner row's Active is null for a month without records.
+// or its number) from the month summaries, a row per month; the inner row's
+// Active is null for a month without records of the table.
 SqlStatement ProfitMonths(int year, const QString& first) {
+    return SqlStatement(
+        QStringLiteral(
+            "select %1, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, "
+            "c1 + c2 + c3 + c4 + c5 + c6 + c7 + c8 + c9 + c10 + c11 as Profit "
+            "from (select a.Id, "
+            "coalesce(s.SellIncome, 0) as c1, coalesce(s.SellCost, 0) as c2, "
+            "coalesce(s.ReturnIncome, 0) as c3, coalesce(s.ReturnCost, 0) as c4, "
+            "coalesce(s.BackIncome, 0) as c5, coalesce(s.BackCost, 0) as c6, "
+            "coalesce(s.OtherIn, 0) as c7, coalesce(s.OtherOut, 0) as c8, "
+            "coalesce(s.LossValue, 0) as c9, coalesce(s.CostAdjust, 0) as c10, "
+            "coalesce(s.CountDiff, 0) as c11, "
+            "case when s.ProfitRows > 0 then a.Id end as Active from MonthInc as a "
+            "left join MonthSum as s on s.SumYear = ? and s.SumMonth = a.Id) as a order by a.Id")
+            .arg(first),
+        {year});
+}
+
+// The same rows summed from the records of the year, month table by month
+// table.
+SqlStatement ProfitMonthsFromRecords(int year, const QString& first) {
     return SqlStatement(
                QStringLiteral(
                    "select %1, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, "
@@ -256,6 +277,10 @@ SqlStatement ProfitMonths(int year, const QString& first) {
 
 SqlStatement StatisticsDao::GetProfitTblSql(int year) {
     return ProfitMonths(year, QStringLiteral("a.Id as Mon"));
+}
+
+SqlStatement StatisticsDao::GetProfitTblFromRecordsSql(int year) {
+    return ProfitMonthsFromRecords(year, QStringLiteral("a.Id as Mon"));
 }
 
 SqlStatement StatisticsDao::GetProfitByMonthSql(int year) {

@@ -68,8 +68,11 @@ public:
     static SqlStatement GetMonthCountDiffSql(int year); // CountDiff (±)
     // Twelve rows: month (Mon, 1-12), c1..c11 (each carrying its sign) and Profit,
     // their sum; 0 where a month has nothing. c10 is the cost adjustments,
-    // c11 the counting differences.
+    // c11 the counting differences. Read from the month summaries (MonthSum).
     static SqlStatement GetProfitTblSql(int year);
+    // The same table summed from the records themselves (the month tables
+    // above), which the ledger check holds against the balance sheet.
+    static SqlStatement GetProfitTblFromRecordsSql(int year);
 
     // Figures of one month of the balance sheet, each a one-row select.
     // Money received minus money paid in the month (Income, null if none).

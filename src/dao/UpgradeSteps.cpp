@@ -2,6 +2,7 @@
 // after its release: a file upgraded by it must stay what it made.
 #include "dao/SchemaUpgrade.h"
 
+#include "dao/MonthSummary.h"
 #include "dao/SqlDialect.h"
 
 #include <QCoreApplication>
@@ -200,6 +201,69 @@ void VariantBarcodes(QSqlDatabase& db) {
                                    "PdtVariantSetting (Barcode)")});
 }
 
+// Version 6 to 7: month summaries per product and variant, per party and per
+// month, kept by the postings; an existing file's are summed from its records.
+void MonthSummaries(QSqlDatabase& db) {
+    const QString id = SqlDialect::Of(db).AutoIdColumn();
+    auto columns = [](const QStringList& names, const QString& type) {
+        QStringList items;
+        for (const QString& name : names)
+            items << QStringLiteral("%1 %2 NOT NULL DEFAULT 0").arg(name, type);
+        return items.join(QStringLiteral(", "));
+    };
+    const QString real = QStringLiteral("REAL");
+    Statements(
+        db,
+        {QStringLiteral("CREATE TABLE PdtMonthSum (Id %1, SumYear INTEGER NOT NULL, "
+                        "SumMonth INTEGER NOT NULL, PdtCode TEXT NOT NULL, "
+                        "PdtStyleString TEXT NOT NULL DEFAULT '', %2)")
+             .arg(id, columns({QStringLiteral("SellCount"),    QStringLiteral("SellAmount"),
+                               QStringLiteral("SellExtra"),    QStringLiteral("SellCost"),
+                               QStringLiteral("SellProfit"),   QStringLiteral("ReturnCount"),
+                               QStringLiteral("ReturnAmount"), QStringLiteral("ReturnExtra"),
+                               QStringLiteral("ReturnCost"),   QStringLiteral("ReturnProfit"),
+                               QStringLiteral("BackCount"),    QStringLiteral("BackAmount"),
+                               QStringLiteral("BackExtra"),    QStringLiteral("BackCost"),
+                               QStringLiteral("BackProfit"),   QStringLiteral("BuyCount"),
+                               QStringLiteral("BuyAmount"),    QStringLiteral("BuyExtra"),
+                               QStringLiteral("LossCount"),    QStringLiteral("LossValue"),
+                               QStringLiteral("InCount"),      QStringLiteral("InValue"),
+                               QStringLiteral("OutCount"),     QStringLiteral("OutValue"),
+                               QStringLiteral("CostAdjust")},
+                              real)),
+         QStringLiteral("CREATE UNIQUE INDEX PdtMonthSum_Key ON PdtMonthSum "
+                        "(SumYear, SumMonth, PdtCode, PdtStyleString)"),
+         QStringLiteral("CREATE INDEX PdtMonthSum_Pdt ON PdtMonthSum (PdtCode, SumYear, SumMonth)"),
+         QStringLiteral("CREATE TABLE PartyMonthSum (Id %1, SumYear INTEGER NOT NULL, "
+                        "SumMonth INTEGER NOT NULL, ClientId INTEGER NOT NULL DEFAULT -1, "
+                        "SupplierId INTEGER NOT NULL DEFAULT -1, %2)")
+             .arg(id, columns({QStringLiteral("SellAmount"), QStringLiteral("SellProfit"),
+                               QStringLiteral("ReturnAmount"), QStringLiteral("BuyAmount"),
+                               QStringLiteral("BackAmount"), QStringLiteral("MoneyIn"),
+                               QStringLiteral("MoneyOut"), QStringLiteral("OpenMove")},
+                              real)),
+         QStringLiteral("CREATE UNIQUE INDEX PartyMonthSum_Key ON PartyMonthSum "
+                        "(SumYear, SumMonth, ClientId, SupplierId)"),
+         QStringLiteral("CREATE INDEX PartyMonthSum_Party ON PartyMonthSum "
+                        "(ClientId, SupplierId, SumYear, SumMonth)"),
+         QStringLiteral("CREATE TABLE MonthSum (Id %1, SumYear INTEGER NOT NULL, "
+                        "SumMonth INTEGER NOT NULL, %2, %3)")
+             .arg(id,
+                  columns({QStringLiteral("SellIncome"), QStringLiteral("SellCost"),
+                           QStringLiteral("ReturnIncome"), QStringLiteral("ReturnCost"),
+                           QStringLiteral("BackIncome"), QStringLiteral("BackCost"),
+                           QStringLiteral("OtherIn"), QStringLiteral("OtherOut"),
+                           QStringLiteral("LossValue"), QStringLiteral("CostAdjust"),
+                           QStringLiteral("CountDiff"), QStringLiteral("SellAmount"),
+                           QStringLiteral("TransferValue"), QStringLiteral("MoneyIn"),
+                           QStringLiteral("MoneyOut")},
+                          real),
+                  columns({QStringLiteral("ProfitRows"), QStringLiteral("Postings")},
+                          QStringLiteral("INTEGER"))),
+         QStringLiteral("CREATE UNIQUE INDEX MonthSum_Month ON MonthSum (SumYear, SumMonth)")});
+    MonthSummary::Rebuild(db);
+}
+
 } // namespace
 
 const QList<Step>& Steps() {
@@ -232,6 +296,12 @@ const QList<Step>& Steps() {
          {},
          {QStringLiteral("PdtVariantSetting.Barcode")},
          VariantBarcodes},
+        {6,
+         QString::fromUtf8(QT_TRANSLATE_NOOP("UpgradeSteps", "商品、往来单位与每月的月度汇总")),
+         {QStringLiteral("PdtMonthSum"), QStringLiteral("PartyMonthSum"),
+          QStringLiteral("MonthSum")},
+         {},
+         MonthSummaries},
     };
     return steps;
 }

@@ -30,6 +30,8 @@ vendalo_sources(vendalo_core
     FinanceDaoTrade.cpp
     FinanceListings.cpp
     LedgerCheck.cpp
+    MonthSummary.cpp
+    SummaryRebuild.cpp
     LedgerRules.cpp
     ListingSql.cpp
     LoginInfo.cpp

@@ -40,8 +40,11 @@ TEST_F(CliCheck, ASoundShopPassesEveryCheck) {
     EXPECT_EQ(document.value("database").toString(), QFileInfo(dbPath).canonicalFilePath());
     EXPECT_TRUE(document.value("ok").toBool());
     EXPECT_EQ(document.value("problems").toInt(-1), 0);
-    const QMap<QString, QString> expected = {
-        {"schema", "ok"}, {"integrity", "ok"}, {"ledger", "ok"}, {"books", "ok"}};
+    const QMap<QString, QString> expected = {{"schema", "ok"},
+                                             {"integrity", "ok"},
+                                             {"ledger", "ok"},
+                                             {"books", "ok"},
+                                             {"summaries", "ok"}};
     EXPECT_EQ(Statuses(document), expected);
     for (const QJsonValue& check : document.value("checks").toArray())
         EXPECT_FALSE(check.toObject().value("title").toString().isEmpty());
@@ -62,6 +65,7 @@ struct Tampering {
     QString sql;
     QString ledger;    // status of the ledger check
     QString books;     // status of the books identity
+    QString summaries; // status of the month summaries
     QStringList kinds; // of every problem found, ledger first
 };
 
@@ -81,10 +85,12 @@ TEST_P(CliTamperedLedger, IsFoundWithCodeOne) {
     const QMap<QString, QString> expected = {{"schema", "ok"},
                                              {"integrity", "ok"},
                                              {"ledger", GetParam().ledger},
-                                             {"books", GetParam().books}};
+                                             {"books", GetParam().books},
+                                             {"summaries", GetParam().summaries}};
     EXPECT_EQ(Statuses(document), expected);
     QStringList kinds;
-    for (const QString& check : {QStringLiteral("ledger"), QStringLiteral("books")})
+    for (const QString& check :
+         {QStringLiteral("ledger"), QStringLiteral("books"), QStringLiteral("summaries")})
         for (const QJsonValue& problem : Problems(document, check)) {
             kinds << problem.toObject().value("kind").toString();
             EXPECT_FALSE(problem.toObject().value("text").toString().isEmpty());
@@ -106,16 +112,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "update ShouldIncomeAmount set ShouldIncomeAmount = 1 where ClientId = 1",
                   "problems",
                   "ok",
+                  "ok",
                   {"balance", "snapshot"}},
         Tampering{"Profit",
                   "update PdtDecRecord set PdtProfit = PdtProfit + 1",
                   "ok",
                   "problems",
-                  {"equity"}},
+                  "problems",
+                  {"equity", "summary", "summary", "summary", "summary"}},
         Tampering{"CashMonth",
                   "update CashMonth set CashAmount = CashAmount + 5",
                   "problems",
                   "problems",
+                  "ok",
                   {"cash", "equity"}}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
@@ -165,7 +174,8 @@ TEST_P(CliDamagedFile, IsFoundAndLeftAsItWas) {
     const QMap<QString, QString> expected = {{"schema", "problems"},
                                              {"integrity", "skipped"},
                                              {"ledger", "skipped"},
-                                             {"books", "skipped"}};
+                                             {"books", "skipped"},
+                                             {"summaries", "skipped"}};
     EXPECT_EQ(Statuses(document), expected);
     const QJsonArray problems = Problems(document, "schema");
     ASSERT_EQ(problems.size(), 1);

@@ -2,6 +2,7 @@
 #include "dao/DBMgr.h"
 #include "dao/Money.h"
 #include "dao/PdtStockDao.h"
+#include "dao/SummaryRebuild.h"
 #include "support/LedgerFixture.h"
 
 #include <QSqlQuery>
@@ -364,7 +365,8 @@ TEST_F(LedgerCheckTest, SnapshotsDoNotDependOnTheOrderOfEntry) {
 
     for (const char* table :
          {"PdtCount", "PdtCost", "CashMonth", "PdtIncRecord", "PdtDecRecord", "ClientPdtReturn",
-          "SupplierPdtReturn", "OtherIncome", "ShouldIncomeAmount", "ShouldIncomeHistory"})
+          "SupplierPdtReturn", "OtherIncome", "ShouldIncomeAmount", "ShouldIncomeHistory",
+          "PdtMonthSum", "PartyMonthSum", "MonthSum"})
         QSqlQuery(DBMgr::Instance().GetConnection())
             .exec(QStringLiteral("delete from ") + QString::fromUtf8(table));
     std::shuffle(trades.begin(), trades.end(), std::mt19937(3));
@@ -437,8 +439,9 @@ INSTANTIATE_TEST_SUITE_P(
         Tampering{"BalanceRowMissing",
                   "delete from ShouldIncomeAmount where SupplierId = 1",
                   {Kind::Balance, Kind::Snapshot}},
-        Tampering{
-            "Record", "update PdtDecRecord set ShouldIncome = ShouldIncome + 5", {Kind::Balance}},
+        Tampering{"Record",
+                  "update PdtDecRecord set ShouldIncome = ShouldIncome + 5",
+                  {Kind::Balance, Kind::Summary}},
         // A wrong snapshot is a wrong balance on the balance sheet as well.
         Tampering{"Snapshot",
                   "update ShouldIncomeHistory set ShouldIncomeAmount = 0 "
@@ -448,17 +451,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "delete from ShouldIncomeHistory where ClientId = 1",
                   {Kind::Snapshot, Kind::Equity}},
         // Money, profit or stock value that the others do not explain.
-        Tampering{
-            "MoneyPaid", "update PdtIncRecord set ActuallyPay = ActuallyPay + 5", {Kind::Cash}},
+        Tampering{"MoneyPaid",
+                  "update PdtIncRecord set ActuallyPay = ActuallyPay + 5",
+                  {Kind::Cash, Kind::Summary, Kind::Summary}},
         // Money the records do not explain, on the balance sheet too.
         Tampering{"CashMonth",
                   "insert into CashMonth (CashYear, CashMonth, CashAmount) values (2026, 3, 5)",
                   {Kind::Cash, Kind::Equity}},
-        Tampering{"Profit", "update PdtDecRecord set PdtProfit = PdtProfit + 1", {Kind::Equity}},
+        // The sale's profit and cost per product, client and month.
+        Tampering{"Profit",
+                  "update PdtDecRecord set PdtProfit = PdtProfit + 1",
+                  {Kind::Equity, Kind::Summary, Kind::Summary, Kind::Summary, Kind::Summary}},
         Tampering{"CostAdjustment",
                   "insert into PdtCostAdjust (AdjustDate, PdtCode, AdjustAmount, PostingTable, "
                   "PostingId) values ('2026-03-02', 'P0101', 5, 'PdtDecRecord', 1)",
-                  {Kind::Equity}},
+                  {Kind::Equity, Kind::Summary, Kind::Summary, Kind::Summary, Kind::Summary}},
         Tampering{"MonthValueOfAnEarlierMonth",
                   "insert into PdtCost (CostYear, CostMonth, PdtPrice) values (2026, 2, 7)",
                   {Kind::Equity}},
@@ -512,6 +519,8 @@ TEST_F(LedgerCheckTest, AnEquityDifferenceNamesItsMonthAndFigures) {
     ASSERT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
 
     QSqlQuery(DBMgr::Instance().GetConnection()).exec("update PdtDecRecord set PdtProfit = 12");
+    // The summaries follow the changed record, so only the books disagree.
+    SummaryRebuild().Run();
     const QList<LedgerCheck::Difference> differences = LedgerCheck().Run();
     ASSERT_EQ(differences.size(), 1);
     const LedgerCheck::Difference& d = differences.front();

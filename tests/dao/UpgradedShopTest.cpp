@@ -189,4 +189,41 @@ TEST_F(UpgradedShop, BooksWhatTheFirstReleaseLetVanish) {
     EXPECT_EQ(LedgerCheck::Texts(LedgerCheck().Run()), QStringList());
 }
 
+// The upgrade sums the first release's records into the month summaries:
+// the profit table's months, the parties' balances and the goods sold.
+TEST_F(UpgradedShop, TheUpgradeSumsTheRecordsIntoTheMonthSummaries) {
+    const QStringList profit = {
+        "1|218.00|-170.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|48.00",
+        "2|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
+        "3|0.00|0.00|0.00|0.00|0.00|0.00|100.00|-300.00|0.00|0.00|0.00|-200.00",
+        "4|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
+        "5|28.00|-10.00|-20.00|10.00|21.00|-20.00|0.00|0.00|-10.00|0.00|0.00|-1.00"};
+    const QString columns = QStringLiteral(
+        "coalesce(s.SellIncome, 0), coalesce(s.SellCost, 0), coalesce(s.ReturnIncome, 0), "
+        "coalesce(s.ReturnCost, 0), coalesce(s.BackIncome, 0), coalesce(s.BackCost, 0), "
+        "coalesce(s.OtherIn, 0), coalesce(s.OtherOut, 0), coalesce(s.LossValue, 0), "
+        "coalesce(s.CostAdjust, 0), coalesce(s.CountDiff, 0)");
+    EXPECT_EQ(Rows(SqlStatement(
+                       QStringLiteral("select a.Id, %1, %2 from MonthInc a left join "
+                                      "MonthSum s on s.SumYear = 2025 and "
+                                      "s.SumMonth = a.Id order by a.Id")
+                           .arg(columns, QString(columns).replace(QStringLiteral(", coalesce"),
+                                                                  QStringLiteral(" + coalesce")))),
+                   1),
+              profit + Quiet(6, 12));
+    EXPECT_EQ(Rows(SqlStatement(QStringLiteral(
+                       "select ClientId, SupplierId, sum(OpenMove) from PartyMonthSum "
+                       "where ClientId <> -1 or SupplierId <> -1 group by ClientId, SupplierId "
+                       "order by ClientId, SupplierId")),
+                   2),
+              (QStringList{"-1|1|-50.00", "-1|2|21.00", "1|-1|28.00", "2|-1|28.00"}));
+    EXPECT_EQ(
+        Rows(SqlStatement(QStringLiteral(
+                 "select SumMonth, PdtCode, SellCount, SellAmount, SellProfit from PdtMonthSum "
+                 "where SellCount <> 0 order by SumMonth, PdtCode")),
+             1),
+        (QStringList{"1|P0101|2.00|40.00|20.00", "1|P0102|15.00|180.00|28.00",
+                     "5|P0101|1.00|30.00|18.00"}));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "ChartFixture.h"
 
 #include "dao/BaseDao.h"
+#include "dao/MonthSummary.h"
 #include "dao/StyleStrings.h"
 
 void ChartFixture::SetUp() {
@@ -34,11 +35,14 @@ void ChartFixture::SetUp() {
 
 void ChartFixture::AddSale(const QString& code, const QString& date, double count, double price,
                            double profit, qint64 source) {
-    BaseDao().InsertRecord(QStringLiteral("PdtDecRecord"),
-                           {QStringLiteral("PdtCode"), QStringLiteral("DecDate"),
-                            QStringLiteral("PdtCount"), QStringLiteral("PdtPrice"),
-                            QStringLiteral("PdtProfit"), QStringLiteral("ClientFromType")},
-                           {code, date, count, price, profit, source});
+    BaseDao dao;
+    dao.InsertRecord(QStringLiteral("PdtDecRecord"),
+                     {QStringLiteral("PdtCode"), QStringLiteral("DecDate"),
+                      QStringLiteral("PdtCount"), QStringLiteral("PdtPrice"),
+                      QStringLiteral("PdtProfit"), QStringLiteral("ClientFromType")},
+                     {code, date, count, price, profit, source});
+    // Into the month summaries as a posting adds its record.
+    MonthSummary::Add(dao, QStringLiteral("PdtDecRecord"), dao.LastInsertId());
 }
 
 void ChartFixture::AddStock(const QString& code, const QString& style, const QString& styleName,

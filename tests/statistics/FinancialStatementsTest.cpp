@@ -404,7 +404,8 @@ TEST_F(FinancialStatementsTest, StatementsAgreeWithTheLedgerOnRandomPostings) {
         for (const char* table :
              {"PdtCount", "PdtCost", "CashMonth", "PdtIncRecord", "PdtDecRecord", "ClientPdtReturn",
               "SupplierPdtReturn", "PdtLoss", "PdtChange", "OtherIncome", "ShouldIncomeAmount",
-              "ShouldIncomeHistory", "PdtCostAdjust", "PdtCountCorrect"})
+              "ShouldIncomeHistory", "PdtCostAdjust", "PdtCountCorrect", "PdtMonthSum",
+              "PartyMonthSum", "MonthSum"})
             BaseDao().ExecSql(QStringLiteral("delete from ") + QLatin1String(table));
         PostRandomYear(seed, seed % 2 == 0);
         CheckRandomYear();

@@ -144,6 +144,10 @@ Options:
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>月度汇总（与各月记录的合计核对）</source>
+        <translation>Month summaries (against the records of each month)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -444,6 +444,22 @@
         <source>%1年%2月所有者权益变动 %3，利润加调入减调出为 %4</source>
         <translation>Owner&apos;s equity of %1-%2 changed by %3; profit plus transfers in less transfers out is %4.</translation>
     </message>
+    <message>
+        <source>商品 %1</source>
+        <translation>Product %1</translation>
+    </message>
+    <message>
+        <source>商品 %1(规格 %2)</source>
+        <translation>Product %1 (variant %2)</translation>
+    </message>
+    <message>
+        <source>%1年%2月的月度汇总 %3.%4 为 %5，记录合计为 %6</source>
+        <translation>Month summary %3.%4 of %1-%2 is %5; its records total %6.</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3的月度汇总 %4.%5 为 %6，记录合计为 %7</source>
+        <translation>Month summary %4.%5 of %3 in %1-%2 is %6; its records total %7.</translation>
+    </message>
 </context>
 <context>
     <name>LedgerRules</name>
@@ -841,6 +857,10 @@
     <message>
         <source>商品条码</source>
         <translation>Product barcodes</translation>
+    </message>
+    <message>
+        <source>商品、往来单位与每月的月度汇总</source>
+        <translation>Month summaries per product, party and month</translation>
     </message>
 </context>
 <context>
