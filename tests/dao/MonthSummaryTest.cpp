@@ -18,6 +18,10 @@
 #include <random>
 #include <set>
 
+// Records are written with their leading fields in braces and the rest set by
+// name below them.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace {
 
 using Dao = PdtStockDao;
