@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
     if (args.isEmpty())
         args = {QStringLiteral("TLoginFrm"),         QStringLiteral("TMainFrm"),
                 QStringLiteral("THelpFrm"),          QStringLiteral("TAboutFrm"),
-                QStringLiteral("TPdtSellFrm"),       QStringLiteral("TPdtBuyFrm"),
-                QStringLiteral("TPdtSellReturnFrm"), QStringLiteral("TPdtBuyReturnFrm"),
+                QStringLiteral("TSaleDocFrm"),       QStringLiteral("TPurchaseDocFrm"),
+                QStringLiteral("TClientReturnDocFrm"), QStringLiteral("TSupplierReturnDocFrm"),
                 QStringLiteral("TPdtLossFrm"),       QStringLiteral("TPdtImportFrm"),
                 QStringLiteral("TPdtExportFrm"),     QStringLiteral("TPdtCountEditFrm"),
                 QStringLiteral("TExpensesEditFrm"),  QStringLiteral("TOtherIncomeEditFrm")};
