@@ -32,9 +32,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -51,9 +53,8 @@ struct KindWords {
     QString OperatorLabel;
     QString DateLabel;
     QString ExtraHint;
-    QString TotalHint;
-    QString OpenHint;
-    QString Posted; // %1: the document's number
+    QString TotalHint; // how the total and the open amount come about
+    QString Posted;    // %1: the document's number
 };
 
 KindWords WordsOf(DocKind kind) {
@@ -70,8 +71,7 @@ KindWords WordsOf(DocKind kind) {
                 F::tr("销售员:"),
                 F::tr("销售日期:"),
                 F::tr("额外费用为我方承担的运费部分和其他非销售费用总和。"),
-                F::tr("销售收入= 销售数量 x 销售价格 - 额外费用。"),
-                F::tr("应收 = 销售收入 - 实收。"),
+                F::tr("销售收入= 销售数量 x 销售价格 - 额外费用；应收 = 销售收入 - 实收。"),
                 F::tr("保存成功！单号: %1")};
     case DocKind::Purchase:
         return {F::tr("采购数据录入"),
@@ -84,8 +84,7 @@ KindWords WordsOf(DocKind kind) {
                 F::tr("采购员:"),
                 F::tr("采购日期:"),
                 F::tr("额外费用为我方承担的运费部分和其他非采购费用总和。"),
-                F::tr("总采购额 = 采购数量 x 采购价格 + 额外费用。"),
-                F::tr("应付 = 总采购额 - 实付。"),
+                F::tr("总采购额 = 采购数量 x 采购价格 + 额外费用；应付 = 总采购额 - 实付。"),
                 F::tr("保存成功！单号: %1")};
     case DocKind::ClientReturn:
         return {F::tr("顾客退货数据录入"),
@@ -98,8 +97,7 @@ KindWords WordsOf(DocKind kind) {
                 F::tr("销售员:"),
                 F::tr("销售日期:"),
                 F::tr("额外费用为我方承担的运费部分和其他非销售退货费用总和。"),
-                F::tr("总退货金额 = 退货数量 x 退货价格 + 额外费用。"),
-                F::tr("应付 = 总退货金额 - 实付。"),
+                F::tr("总退货金额 = 退货数量 x 退货价格 + 额外费用；应付 = 总退货金额 - 实付。"),
                 F::tr("顾客退货成功！单号: %1")};
     case DocKind::SupplierReturn:
         break;
@@ -114,8 +112,7 @@ KindWords WordsOf(DocKind kind) {
             F::tr("采购员:"),
             F::tr("采购日期:"),
             F::tr("额外费用为我方承担的运费部分和其他非采购退货费用总和。"),
-            F::tr("总退货金额 = 退货数量 x 退货价格 - 额外费用。"),
-            F::tr("应收 = 总退货金额 - 实收。"),
+            F::tr("总退货金额 = 退货数量 x 退货价格 - 额外费用；应收 = 总退货金额 - 实收。"),
             F::tr("采购退货成功！单号: %1")};
 }
 
@@ -123,8 +120,7 @@ QList<EntryForm::Hint> HintsOf(DocKind kind) {
     const KindWords words = WordsOf(kind);
     return {{TTradeDocFrm::tr("提示1："), words.ExtraHint},
             {TTradeDocFrm::tr("提示2："), words.TotalHint},
-            {TTradeDocFrm::tr("提示3："), words.OpenHint},
-            {TTradeDocFrm::tr("提示4："),
+            {TTradeDocFrm::tr("提示3："),
              TTradeDocFrm::tr("回车加入明细，Ctrl+回车或F9保存单据，Esc关闭。")}};
 }
 
@@ -137,6 +133,14 @@ enum Column {
     ExtraColumn,
     AmountColumn,
     ColumnCount
+};
+
+// The line grid: it asks for no more height than its least, so the form
+// fits the screen; the lines scroll.
+class LineTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    QSize sizeHint() const override { return {QTableWidget::sizeHint().width(), minimumHeight()}; }
 };
 
 bool IsEnter(const QKeyEvent* key) {
@@ -153,17 +157,19 @@ bool IsPostKey(const QKeyEvent* key) {
 TTradeDocFrm::TTradeDocFrm(DocKind kind, QWidget* parent)
     : StockEntryForm(WordsOf(kind).Caption, HintsOf(kind), parent), kind_(kind) {
     const KindWords words = WordsOf(kind);
-    // The lines across the form's width, under the totals and the party.
+    // The lines under the stock; beside them, top to bottom as Tab goes, the
+    // totals, the party and the operator (the form fits a 1024x768 screen).
     QWidget* lines = BuildLinePanel();
 
-    auto* money = new EntryPanel(tr("合计"), this, 2);
+    auto* money = new EntryPanel(tr("合计"), this, 1);
     total_ = money->AddReadOnly(tr("%1:").arg(words.Total));
     paid_ = money->AddAmount(tr("%1:").arg(words.Settled));
     open_ = money->AddReadOnly(tr("%1:").arg(words.Open));
-    remark_ = money->AddMemo(tr("备注："));
+    // The remark under the lines, Tab reaching it after the paid amount.
+    QWidget::setTabOrder(paid_, remark_);
 
-    LayOut(money, {BuildPartyPanel(), MakeOperatorPanel(words.OperatorLabel, words.DateLabel)},
-           lines);
+    LayOut(lines,
+           {money, BuildPartyPanel(), MakeOperatorPanel(words.OperatorLabel, words.DateLabel)});
 
     for (QLineEdit* box : {count_, price_, extra_})
         connect(box, &QLineEdit::textChanged, this, [this] { ShowTotals(); });
@@ -207,12 +213,14 @@ EntryPanel* TTradeDocFrm::BuildPartyPanel() {
     row->setContentsMargins(0, 0, 0, 0);
     ordinary_ = new QRadioButton(tr("普通客户"), kind);
     vip_ = new QRadioButton(tr("Vip客户"), kind);
-    party_ = new QComboBox(kind);
+    party_ = new QComboBox(panel);
     party_->setMinimumWidth(140);
     row->addWidget(ordinary_);
     row->addWidget(vip_);
-    row->addWidget(party_, 1);
+    row->addStretch(1);
     panel->AddRow(kind);
+    // A row of its own: the column beside the lines stays narrow.
+    panel->AddRow(party_);
     ordinary_->setChecked(true);
     party_->setEnabled(false);
     connect(vip_, &QRadioButton::toggled, party_, &QComboBox::setEnabled);
@@ -253,18 +261,19 @@ QWidget* TTradeDocFrm::BuildLinePanel() {
     if (kind_ == DocKind::Sale)
         profit_ = panel->AddReadOnly(tr("单件利润："));
 
-    grid_ = new QTableWidget(0, ColumnCount, panel);
+    grid_ = new LineTable(0, ColumnCount, panel);
     grid_->setHorizontalHeaderLabels({tr("商品编码"), tr("商品名称"), tr("规格"), words.Count,
                                       words.Price, tr("额外费用"), tr("金额")});
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->setVisible(false);
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setMinimumHeight(120);
-    // The columns share the panel's width: the form fits a 1024-pixel screen.
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid_->setMinimumWidth(0);
+    // Four lines show; a longer document scrolls (the form fits a 1024x768 screen).
+    grid_->setMinimumHeight(110);
+    grid_->horizontalHeader()->setStretchLastSection(false);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    FitGridWidth();
     panel->AddRow(grid_);
 
     auto* buttons = new QWidget(panel);
@@ -282,6 +291,7 @@ QWidget* TTradeDocFrm::BuildLinePanel() {
     row->addStretch(1);
     row->addWidget(lastDocument_);
     panel->AddRow(buttons);
+    remark_ = panel->AddMemo(tr("备注："));
     connect(addLine_, &QPushButton::clicked, this,
             [this] { Dialogs::Guard([this] { AddLine(); }); });
     connect(deleteLine_, &QPushButton::clicked, this, [this] { DeleteLine(grid_->currentRow()); });
@@ -293,6 +303,29 @@ QWidget* TTradeDocFrm::BuildLinePanel() {
         });
     });
     return panel;
+}
+
+// Each column as wide as its header needs, in the font the grid shows (the
+// style's own hint leaves too little room for the margins); the name takes the rest.
+void TTradeDocFrm::FitGridWidth() {
+    QHeaderView* header = grid_->horizontalHeader();
+    header->ensurePolished();
+    const int margins = header->fontMetrics().horizontalAdvance(QLatin1Char('M')) + 4;
+    int least = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < ColumnCount; ++c) {
+        const QString text = grid_->horizontalHeaderItem(c)->text();
+        const int width = std::max(header->sectionSizeHint(c),
+                                   header->fontMetrics().horizontalAdvance(text) + margins);
+        if (c != NameColumn)
+            header->resizeSection(c, width);
+        least += width;
+    }
+    grid_->setMinimumWidth(least);
+}
+
+void TTradeDocFrm::showEvent(QShowEvent* event) {
+    FitGridWidth();
+    StockEntryForm::showEvent(event);
 }
 
 void TTradeDocFrm::ResetEntry() {
@@ -308,7 +341,7 @@ void TTradeDocFrm::ResetEntry() {
     ResetProduct();
     if (profit_)
         linePanel_->SetFieldShown(profit_,
-                                   CommonInfo::Instance().Login().Has(Permission::ShowProfit));
+                                  CommonInfo::Instance().Login().Has(Permission::ShowProfit));
     OfferProducts();
     // Parties registered since the form was last shown are offered too.
     if (IsClientKind())

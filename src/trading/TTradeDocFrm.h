@@ -76,8 +76,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void FitGridWidth();
     bool IsClientKind() const;
     EntryPanel* BuildPartyPanel();
     QWidget* BuildLinePanel();

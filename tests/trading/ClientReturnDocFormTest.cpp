@@ -107,7 +107,8 @@ TEST_F(ClientReturnDocFormTest, EachCheckStopsTheSaveWithItsMessage) {
     };
     const Case cases[] = {
         {"no price", [](TClientReturnDocFrm& f) { Type(f.PriceBox(), " "); }, "退货价格不能为空!"},
-        {"no quantity", [](TClientReturnDocFrm& f) { Type(f.CountBox(), ""); }, "退货数量不能为空!"},
+        {"no quantity", [](TClientReturnDocFrm& f) { Type(f.CountBox(), ""); },
+         "退货数量不能为空!"},
         {"no amount paid", [](TClientReturnDocFrm& f) { Type(f.PaidBox(), ""); }, "实付不能为空!"},
         {"a refund left open", [](TClientReturnDocFrm& f) { Type(f.PaidBox(), "10"); }, open},
         {"payable 0.00", [](TClientReturnDocFrm& f) { f.OpenBox()->setText("0.00"); }, open},
@@ -123,7 +124,8 @@ TEST_F(ClientReturnDocFormTest, EachCheckStopsTheSaveWithItsMessage) {
         {"a price that is no number", [](TClientReturnDocFrm& f) { Type(f.PriceBox(), "."); },
          "退货价格不是有效的数字!"},
         // A negative return would be a sale in disguise.
-        {"quantity 0", [](TClientReturnDocFrm& f) { Type(f.CountBox(), "0"); }, "退货数量必须大于0!"},
+        {"quantity 0", [](TClientReturnDocFrm& f) { Type(f.CountBox(), "0"); },
+         "退货数量必须大于0!"},
         {"a negative quantity", [](TClientReturnDocFrm& f) { Type(f.CountBox(), "-1"); },
          "退货数量必须大于0!"},
         {"price 0", [](TClientReturnDocFrm& f) { Type(f.PriceBox(), "0"); }, "退货价格必须大于0!"},

@@ -86,8 +86,10 @@ TEST_F(SupplierReturnDocFormTest, EachCheckStopsTheSaveWithItsMessage) {
         const char* message;
     };
     const Case cases[] = {
-        {"no price", [](TSupplierReturnDocFrm& f) { Type(f.PriceBox(), " "); }, "退货价格不能为空!"},
-        {"no quantity", [](TSupplierReturnDocFrm& f) { Type(f.CountBox(), ""); }, "退货数量不能为空!"},
+        {"no price", [](TSupplierReturnDocFrm& f) { Type(f.PriceBox(), " "); },
+         "退货价格不能为空!"},
+        {"no quantity", [](TSupplierReturnDocFrm& f) { Type(f.CountBox(), ""); },
+         "退货数量不能为空!"},
         {"no amount received", [](TSupplierReturnDocFrm& f) { Type(f.PaidBox(), ""); },
          "实收不能为空!"},
         {"a category",
@@ -97,7 +99,8 @@ TEST_F(SupplierReturnDocFormTest, EachCheckStopsTheSaveWithItsMessage) {
              Type(f.CountBox(), "1");
          },
          "不能对商品类别进行操作!"},
-        {"quantity 0", [](TSupplierReturnDocFrm& f) { Type(f.CountBox(), "0"); }, "退货数量必须大于0!"},
+        {"quantity 0", [](TSupplierReturnDocFrm& f) { Type(f.CountBox(), "0"); },
+         "退货数量必须大于0!"},
         {"a negative price", [](TSupplierReturnDocFrm& f) { Type(f.PriceBox(), "-8"); },
          "退货价格必须大于0!"},
         // Every number is read strictly, the extra cost included: an empty
