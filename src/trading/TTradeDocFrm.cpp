@@ -58,62 +58,65 @@ struct KindWords {
 };
 
 KindWords WordsOf(DocKind kind) {
-    using F = TTradeDocFrm;
     switch (kind) {
     case DocKind::Sale:
-        return {F::tr("销售数据录入"),
-                F::tr("销售信息"),
-                F::tr("销售数量"),
-                F::tr("销售价格"),
-                F::tr("销售收入"),
-                F::tr("应收"),
-                F::tr("实收"),
-                F::tr("销售员:"),
-                F::tr("销售日期:"),
-                F::tr("额外费用为我方承担的运费部分和其他非销售费用总和。"),
-                F::tr("销售收入= 销售数量 x 销售价格 - 额外费用；应收 = 销售收入 - 实收。"),
-                F::tr("保存成功！单号: %1")};
+        return {
+            TTradeDocFrm::tr("销售数据录入"),
+            TTradeDocFrm::tr("销售信息"),
+            TTradeDocFrm::tr("销售数量"),
+            TTradeDocFrm::tr("销售价格"),
+            TTradeDocFrm::tr("销售收入"),
+            TTradeDocFrm::tr("应收"),
+            TTradeDocFrm::tr("实收"),
+            TTradeDocFrm::tr("销售员:"),
+            TTradeDocFrm::tr("销售日期:"),
+            TTradeDocFrm::tr("额外费用为我方承担的运费部分和其他非销售费用总和。"),
+            TTradeDocFrm::tr("销售收入= 销售数量 x 销售价格 - 额外费用；应收 = 销售收入 - 实收。"),
+            TTradeDocFrm::tr("保存成功！单号: %1")};
     case DocKind::Purchase:
-        return {F::tr("采购数据录入"),
-                F::tr("采购信息"),
-                F::tr("采购数量"),
-                F::tr("采购价格"),
-                F::tr("总采购额"),
-                F::tr("应付"),
-                F::tr("实付"),
-                F::tr("采购员:"),
-                F::tr("采购日期:"),
-                F::tr("额外费用为我方承担的运费部分和其他非采购费用总和。"),
-                F::tr("总采购额 = 采购数量 x 采购价格 + 额外费用；应付 = 总采购额 - 实付。"),
-                F::tr("保存成功！单号: %1")};
+        return {
+            TTradeDocFrm::tr("采购数据录入"),
+            TTradeDocFrm::tr("采购信息"),
+            TTradeDocFrm::tr("采购数量"),
+            TTradeDocFrm::tr("采购价格"),
+            TTradeDocFrm::tr("总采购额"),
+            TTradeDocFrm::tr("应付"),
+            TTradeDocFrm::tr("实付"),
+            TTradeDocFrm::tr("采购员:"),
+            TTradeDocFrm::tr("采购日期:"),
+            TTradeDocFrm::tr("额外费用为我方承担的运费部分和其他非采购费用总和。"),
+            TTradeDocFrm::tr("总采购额 = 采购数量 x 采购价格 + 额外费用；应付 = 总采购额 - 实付。"),
+            TTradeDocFrm::tr("保存成功！单号: %1")};
     case DocKind::ClientReturn:
-        return {F::tr("顾客退货数据录入"),
-                F::tr("销售退货信息"),
-                F::tr("退货数量"),
-                F::tr("退货价格"),
-                F::tr("总退货金额"),
-                F::tr("应付"),
-                F::tr("实付"),
-                F::tr("销售员:"),
-                F::tr("销售日期:"),
-                F::tr("额外费用为我方承担的运费部分和其他非销售退货费用总和。"),
-                F::tr("总退货金额 = 退货数量 x 退货价格 + 额外费用；应付 = 总退货金额 - 实付。"),
-                F::tr("顾客退货成功！单号: %1")};
+        return {TTradeDocFrm::tr("顾客退货数据录入"),
+                TTradeDocFrm::tr("销售退货信息"),
+                TTradeDocFrm::tr("退货数量"),
+                TTradeDocFrm::tr("退货价格"),
+                TTradeDocFrm::tr("总退货金额"),
+                TTradeDocFrm::tr("应付"),
+                TTradeDocFrm::tr("实付"),
+                TTradeDocFrm::tr("销售员:"),
+                TTradeDocFrm::tr("销售日期:"),
+                TTradeDocFrm::tr("额外费用为我方承担的运费部分和其他非销售退货费用总和。"),
+                TTradeDocFrm::tr(
+                    "总退货金额 = 退货数量 x 退货价格 + 额外费用；应付 = 总退货金额 - 实付。"),
+                TTradeDocFrm::tr("顾客退货成功！单号: %1")};
     case DocKind::SupplierReturn:
         break;
     }
-    return {F::tr("采购退货数据录入"),
-            F::tr("采购退货信息"),
-            F::tr("退货数量"),
-            F::tr("退货价格"),
-            F::tr("总退货金额"),
-            F::tr("应收"),
-            F::tr("实收"),
-            F::tr("采购员:"),
-            F::tr("采购日期:"),
-            F::tr("额外费用为我方承担的运费部分和其他非采购退货费用总和。"),
-            F::tr("总退货金额 = 退货数量 x 退货价格 - 额外费用；应收 = 总退货金额 - 实收。"),
-            F::tr("采购退货成功！单号: %1")};
+    return {
+        TTradeDocFrm::tr("采购退货数据录入"),
+        TTradeDocFrm::tr("采购退货信息"),
+        TTradeDocFrm::tr("退货数量"),
+        TTradeDocFrm::tr("退货价格"),
+        TTradeDocFrm::tr("总退货金额"),
+        TTradeDocFrm::tr("应收"),
+        TTradeDocFrm::tr("实收"),
+        TTradeDocFrm::tr("采购员:"),
+        TTradeDocFrm::tr("采购日期:"),
+        TTradeDocFrm::tr("额外费用为我方承担的运费部分和其他非采购退货费用总和。"),
+        TTradeDocFrm::tr("总退货金额 = 退货数量 x 退货价格 - 额外费用；应收 = 总退货金额 - 实收。"),
+        TTradeDocFrm::tr("采购退货成功！单号: %1")};
 }
 
 QList<EntryForm::Hint> HintsOf(DocKind kind) {
