@@ -178,9 +178,9 @@ TTradeDocFrm::TTradeDocFrm(DocKind kind, QWidget* parent)
         connect(box, &QLineEdit::textChanged, this, [this] { ShowTotals(); });
     connect(paid_, &QLineEdit::textChanged, this, [this] { PaidChanged(); });
     connect(code_, &QLineEdit::editingFinished, this, [this] {
-        // Leaving the code box shows the typed product's stock and price.
-        if (!code_->text().trimmed().isEmpty())
-            Dialogs::Guard([this] { FindTypedProduct(); });
+        // Leaving the code box shows the typed product's stock and price; an
+        // unknown code is told when the line is added, not on the way out.
+        Dialogs::Guard([this] { FindTypedProduct(false); });
     });
     // Enter keys are told by the widget they went to; the line panel acts on
     // the ones its fields leave (a box still holding a refused key keeps them).
@@ -188,7 +188,6 @@ TTradeDocFrm::TTradeDocFrm(DocKind kind, QWidget* parent)
         if (field->focusPolicy() != Qt::NoFocus)
             field->installEventFilter(this);
     lines->installEventFilter(this);
-    paid_->installEventFilter(this);
     QList<QWidget*> watched = {code_, count_, price_, extra_, paid_, remark_, party_};
     if (source_)
         watched << source_;
@@ -378,6 +377,8 @@ void TTradeDocFrm::ProductChosen() {
 }
 
 void TTradeDocFrm::StyleChanged() {
+    if (choosingTyped_)
+        return; // the typed product's own lists being filled
     ClearLineFields(false);
     OfferPrice();
 }
@@ -409,14 +410,17 @@ void TTradeDocFrm::ShowLastPrice() {
     lastPrice_->setText(last ? MoneyText(*last) : QString());
 }
 
-bool TTradeDocFrm::FindTypedProduct() {
+bool TTradeDocFrm::FindTypedProduct(bool tell) {
     // A completed entry is "code name".
     const QString code = code_->text().trimmed().section(QLatin1Char(' '), 0, 0);
     if (code.isEmpty() || code == Product().PdtCode)
         return true; // the tree's choice
     const PdtNode* node = Tree()->Tree().FindCode(code);
-    if (!Check(node != nullptr, tr("商品编码不存在: %1").arg(code)))
+    if (!node) {
+        if (tell)
+            Check(false, tr("商品编码不存在: %1").arg(code));
         return false;
+    }
     QScopedValueRollback typed(choosingTyped_, true);
     Tree()->SelectNode(node);
     emit Tree()->NodeChosen(const_cast<PdtNode*>(node));

@@ -83,8 +83,9 @@ private:
     bool IsClientKind() const;
     EntryPanel* BuildPartyPanel();
     QWidget* BuildLinePanel();
-    // Selects the product of the typed code in the tree; false when there is none.
-    bool FindTypedProduct();
+    // Selects the product of the typed code in the tree; false (told when
+    // `tell`) when there is none.
+    bool FindTypedProduct(bool tell = true);
     void OfferProducts();
     // Whether the line fields hold a line being typed (a count or a price).
     bool LineTyped() const;

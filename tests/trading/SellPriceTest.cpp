@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -68,6 +69,29 @@ TEST_F(SellPriceTest, TheRetailPriceIsTheDefaultPriceAndATypedPriceStays) {
     // Choosing the product again starts afresh.
     Choose(Sell(), QStringLiteral("P0101"));
     EXPECT_EQ(Sell().PriceBox()->text(), "12.50");
+}
+
+// A product typed by code gets its retail price as one chosen in the tree
+// does; a price typed beside it stays.
+TEST_F(SellPriceTest, ALineTypedByCodeTakesTheRetailPriceUnlessAPriceWasTyped) {
+    Choose(Sell(), QStringLiteral("P0201"));
+    EXPECT_EQ(Sell().PriceBox()->text(), "");
+    Type(Sell().CodeBox(), QStringLiteral("P0101"));
+    Type(Sell().CountBox(), QStringLiteral("2"));
+    QTest::keyClick(Sell().CountBox(), Qt::Key_Return);
+    EXPECT_EQ(Shown(), QStringList{});
+    ASSERT_EQ(Sell().Lines().size(), 1);
+    EXPECT_EQ(Sell().Lines()[0].PdtStyleString, ShirtStyle(cat.Red, cat.M));
+    EXPECT_DOUBLE_EQ(Sell().Lines()[0].Price, 12.5);
+
+    Choose(Sell(), QStringLiteral("P0201"));
+    Type(Sell().CodeBox(), QStringLiteral("P0101"));
+    Type(Sell().CountBox(), QStringLiteral("1"));
+    Type(Sell().PriceBox(), QStringLiteral("11"));
+    QTest::keyClick(Sell().PriceBox(), Qt::Key_Return);
+    ASSERT_EQ(Sell().Lines().size(), 2);
+    EXPECT_DOUBLE_EQ(Sell().Lines()[1].Price, 11);
+    EXPECT_EQ(Sell().TotalBox()->text(), "36");
 }
 
 TEST_F(SellPriceTest, TheLastPriceSoldToTheChosenClientShowsBesideThePrice) {
