@@ -16,11 +16,52 @@
 
 namespace {
 
+// A caption without the colon it has beside its box.
+QString Bare(QString caption) {
+    while (caption.endsWith(u':') || caption.endsWith(u'：'))
+        caption.chop(1);
+    return caption;
+}
+
+// What a listing holds and how it takes the dates and its pick.
+QString ListingHelp(const ExportListing& listing) {
+    if (!listing.Help.isEmpty())
+        return ExportListings::Shown(listing, listing.Help);
+    QString dates;
+    switch (listing.Dates) {
+    case ExportListing::DateUse::Range:
+        dates = ExportCommand::tr("从 --from 到 --to");
+        break;
+    case ExportListing::DateUse::Year:
+        dates = ExportCommand::tr("--to 所在的年度");
+        break;
+    case ExportListing::DateUse::Month:
+        dates = ExportCommand::tr("--to 所在的月份");
+        break;
+    case ExportListing::DateUse::None:
+        dates = ExportCommand::tr("当前，不用日期");
+        break;
+    }
+    QString text =
+        ExportCommand::tr("%1：%2").arg(ExportListings::Shown(listing, listing.Title), dates);
+    if (!listing.PickCaption.isEmpty())
+        text += ExportCommand::tr("；--pick 编号：%1")
+                    .arg(Bare(ExportListings::Shown(listing, listing.PickCaption)));
+    if (!listing.Options.isEmpty()) {
+        QStringList options;
+        for (int i = 0; i < listing.Options.size(); ++i)
+            options << QStringLiteral("%1=%2").arg(i).arg(
+                ExportListings::Shown(listing, listing.Options.at(i)));
+        text += ExportCommand::tr("；--option %1").arg(options.join(QLatin1Char(' ')));
+    }
+    return text;
+}
+
 QString ListingsHelp() {
     QStringList lines;
     for (const ExportListing& listing : ExportListings::All())
-        lines << QStringLiteral("  %1  %2")
-                     .arg(listing.Name.leftJustified(10), ExportListings::Shown(listing.Help));
+        lines
+            << QStringLiteral("  %1  %2").arg(listing.Name.leftJustified(18), ListingHelp(listing));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -40,7 +81,11 @@ void Stream(const ExportListing& listing, const QList<ExportPart>& parts, Listin
         QSqlQuery query(DBMgr::Instance().GetConnection());
         query.setForwardOnly(true);
         BaseDao().OpenSql(query, part.Statement);
-        const int sum = query.record().indexOf(QStringLiteral("IsSum"));
+        const QSqlRecord record = query.record();
+        const int sum = record.indexOf(QStringLiteral("IsSum"));
+        QList<int> at; // the result column of each listing column
+        for (int i = 0; i < shown; ++i)
+            at << (listing.Fields.isEmpty() ? i : int(record.indexOf(listing.Fields.at(i))));
         while (query.next()) {
             QVariantList cells;
             if (labelled)
@@ -48,7 +93,7 @@ void Stream(const ExportListing& listing, const QList<ExportPart>& parts, Listin
             // As the grid shows them: the total row named, units added.
             const bool total = sum >= 0 && query.value(sum).toInt() == 1;
             for (int i = 0; i < shown; ++i) {
-                const QVariant value = query.value(i);
+                const QVariant value = at.at(i) < 0 ? QVariant() : query.value(at.at(i));
                 const auto unit = listing.Units.constFind(i);
                 if (total && i == 0 && value.isNull())
                     cells << TotalLabel();
@@ -82,7 +127,9 @@ QString ExportCommand::Help() {
               "  --format 格式    csv 或 xlsx（默认：-o 文件以 .xlsx 结尾时为 xlsx，否则为 csv）\n"
               "  -o, --output 文件  写到这个文件（已有的文件被替换）；不给或为“-”时 CSV 写到\n"
               "                   标准输出。CSV 为 UTF-8，文件带字节顺序标记，Excel "
-              "可直接打开。\n") +
+              "可直接打开。\n"
+              "  --pick 编号      只查一个客户、供应商、员工或用户的报表：它的编号\n"
+              "  --option 序号    有几种查法的报表：第几种（从 0 起，默认 0）\n") +
            CommandLine::CommonOptionsHelp();
 }
 
@@ -93,6 +140,8 @@ int ExportCommand::Run(const QStringList& arguments) {
         QCommandLineOption(QStringLiteral("format"), QString(), QStringLiteral("format")),
         QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                            QStringLiteral("file")),
+        QCommandLineOption(QStringLiteral("pick"), QString(), QStringLiteral("id")),
+        QCommandLineOption(QStringLiteral("option"), QString(), QStringLiteral("n")),
     };
     CommandLine line(QStringLiteral("export"), options);
     if (!line.Parse(arguments))
@@ -120,6 +169,25 @@ int ExportCommand::Run(const QStringList& arguments) {
         return line.UsageError(tr("开始日期 %1 晚于结束日期 %2")
                                    .arg(from->toString(Qt::ISODate), to->toString(Qt::ISODate)));
 
+    ExportChoice choice{*from, *to, std::nullopt, 0};
+    if (line.IsSet(QStringLiteral("pick"))) {
+        bool ok = false;
+        choice.Pick = line.Value(QStringLiteral("pick")).toLongLong(&ok);
+        if (!ok || listing->PickCaption.isEmpty())
+            return line.UsageError(
+                listing->PickCaption.isEmpty()
+                    ? tr("报表 %1 不按单个对象查询，不能用 --pick").arg(name)
+                    : tr("--pick 应为编号：%1").arg(line.Value(QStringLiteral("pick"))));
+    }
+    if (line.IsSet(QStringLiteral("option"))) {
+        bool ok = false;
+        choice.Option = line.Value(QStringLiteral("option")).toInt(&ok);
+        if (!ok || choice.Option < 0 || choice.Option >= listing->Options.size())
+            return line.UsageError(tr("报表 %1 的 --option 应为 0 到 %2")
+                                       .arg(name)
+                                       .arg(std::max(qsizetype(0), listing->Options.size() - 1)));
+    }
+
     const QString output = line.Value(QStringLiteral("output"));
     const bool toFile = !output.isEmpty() && output != QStringLiteral("-");
     QString format = line.Value(QStringLiteral("format")).toLower();
@@ -138,6 +206,23 @@ int ExportCommand::Run(const QStringList& arguments) {
         Console::Err(refused);
         return ExitRefused;
     }
+    if (!listing->PickCaption.isEmpty() && !choice.Pick) {
+        // A list that starts with "all" (id 0) takes it; otherwise the user names one.
+        const ChoiceList choices = listing->PickChoices();
+        if (choices.Items.isEmpty() || choices.Items.first().second != 0) {
+            QStringList offered;
+            for (const auto& [shown, id] : choices.Items.mid(0, 20))
+                offered << QStringLiteral("%1=%2").arg(id).arg(shown);
+            Console::Err(
+                tr("报表 %1 需要 --pick 编号（%2）")
+                    .arg(name, Bare(ExportListings::Shown(*listing, listing->PickCaption))) +
+                (offered.isEmpty()
+                     ? QString()
+                     : tr("，可选：%1").arg(offered.join(CommandLine::ListSeparator()))));
+            return ExitUsage;
+        }
+        choice.Pick = 0;
+    }
     QList<int> money;
     for (int column : listing->MoneyColumns)
         money << column + (listing->LabelTitle.isEmpty() ? 0 : 1);
@@ -147,11 +232,11 @@ int ExportCommand::Run(const QStringList& arguments) {
             ListingWriter::Make(format == QStringLiteral("xlsx") ? ListingWriter::Format::Xlsx
                                                                  : ListingWriter::Format::Csv,
                                 output, listing->Title, money);
-        Stream(*listing, listing->Parts(*from, *to), *writer);
+        Stream(*listing, listing->Parts(choice), *writer);
         writer->Finish();
         if (toFile)
             Console::Out(tr("已导出%1 %2 行到 %3")
-                             .arg(ExportListings::Shown(listing->Title))
+                             .arg(ExportListings::Shown(*listing, listing->Title))
                              .arg(writer->Rows())
                              .arg(output));
     } catch (const ListingWriter::Error& e) {

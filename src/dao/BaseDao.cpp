@@ -230,8 +230,12 @@ void BaseDao::UpdateUnchangedRow(const QString& table, const ColumnValues& row, 
                                        "where Id = ? and RowVersion = ? returning Id")
                             .arg(table, sets.join(QStringLiteral(", ")));
     if (!Scalar(SqlStatement(sql, values << id << version)).isValid())
-        throw DbError(QCoreApplication::translate("DbError", "该信息已被其他用户修改,请刷新后重试"),
-                      sql, DbError::Stale);
+        RefuseStale(sql);
+}
+
+void BaseDao::RefuseStale(const QString& sql) {
+    throw DbError(QCoreApplication::translate("DbError", "该信息已被其他用户修改,请刷新后重试"),
+                  sql, DbError::Stale);
 }
 
 QString BaseDao::SumOrZero(const QString& expression) {

@@ -52,6 +52,9 @@ public:
     // workstation saved or removed the row since it was read.
     void UpdateUnchangedRow(const QString& table, const ColumnValues& row, qint64 id,
                             qint64 version);
+    // Refuses a save made over what another workstation saved since the form
+    // read it (DbError Stale, nothing written).
+    [[noreturn]] static void RefuseStale(const QString& sql = {});
     void UpdateRecordById(const QString& table, const ColumnValues& row, const QString& keyField,
                           qint64 keyValue);
 

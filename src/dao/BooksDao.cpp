@@ -40,7 +40,8 @@ OpeningCashInfo BooksDao::GetOpeningCash() {
     return info;
 }
 
-void BooksDao::SetOpeningCash(const OpeningCashInfo& info, qint64 userId) {
+void BooksDao::SetOpeningCash(const OpeningCashInfo& info, qint64 userId,
+                              const std::optional<OpeningCashInfo>& seen) {
     LedgerRules::RequireMoney(info.Amount, QCoreApplication::translate("BooksDao", "期初现金"));
     Transaction transaction;
     RequireAdministrator(userId);
@@ -51,6 +52,8 @@ void BooksDao::SetOpeningCash(const OpeningCashInfo& info, qint64 userId) {
                                "请先反结账，再修改期初现金。")
                    .arg(ClosedText(closed)));
     const OpeningCashInfo before = GetOpeningCash();
+    if (seen && before != *seen)
+        RefuseStale();
     OpeningCashInfo after{RoundMoney(info.Amount), info.Date};
     WriteSetting(OpeningCashKey, QString::number(after.Amount, 'f', 2));
     WriteSetting(OpeningCashDateKey,

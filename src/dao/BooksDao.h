@@ -3,6 +3,8 @@
 #include "dao/BaseDao.h"
 #include "dao/OpeningCashInfo.h"
 
+#include <optional>
+
 #include <QDate>
 
 // The books as administrators keep them: the opening cash of the balance
@@ -14,8 +16,10 @@ class BooksDao : public BaseDao {
 public:
     OpeningCashInfo GetOpeningCash();
     // Refused while any month is closed: the closed months' balance sheets
-    // would change with it.
-    void SetOpeningCash(const OpeningCashInfo& info, qint64 userId);
+    // would change with it. With `seen` (what the form read), refused as stale
+    // when another workstation saved another opening cash since.
+    void SetOpeningCash(const OpeningCashInfo& info, qint64 userId,
+                        const std::optional<OpeningCashInfo>& seen = {});
 
     // The month end the books are closed through; invalid when none is closed.
     QDate ClosedThrough();

@@ -9,4 +9,6 @@ struct EmployeeSettingInfo {
     double SalaryAddAmount = 0;
     QTime WorkTime{9, 0, 0};
     QTime OffWorkTime{18, 0, 0};
+
+    bool operator==(const EmployeeSettingInfo&) const = default;
 };

@@ -9,4 +9,6 @@
 struct OpeningCashInfo {
     double Amount = 0;
     QDate Date;
+
+    bool operator==(const OpeningCashInfo&) const = default;
 };

@@ -18,6 +18,8 @@ struct SendMailInfo {
     QString SendServerAddr;
     int SendServerPort = 0;
     MailSecurity Security = MailSecurity::Smtps;
+
+    bool operator==(const SendMailInfo&) const = default;
 };
 
 // Whether a stored password still belongs to `changed`: the same server,

@@ -24,8 +24,10 @@ ShopInfo ShopDao::Read() {
     return {values.value(NameKey), values.value(AddressKey), values.value(PhoneKey)};
 }
 
-void ShopDao::Write(const ShopInfo& info) {
+void ShopDao::Write(const ShopInfo& info, const std::optional<ShopInfo>& seen) {
     Transaction transaction;
+    if (seen && Read() != *seen)
+        RefuseStale();
     const QList<std::pair<QString, QString>> values = {{NameKey, info.Name.trimmed()},
                                                        {AddressKey, info.Address.trimmed()},
                                                        {PhoneKey, info.Phone.trimmed()}};

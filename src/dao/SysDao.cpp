@@ -251,11 +251,14 @@ EmployeeSettingInfo SysDao::GetSalarySetting() {
     return info;
 }
 
-void SysDao::SetSalarySetting(const EmployeeSettingInfo& info) {
+void SysDao::SetSalarySetting(const EmployeeSettingInfo& info,
+                              const std::optional<EmployeeSettingInfo>& seen) {
     const auto shortest = [](double v) {
         return QString::number(v, 'g', QLocale::FloatingPointShortest);
     };
     Transaction transaction;
+    if (seen && GetSalarySetting() != *seen)
+        RefuseStale();
     WriteSetting(QStringLiteral("SalaryAddType"), QString::number(info.SalaryAddType));
     WriteSetting(QStringLiteral("SalaryAddRate"), shortest(info.SalaryAddRate));
     WriteSetting(QStringLiteral("SalaryAddAmount"), shortest(info.SalaryAddAmount));
@@ -270,8 +273,11 @@ EmployeeSettingInfo SysDao::GetWorkTimeSetting() {
     return info;
 }
 
-void SysDao::SetWorkTimeSetting(const EmployeeSettingInfo& info) {
+void SysDao::SetWorkTimeSetting(const EmployeeSettingInfo& info,
+                                const std::optional<EmployeeSettingInfo>& seen) {
     Transaction transaction;
+    if (seen && GetWorkTimeSetting() != *seen)
+        RefuseStale();
     WriteSetting(QStringLiteral("WorkTime"), TimeText(info.WorkTime));
     WriteSetting(QStringLiteral("OffWorkTime"), TimeText(info.OffWorkTime));
     transaction.Commit();
@@ -289,9 +295,12 @@ SendMailInfo SysDao::GetMailSetting() {
     return info;
 }
 
-void SysDao::SetMailSetting(const SendMailInfo& info) {
+void SysDao::SetMailSetting(const SendMailInfo& info, const std::optional<SendMailInfo>& seen) {
     Transaction transaction;
-    const bool sameAccount = SameMailAccount(GetMailSetting(), info);
+    const SendMailInfo stored = GetMailSetting();
+    if (seen && stored != *seen)
+        RefuseStale();
+    const bool sameAccount = SameMailAccount(stored, info);
     WriteSetting(QStringLiteral("MailUserName"), info.MailUserName);
     if (info.MailPass == QStringLiteral("0") || (info.MailPass.isEmpty() && !sameAccount))
         WriteSetting(QStringLiteral("MailPass"), QString());

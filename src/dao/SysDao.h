@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QList>
 
+#include <optional>
+
 // Every statement on the system tables: logins (LoginUser -> SysUser ->
 // AuthGroup), administrators, staff logins, authority groups, the SysSetting
 // key-value table, the Codes lists and WorkDays.
@@ -53,15 +55,20 @@ public:
 
     PdtDirInfo GetPdtDirSetting();
     void SetPdtDirSetting(const PdtDirInfo& info);
+    // The setters below take, from a form, the settings as the form read them
+    // (`seen`): when another workstation saved different ones since, nothing
+    // is written and DbError (Stale) is thrown.
     EmployeeSettingInfo GetSalarySetting();
-    void SetSalarySetting(const EmployeeSettingInfo& info);
+    void SetSalarySetting(const EmployeeSettingInfo& info,
+                          const std::optional<EmployeeSettingInfo>& seen = {});
     // 9:00:00 and 18:00:00 unless the settings hold other times.
     EmployeeSettingInfo GetWorkTimeSetting();
-    void SetWorkTimeSetting(const EmployeeSettingInfo& info);
+    void SetWorkTimeSetting(const EmployeeSettingInfo& info,
+                            const std::optional<EmployeeSettingInfo>& seen = {});
     SendMailInfo GetMailSetting();
     // An empty MailPass keeps the stored password while the account stays the
     // same (SameMailAccount) and removes it when it does not; "0" removes it.
-    void SetMailSetting(const SendMailInfo& info);
+    void SetMailSetting(const SendMailInfo& info, const std::optional<SendMailInfo>& seen = {});
 
     QList<AuthGroupInfo> GetAuthGroups();
     // Groups that may be given to staff (not the administrators' kind).

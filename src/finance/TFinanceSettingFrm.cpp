@@ -154,6 +154,7 @@ void TFinanceSettingFrm::showEvent(QShowEvent* event) {
 void TFinanceSettingFrm::ShowSettings() {
     BooksDao books;
     const OpeningCashInfo opening = books.GetOpeningCash();
+    seenCash_ = opening;
     cash_->setText(MoneyText(opening.Amount));
     cashDate_->setDate(opening.Date.isValid() ? opening.Date : NoDate);
     const QDate closed = books.ClosedThrough();
@@ -184,7 +185,7 @@ void TFinanceSettingFrm::SaveCashClicked() {
     OpeningCashInfo info;
     info.Amount = *amount;
     info.Date = cashDate_->date() == NoDate ? QDate() : cashDate_->date();
-    if (!Dialogs::Guard([&] { BooksDao().SetOpeningCash(info, LoggedInUser()); }))
+    if (!Dialogs::Guard([&] { BooksDao().SetOpeningCash(info, LoggedInUser(), seenCash_); }))
         return;
     Dialogs::Info(tr("期初现金已保存!"));
     ShowSettings();

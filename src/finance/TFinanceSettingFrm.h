@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dao/OpeningCashInfo.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -47,4 +49,5 @@ private:
     QComboBox* year_;
     QComboBox* month_;
     QCheckBox* negative_;
+    OpeningCashInfo seenCash_; // as read, so a save over another's is refused
 };

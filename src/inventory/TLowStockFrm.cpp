@@ -1,10 +1,12 @@
 #include "inventory/TLowStockFrm.h"
 
+#include "core/documents/DocumentDraft.h"
 #include "core/entry/EntryValues.h"
 #include "core/settings/SettingsFile.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
 #include "shell/Toolbar.h"
+#include "trading/TTradeDocFrm.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +18,7 @@ TLowStockFrm::TLowStockFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("库存预警"));
     toolbar_ = new Toolbar(this);
     refresh_ = toolbar_->Add(ToolKind::Refresh, tr("刷新"), [this] { Refresh(); });
+    purchase_ = toolbar_->Add(ToolKind::Add, tr("生成采购单"), [this] { MakePurchase(); });
     close_ = toolbar_->Add(ToolKind::Close, tr("关闭"), [this] { close(); });
     caption_ = new QLabel(this);
     table_ = new QTableWidget(0, ColumnCount, this);
@@ -65,6 +68,20 @@ void TLowStockFrm::Refresh(const QDate& today) {
                           : tr("%1 种商品库存不高于最低库存；销量为 %2 至 %3。")
                                 .arg(rows_.size())
                                 .arg(from.toString(Qt::ISODate), today.toString(Qt::ISODate)));
+}
+
+void TLowStockFrm::MakePurchase() {
+    const DocumentDraft::DraftLines draft = DocumentDraft::PurchaseOf(rows_);
+    if (draft.Lines.isEmpty()) {
+        Dialogs::Info(tr("没有需要订货的商品。"));
+        return;
+    }
+    auto* form = AppForms::Instance().Reach<TPurchaseDocFrm>();
+    if (!form)
+        return; // the user was told why
+    form->StartWith(draft.Lines, draft.Names);
+    AppForms::Instance().Open(QString::fromLatin1(TPurchaseDocFrm::staticMetaObject.className()),
+                              -1);
 }
 
 bool TLowStockFrm::NoticeOnce(const QDate& today) {

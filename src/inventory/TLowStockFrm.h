@@ -30,6 +30,9 @@ public:
     QTableWidget* Table() const { return table_; }
     QLabel* Caption() const { return caption_; }
     QWidget* RefreshPicture() const { return refresh_; }
+    // Opens a purchase document of the suggested orders.
+    QWidget* PurchasePicture() const { return purchase_; }
+    void MakePurchase();
 
     // The notice after login: once a day (the day is remembered in the
     // settings file), when the list is not empty, tells how many variants it
@@ -42,6 +45,7 @@ protected:
 private:
     Toolbar* toolbar_;
     QWidget* refresh_;
+    QWidget* purchase_;
     QWidget* close_;
     QLabel* caption_;
     QTableWidget* table_;

@@ -110,6 +110,7 @@ void TMailSettingFrm::showEvent(QShowEvent* event) {
 
 void TMailSettingFrm::Load() {
     const SendMailInfo info = SysDao().GetMailSetting();
+    seen_ = info;
     stored_ = info;
     stored_.MailPass = info.MailPass.isEmpty() ? QString() : QStringLiteral("*");
     sender_->setText(info.MailAddr);
@@ -173,7 +174,7 @@ void TMailSettingFrm::Save() {
         return;
     }
     const bool hadPassword = !stored_.MailPass.isEmpty();
-    SysDao().SetMailSetting(info);
+    SysDao().SetMailSetting(info, seen_);
     Load();
     // The data layer drops a password that belonged to another account.
     const bool dropped = hadPassword && info.MailPass.isEmpty() && stored_.MailPass.isEmpty();

@@ -52,4 +52,5 @@ private:
     QRadioButton* plain_;
     MailSecurity shown_ = MailSecurity::Smtps;
     SendMailInfo stored_;
+    SendMailInfo seen_; // as read, password included, so a save over another's is refused
 };

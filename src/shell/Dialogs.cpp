@@ -51,6 +51,8 @@ bool Dialogs::Guard(const std::function<void()>& action) {
         // text in the details.
         if (e.Code() == DbError::ConnectionLost)
             Current().ErrorDetails(DefaultTitle(), e.Reason(), e.Text());
+        else if (e.Code() == DbError::Stale)
+            Current().Warning(DefaultTitle(), e.Reason()); // nothing failed: refresh and redo
         else
             Current().ErrorDetails(DefaultTitle(), e.Text(), e.Sql());
     } catch (const std::exception& e) {

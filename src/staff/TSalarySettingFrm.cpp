@@ -84,6 +84,7 @@ void TSalarySettingFrm::showEvent(QShowEvent* event) {
         Dialogs::Guard([this] {
             FillCodeCombo(method_, QStringLiteral("SalaryAddType"), false);
             const EmployeeSettingInfo settings = SysDao().GetSalarySetting();
+            seen_ = settings;
             SelectComboId(method_, settings.SalaryAddType);
             rate_->setText(GeneralText(settings.SalaryAddRate));
             amount_->setText(GeneralText(settings.SalaryAddAmount));
@@ -116,6 +117,8 @@ void TSalarySettingFrm::OkClicked() {
     settings.SalaryAddType = static_cast<int>(method);
     settings.SalaryAddRate = *rate;
     settings.SalaryAddAmount = *amount;
-    SysDao().SetSalarySetting(settings);
+    SysDao dao;
+    dao.SetSalarySetting(settings, seen_);
+    seen_ = dao.GetSalarySetting();
     Dialogs::Info(Messages::Saved());
 }

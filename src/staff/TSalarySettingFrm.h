@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dao/EmployeeSettingInfo.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -28,4 +30,5 @@ private:
     QComboBox* method_;
     QLineEdit* rate_;
     QLineEdit* amount_;
+    EmployeeSettingInfo seen_; // as read, so a save over another's is refused
 };

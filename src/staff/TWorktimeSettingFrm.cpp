@@ -114,6 +114,7 @@ void TWorktimeSettingFrm::showEvent(QShowEvent* event) {
         Dialogs::Guard([this] {
             // The boxes show what is stored, so a save never resets the hours unseen.
             const EmployeeSettingInfo hours = SysDao().GetWorkTimeSetting();
+            seenHours_ = hours;
             start_->setText(TimeText(hours.WorkTime));
             end_->setText(TimeText(hours.OffWorkTime));
             const QDate today = QDate::currentDate();
@@ -139,7 +140,9 @@ void TWorktimeSettingFrm::SaveHoursClicked() {
         Dialogs::Warn(tr("工作时间开始必须早于工作时间结束!"));
         return;
     }
-    SysDao().SetWorkTimeSetting(hours);
+    SysDao dao;
+    dao.SetWorkTimeSetting(hours, seenHours_);
+    seenHours_ = dao.GetWorkTimeSetting();
     Dialogs::Info(Messages::Saved());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dao/EmployeeSettingInfo.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -33,4 +35,5 @@ private:
     QComboBox* month_;
     QLineEdit* days_;
     QueryGrid* grid_;
+    EmployeeSettingInfo seenHours_; // as read, so a save over another's is refused
 };

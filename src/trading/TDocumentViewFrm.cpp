@@ -301,6 +301,7 @@ TShopInfoDlg::TShopInfoDlg(QWidget* parent) : QDialog(parent) {
 
 void TShopInfoDlg::showEvent(QShowEvent* event) {
     const ShopInfo shop = ShopDao().Read();
+    seen_ = shop;
     name_->setText(shop.Name);
     address_->setText(shop.Address);
     phone_->setText(shop.Phone);
@@ -310,7 +311,7 @@ void TShopInfoDlg::showEvent(QShowEvent* event) {
 
 void TShopInfoDlg::accept() {
     try {
-        ShopDao().Write({name_->text(), address_->text(), phone_->text()});
+        ShopDao().Write({name_->text(), address_->text(), phone_->text()}, seen_);
     } catch (const DbError& e) {
         Dialogs::Current().ErrorDetails(Dialogs::DefaultTitle(),
                                         e.IsWriteDenied() ? Messages::WriteDenied() : e.Reason(),

@@ -2,6 +2,7 @@
 
 #include "core/documents/DocumentPrintout.h"
 #include "dao/DocumentDao.h"
+#include "dao/ShopDao.h"
 
 #include <QDialog>
 
@@ -107,4 +108,5 @@ private:
     QLineEdit* name_;
     QLineEdit* address_;
     QLineEdit* phone_;
+    ShopInfo seen_; // as read, so a save over another's is refused
 };

@@ -330,9 +330,14 @@ void TTradeDocFrm::showEvent(QShowEvent* event) {
     StockEntryForm::showEvent(event);
 }
 
+void TTradeDocFrm::StartWith(const QList<DocumentLine>& lines, const QStringList& names) {
+    startLines_ = lines;
+    startNames_ = names;
+}
+
 void TTradeDocFrm::ResetEntry() {
-    lines_.clear();
-    lineNames_.clear();
+    lines_ = std::exchange(startLines_, {});
+    lineNames_ = std::exchange(startNames_, {});
     ShowLines();
     remark_->clear();
     code_->clear();

@@ -62,6 +62,8 @@ public:
 
     // Adds the typed line; false (with the reason shown) when it is refused.
     bool AddLine();
+    // Lines the next showing starts with (a purchase from the low-stock list).
+    void StartWith(const QList<DocumentLine>& lines, const QStringList& names);
     void DeleteLine(int row);
 
     void reject() override;
@@ -145,6 +147,8 @@ private:
     QObject* enterFrom_ = nullptr; // the widget an Enter key went to first
     QString offered_;              // the retail price text last put in the price box
     VariantSettingDao variants_;
+    QList<DocumentLine> startLines_;
+    QStringList startNames_;
 };
 
 class TSaleDocFrm : public TTradeDocFrm {

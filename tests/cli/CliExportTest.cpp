@@ -119,6 +119,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CliExport : public CliFixture {};
 
+// Listings the command line has no table of its own for come from the
+// descriptions the forms are built from: the same columns, units and total row.
+TEST_F(CliExport, EveryListingOfTheFormsIsExportedByItsName) {
+    const CliRun in =
+        RunCli({"export", "transfers-in", "--from", "2026-03-01", "--to", "2026-03-31"});
+    ASSERT_EQ(in.Code, 0) << in.Err.toStdString();
+    QStringList lines = Lines(in.Out.toUtf8());
+    ASSERT_EQ(lines.size(), 3) << in.Out.toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith(T("P0101,茶杯,,10,4.00,40.00"))) << in.Out.toStdString();
+    EXPECT_TRUE(lines.at(2).startsWith(T("合计,"))) << in.Out.toStdString();
+
+    const CliRun open = RunCli({"export", "open-receivables"});
+    ASSERT_EQ(open.Code, 0) << open.Err.toStdString();
+    EXPECT_TRUE(open.Out.contains(T("张三,8.00"))) << open.Out.toStdString();
+
+    // About one client: named by its id; without one, the choices are offered.
+    const QString client = QString::number(Clients.at(0));
+    const CliRun history = RunCli({"export", "client-history", "--pick", client});
+    ASSERT_EQ(history.Code, 0) << history.Err.toStdString();
+    EXPECT_TRUE(history.Out.contains(T("茶杯"))) << history.Out.toStdString();
+    const CliRun none = RunCli({"export", "client-history"});
+    EXPECT_EQ(none.Code, 2);
+    EXPECT_TRUE(none.Err.contains(client + T("=张三"))) << none.Err.toStdString();
+    EXPECT_TRUE(none.Out.isEmpty());
+
+    // A list that starts with "all" needs no pick; options are checked.
+    EXPECT_EQ(RunCli({"export", "operation-log", "--option", "1"}).Code, 0);
+    EXPECT_EQ(RunCli({"export", "operation-log", "--option", "99"}).Code, 2);
+    EXPECT_EQ(RunCli({"export", "stock", "--pick", "1"}).Code, 2);
+}
+
 TEST_F(CliExport, WritesCsvToStandardOutputWithoutAByteOrderMark) {
     const CliRun run = RunCli({"export", "stock"});
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();

@@ -2,11 +2,13 @@
 #include "core/settings/SettingsFile.h"
 #include "dao/AppPaths.h"
 #include "dao/BackupDao.h"
+#include "dao/BooksDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/DbError.h"
 #include "dao/PasswordHash.h"
 #include "dao/SecretBox.h"
+#include "dao/ShopDao.h"
 #include "support/DbTest.h"
 #include "support/InjectedFailure.h"
 
@@ -16,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -409,6 +412,105 @@ TEST_F(SysDaoTest, SettingsReadBackAndMissingRowsGiveDefaults) {
     EXPECT_EQ(dir.PdtRootDir, QStringLiteral("/srv/图片/"));
     EXPECT_EQ(dir.PdtCreateFlg, 1);
     EXPECT_EQ(dir.PdtRootDirType, 2);
+}
+
+// Two workstations open the same settings form: the second save was made
+// over settings it never saw, so it is refused and the first one stays; once
+// it has read them again it saves.
+TEST_F(SysDaoTest, ASettingsSaveOverAnotherWorkstationsNewerSaveIsRefused) {
+    constexpr qint64 Admin = 1; // the seeded administrator
+    struct Case {
+        const char* name;
+        // Saves version `n` (0, 1, 2 give different values) over `seen` when
+        // `checked`, and reads back which version is stored.
+        std::function<void(int n, bool checked)> save;
+        std::function<int()> stored;
+    };
+    std::function<void()> remember; // what the form read before the others' save
+    const auto salary = [](int n) {
+        EmployeeSettingInfo info;
+        info.SalaryAddType = 1;
+        info.SalaryAddRate = 0.01 * (n + 1);
+        return info;
+    };
+    const auto hours = [](int n) {
+        EmployeeSettingInfo info;
+        info.WorkTime = QTime(7 + n, 0);
+        info.OffWorkTime = QTime(17, 30);
+        return info;
+    };
+    const auto mail = [](int n) {
+        SendMailInfo info;
+        info.MailAddr = QStringLiteral("shop%1@example.com").arg(n);
+        info.MailUserName = QStringLiteral("shop");
+        info.MailPass = QStringLiteral("secret");
+        info.SendServerAddr = QStringLiteral("smtp.example.com");
+        info.SendServerPort = 465;
+        return info;
+    };
+    const auto shop = [](int n) {
+        return ShopInfo{QStringLiteral("小店%1").arg(n), QStringLiteral("长街1号"), {}};
+    };
+    const auto cash = [](int n) { return OpeningCashInfo{100.0 * (n + 1), QDate(2026, 1, 1)}; };
+
+    EmployeeSettingInfo seenSalary, seenHours;
+    SendMailInfo seenMail;
+    ShopInfo seenShop;
+    OpeningCashInfo seenCash;
+    const std::vector<Case> cases = {
+        {"salary",
+         [&](int n, bool checked) {
+             SysDao().SetSalarySetting(salary(n),
+                                       checked ? std::optional(seenSalary) : std::nullopt);
+         },
+         [&] { return qRound(SysDao().GetSalarySetting().SalaryAddRate * 100) - 1; }},
+        {"work hours",
+         [&](int n, bool checked) {
+             SysDao().SetWorkTimeSetting(hours(n),
+                                         checked ? std::optional(seenHours) : std::nullopt);
+         },
+         [&] { return SysDao().GetWorkTimeSetting().WorkTime.hour() - 7; }},
+        {"mail",
+         [&](int n, bool checked) {
+             SysDao().SetMailSetting(mail(n), checked ? std::optional(seenMail) : std::nullopt);
+         },
+         [&] { return SysDao().GetMailSetting().MailAddr.mid(4, 1).toInt(); }},
+        {"shop",
+         [&](int n, bool checked) {
+             ShopDao().Write(shop(n), checked ? std::optional(seenShop) : std::nullopt);
+         },
+         [&] { return ShopDao().Read().Name.mid(2).toInt(); }},
+        {"opening cash",
+         [&](int n, bool checked) {
+             BooksDao().SetOpeningCash(cash(n), Admin,
+                                       checked ? std::optional(seenCash) : std::nullopt);
+         },
+         [&] { return qRound(BooksDao().GetOpeningCash().Amount / 100) - 1; }},
+    };
+    remember = [&] {
+        seenSalary = SysDao().GetSalarySetting();
+        seenHours = SysDao().GetWorkTimeSetting();
+        seenMail = SysDao().GetMailSetting();
+        seenShop = ShopDao().Read();
+        seenCash = BooksDao().GetOpeningCash();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.save(0, false);
+        remember();       // this workstation opens the form
+        c.save(1, false); // another one saves meanwhile
+        try {
+            c.save(2, true);
+            ADD_FAILURE() << "a save over a newer one was stored";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Code(), DbError::Stale);
+            EXPECT_EQ(e.Reason(), QStringLiteral("该信息已被其他用户修改,请刷新后重试"));
+        }
+        EXPECT_EQ(c.stored(), 1);
+        remember(); // refreshed
+        c.save(2, true);
+        EXPECT_EQ(c.stored(), 2);
+    }
 }
 
 TEST_F(SysDaoTest, WorkingDays) {

@@ -7,6 +7,7 @@
 #include "shell/AppForms.h"
 #include "shell/TMyButton1.h"
 #include "shell/TQryFrm.h"
+#include "trading/TTradeDocFrm.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,52 @@ TEST_F(StockWarningFormsTest, TheWarningListsVariantsAtOrBelowTheirMinimumWithTh
     Sell("P0202", QString(), 2, Today);
     Warning().Refresh();
     EXPECT_EQ(TableRows(), (QStringList{"P0101|衬衫|红 M|2|2|2|10", "P0202|袜子||24|25|6|1"}));
+}
+
+// "生成采购单": a purchase document starts with the suggested orders at the
+// variants' average cost; with nothing to order it says so and opens nothing.
+TEST_F(StockWarningFormsTest, TheListBecomesAPurchaseDocumentOfTheSuggestedOrders) {
+    AppForms::Instance().Add(QStringLiteral("TPurchaseDocFrm"), new TPurchaseDocFrm);
+    VariantSetting shirt;
+    shirt.PdtCode = QStringLiteral("P0101");
+    shirt.PdtStyleString = Shirt(cat.Red, cat.M);
+    shirt.MinCount = 5;
+    shirt.ReorderCount = 10;
+    VariantSettingDao().Write(shirt);
+    VariantSetting socks;
+    socks.PdtCode = QStringLiteral("P0202");
+    socks.MinCount = 30; // 30 left: listed, suggested 0
+    VariantSettingDao().Write(socks);
+    Warning().show();
+    ASSERT_EQ(Warning().Rows().size(), 2);
+
+    QList<DocumentLine> lines;
+    QString total;
+    dialogs.QueueModal([&](QDialog& form) {
+        const auto& document = static_cast<TTradeDocFrm&>(form);
+        lines = document.Lines();
+        total = document.TotalBox()->text();
+    });
+    Warning().MakePurchase();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].PdtCode, QStringLiteral("P0101"));
+    EXPECT_EQ(lines[0].PdtStyleString, Shirt(cat.Red, cat.M));
+    EXPECT_EQ(lines[0].Count, 10); // up to minimum + reorder: 5 + 10 - 5
+    EXPECT_EQ(lines[0].Price, 4);  // the average cost
+    EXPECT_EQ(total, QStringLiteral("40"));
+    // The next showing of the form starts empty again.
+    Get<TPurchaseDocFrm>().show();
+    EXPECT_TRUE(Get<TPurchaseDocFrm>().Lines().isEmpty());
+    Get<TPurchaseDocFrm>().hide();
+
+    socks.MinCount.reset();
+    VariantSettingDao().Write(socks);
+    shirt.MinCount = 1;
+    VariantSettingDao().Write(shirt);
+    Shown();
+    Warning().Refresh();
+    Warning().MakePurchase();
+    EXPECT_EQ(Shown(), QStringList{"没有需要订货的商品。"});
 }
 
 TEST_F(StockWarningFormsTest, TheNoticeComesOnceADayWhenTheListIsNotEmpty) {

@@ -366,6 +366,30 @@ TEST_F(StaffFormsTest, WorkingTimeSettingsShowAndStoreHoursAndDays) {
     EXPECT_EQ(Column(form.Grid(), 3), QStringList{"未设置"});
 }
 
+// The form shows what it read; a save made elsewhere meanwhile is neither
+// overwritten nor lost, and the user is told to refresh.
+TEST_F(StaffFormsTest, CommissionSettingsSavedElsewhereMeanwhileAreNotOverwritten) {
+    TSalarySettingFrm form;
+    Show(form);
+    EmployeeSettingInfo other;
+    other.SalaryAddType = 26;
+    other.SalaryAddRate = 2;
+    SysDao().SetSalarySetting(other); // another workstation
+    form.MethodList()->setCurrentIndex(
+        form.MethodList()->findText(QStringLiteral("按销售金额提成")));
+    form.RateBox()->setText(QStringLiteral("4.25"));
+    TMyButton1* ok = nullptr;
+    for (TMyButton1* button : form.findChildren<TMyButton1*>())
+        if (button->Caption() == QStringLiteral("确定"))
+            ok = button;
+    ASSERT_NE(ok, nullptr);
+    ok->Click();
+    EXPECT_EQ(SysDao().GetSalarySetting().SalaryAddRate, 2);
+    EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Warning),
+              QStringList{"该信息已被其他用户修改,请刷新后重试"});
+    EXPECT_EQ(form.RateBox()->text(), QStringLiteral("4.25")); // kept for another try
+}
+
 TEST_F(StaffFormsTest, CommissionSettingsEnableTheMethodsFieldAndStoreAllThree) {
     EmployeeSettingInfo stored;
     stored.SalaryAddType = 25;

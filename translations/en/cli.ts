@@ -206,27 +206,6 @@ Listings:
 </translation>
     </message>
     <message>
-        <source>
-
-选项：
-  --from 日期      开始日期 YYYY-MM-DD（默认：--to 所在月的第一天）
-  --to 日期        结束日期 YYYY-MM-DD（默认：今天）
-  --format 格式    csv 或 xlsx（默认：-o 文件以 .xlsx 结尾时为 xlsx，否则为 csv）
-  -o, --output 文件  写到这个文件（已有的文件被替换）；不给或为“-”时 CSV 写到
-                   标准输出。CSV 为 UTF-8，文件带字节顺序标记，Excel 可直接打开。
-</source>
-        <translation>
-
-Options:
-  --from date      start date YYYY-MM-DD (default: the first day of --to&apos;s month)
-  --to date        end date YYYY-MM-DD (default: today)
-  --format format  csv or xlsx (default: xlsx when the -o file ends in .xlsx, else csv)
-  -o, --output file  write to this file (an existing file is replaced); without it, or
-                   with &quot;-&quot;, CSV goes to standard output. CSV is UTF-8; a file gets a
-                   byte-order mark, so Excel opens it directly.
-</translation>
-    </message>
-    <message>
         <source>报表名称</source>
         <translation>listing name</translation>
     </message>
@@ -253,6 +232,79 @@ Options:
     <message>
         <source>导出失败：%1</source>
         <translation>Export failed: %1</translation>
+    </message>
+    <message>
+        <source>从 --from 到 --to</source>
+        <translation>from --from to --to</translation>
+    </message>
+    <message>
+        <source>--to 所在的年度</source>
+        <translation>the year of --to</translation>
+    </message>
+    <message>
+        <source>--to 所在的月份</source>
+        <translation>the month of --to</translation>
+    </message>
+    <message>
+        <source>当前，不用日期</source>
+        <translation>current, no dates</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>；--pick 编号：%1</source>
+        <translation>; --pick id: %1</translation>
+    </message>
+    <message>
+        <source>；--option %1</source>
+        <translation>; --option %1</translation>
+    </message>
+    <message>
+        <source>
+
+选项：
+  --from 日期      开始日期 YYYY-MM-DD（默认：--to 所在月的第一天）
+  --to 日期        结束日期 YYYY-MM-DD（默认：今天）
+  --format 格式    csv 或 xlsx（默认：-o 文件以 .xlsx 结尾时为 xlsx，否则为 csv）
+  -o, --output 文件  写到这个文件（已有的文件被替换）；不给或为“-”时 CSV 写到
+                   标准输出。CSV 为 UTF-8，文件带字节顺序标记，Excel 可直接打开。
+  --pick 编号      只查一个客户、供应商、员工或用户的报表：它的编号
+  --option 序号    有几种查法的报表：第几种（从 0 起，默认 0）
+</source>
+        <translation>
+
+Options:
+  --from date      start date YYYY-MM-DD (default: the first day of --to&apos;s month)
+  --to date        end date YYYY-MM-DD (default: today)
+  --format format  csv or xlsx (default: xlsx when the -o file ends in .xlsx, else csv)
+  -o, --output file  write to this file (an existing file is replaced); without it, or
+                   with &quot;-&quot;, CSV goes to standard output. CSV is UTF-8; a file gets a
+                   byte-order mark, so Excel opens it directly.
+  --pick id        for a listing about one client, supplier, employee or user: its id
+  --option n       for a listing with several views: which one (from 0, default 0)
+</translation>
+    </message>
+    <message>
+        <source>报表 %1 不按单个对象查询，不能用 --pick</source>
+        <translation>listing %1 is not about one client, supplier, employee or user: --pick does not apply</translation>
+    </message>
+    <message>
+        <source>--pick 应为编号：%1</source>
+        <translation>--pick takes an id: %1</translation>
+    </message>
+    <message>
+        <source>报表 %1 的 --option 应为 0 到 %2</source>
+        <translation>--option of listing %1 takes 0 to %2</translation>
+    </message>
+    <message>
+        <source>报表 %1 需要 --pick 编号（%2）</source>
+        <translation>listing %1 needs --pick id (%2)</translation>
+    </message>
+    <message>
+        <source>，可选：%1</source>
+        <translation>; choices: %1</translation>
     </message>
 </context>
 <context>

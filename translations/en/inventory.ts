@@ -98,6 +98,14 @@
         <source>有 %1 种商品库存不高于最低库存。是否现在查看“库存预警”？</source>
         <translation>%1 product(s) at or below minimum stock. Open &quot;Low Stock&quot; now?</translation>
     </message>
+    <message>
+        <source>生成采购单</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>没有需要订货的商品。</source>
+        <translation>Nothing needs ordering.</translation>
+    </message>
 </context>
 <context>
     <name>TPdtCountEditFrm</name>

@@ -1,6 +1,7 @@
 #include "core/documents/DocumentDraft.h"
 
 #include "dao/Money.h"
+#include "dao/PdtStockDao.h"
 
 #include <QHash>
 #include <QPair>
@@ -28,6 +29,24 @@ double Total(DocKind kind, const QList<DocumentLine>& lines) {
     for (const DocumentLine& line : lines)
         total += DocumentDao::LineTotal(kind, line);
     return RoundMoney(total);
+}
+
+DraftLines PurchaseOf(const QList<LowStockRow>& rows) {
+    DraftLines draft;
+    PdtStockDao stock;
+    for (const LowStockRow& row : rows) {
+        if (row.Suggested <= 0)
+            continue;
+        DocumentLine line;
+        line.PdtCode = row.PdtCode;
+        line.PdtStyleString = row.PdtStyleString;
+        line.PdtStyleStringName = row.PdtStyleStringName;
+        line.Count = row.Suggested;
+        line.Price = RoundMoney(stock.GetPdtCount(row.PdtCode, row.PdtStyleString).Price);
+        draft.Lines << line;
+        draft.Names << row.PdtName;
+    }
+    return draft;
 }
 
 double Open(double total, double paid) {

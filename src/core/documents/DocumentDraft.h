@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dao/DocumentDao.h"
+#include "dao/VariantSettingDao.h"
 
 #include <QList>
 #include <QString>
@@ -55,5 +56,13 @@ QList<Shortfall> Shortfalls(DocKind kind, const QList<DocumentLine>& lines,
 // the client bought. Fractional counts add up with binary noise: a hair
 // above is not more.
 bool ReturnsMoreThanBought(const QList<DocumentLine>& lines, const QuantityOf& boughtOf);
+
+// A purchase of what the low-stock list suggests: one line per variant with
+// a suggested order, at the variant's average cost (the price stays editable).
+struct DraftLines {
+    QList<DocumentLine> Lines;
+    QStringList Names; // product name of each line
+};
+DraftLines PurchaseOf(const QList<LowStockRow>& rows);
 
 } // namespace DocumentDraft
