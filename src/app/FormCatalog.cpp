@@ -71,11 +71,7 @@
 #include "trading/TClientReturnQryFrm.h"
 #include "trading/TDocumentViewFrm.h"
 #include "trading/TPdtBuyDetailFrm.h"
-#include "trading/TPdtBuyFrm.h"
-#include "trading/TPdtBuyReturnFrm.h"
 #include "trading/TPdtSellDetailFrm.h"
-#include "trading/TPdtSellFrm.h"
-#include "trading/TPdtSellReturnFrm.h"
 #include "trading/TSupplierReturnQryFrm.h"
 #include "trading/TTradeDocFrm.h"
 
@@ -119,10 +115,10 @@ void RegisterForms(FormRegistry& r) {
     r.Add<TPdtCountFrm>({P::StockQuery})
         .At(3, 0, P::StockQuery, QT_TRANSLATE_NOOP("Navigation", "现库存查询"))
         .Help(17);
-    r.Add<TPdtBuyFrm>({P::Purchasing})
+    r.Add<TPurchaseDocFrm>({P::Purchasing})
         .At(2, 0, P::Purchasing, QT_TRANSLATE_NOOP("Navigation", "商品采购"))
         .Help(5);
-    r.Add<TPdtSellFrm>({P::Selling})
+    r.Add<TSaleDocFrm>({P::Selling})
         .At(1, 0, P::Selling, QT_TRANSLATE_NOOP("Navigation", "商品日常销售"))
         .Help(11);
     r.Add<TPdtEditFrm>({P::CatalogueEdit}).Help(2);
@@ -134,23 +130,11 @@ void RegisterForms(FormRegistry& r) {
         .At(1, 2, P::SalesQuery, QT_TRANSLATE_NOOP("Navigation", "销售记录查询"))
         .At(4, 2, P::FinanceQuery, QT_TRANSLATE_NOOP("Navigation", "销售明细查询"))
         .Help(13);
-    r.Add<TPdtSellReturnFrm>({P::Selling})
+    r.Add<TClientReturnDocFrm>({P::Selling})
         .At(1, 1, P::Selling, QT_TRANSLATE_NOOP("Navigation", "顾客商品退货"))
         .Help(12);
-    r.Add<TPdtBuyReturnFrm>({P::Purchasing})
-        .At(2, 1, P::Purchasing, QT_TRANSLATE_NOOP("Navigation", "采购退货"))
-        .Help(6);
-    r.Add<TSaleDocFrm>({P::Selling})
-        .At(1, 5, P::Selling, QT_TRANSLATE_NOOP("Navigation", "多行销售单"))
-        .Help(11);
-    r.Add<TClientReturnDocFrm>({P::Selling})
-        .At(1, 6, P::Selling, QT_TRANSLATE_NOOP("Navigation", "多行顾客退货单"))
-        .Help(12);
-    r.Add<TPurchaseDocFrm>({P::Purchasing})
-        .At(2, 5, P::Purchasing, QT_TRANSLATE_NOOP("Navigation", "多行采购单"))
-        .Help(5);
     r.Add<TSupplierReturnDocFrm>({P::Purchasing})
-        .At(2, 6, P::Purchasing, QT_TRANSLATE_NOOP("Navigation", "多行采购退货单"))
+        .At(2, 1, P::Purchasing, QT_TRANSLATE_NOOP("Navigation", "采购退货"))
         .Help(6);
     r.Add<TExpensesEditFrm>({P::ExpenseEntry})
         .At(4, 0, P::ExpenseEntry, QT_TRANSLATE_NOOP("Navigation", "非营业支出"))

@@ -21,8 +21,8 @@ TFrmContainer::TFrmContainer(QWidget* parent) : QWidget(parent) {
 int TFrmContainer::RowOffset(int module, int function) {
     static const std::vector<std::vector<int>> offsets = {
         {-3, 59, 183, 245, 307},
-        {2, 66, 130, 194, 258, 322, 386},
-        {2, 66, 130, 194, 258, 322, 386},
+        {2, 85, 240, 302, 364},
+        {2, 85, 240, 302, 364},
         {2, 64, 116, 187, 239, 303, 355, 400},
         {-10, 32, 74, 116, 158, 200, 242, 284, 326, 368, 410},
         {0, 115, 227},

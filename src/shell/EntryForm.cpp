@@ -124,8 +124,16 @@ bool EntryForm::NonNegativePrice(double price, const QString& name) {
 }
 
 bool EntryForm::Post(const std::function<void()>& booking, const QString& success) {
-    try {
+    return Post([&booking, &success] {
         booking();
+        return success;
+    });
+}
+
+bool EntryForm::Post(const std::function<QString()>& booking) {
+    QString success;
+    try {
+        success = booking();
     } catch (const DbError& error) {
         saved_ = false;
         // The permission text only for a real permission problem; otherwise the cause.

@@ -99,6 +99,8 @@ protected:
     // error's own text as details and leaves the mark clear. Answers whether
     // it booked.
     bool Post(const std::function<void()>& booking, const QString& success);
+    // As Post, for a booking that words its own success (a number it was given).
+    bool Post(const std::function<QString()>& booking);
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

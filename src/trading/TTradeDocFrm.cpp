@@ -7,7 +7,6 @@
 #include "core/messages/Messages.h"
 #include "core/settings/CommonInfo.h"
 #include "dao/BooksDao.h"
-#include "dao/DbError.h"
 #include "dao/FinanceDao.h"
 #include "dao/Money.h"
 #include "dao/PdtStockDao.h"
@@ -19,6 +18,7 @@
 #include "shell/EntryPanel.h"
 #include "shell/TMyButton1.h"
 #include "shell/TPdtTreeFrm.h"
+#include "shell/TQryFrm.h"
 #include "trading/TDocumentViewFrm.h"
 
 #include <QCloseEvent>
@@ -26,20 +26,23 @@
 #include <QCompleter>
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTableWidget>
+
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-// The words of a kind, as its single-line form shows them.
+// The words of a kind.
 struct KindWords {
     QString Caption;
     QString Panel;
@@ -50,36 +53,79 @@ struct KindWords {
     QString Settled;
     QString OperatorLabel;
     QString DateLabel;
+    QString ExtraHint;
+    QString TotalHint; // how the total and the open amount come about
+    QString Posted;    // %1: the document's number
 };
 
 KindWords WordsOf(DocKind kind) {
     switch (kind) {
     case DocKind::Sale:
-        return {TTradeDocFrm::tr("多行销售单"), TTradeDocFrm::tr("销售信息"),
-                TTradeDocFrm::tr("销售数量"),   TTradeDocFrm::tr("销售价格"),
-                TTradeDocFrm::tr("销售收入"),   TTradeDocFrm::tr("应收"),
-                TTradeDocFrm::tr("实收"),       TTradeDocFrm::tr("销售员:"),
-                TTradeDocFrm::tr("销售日期:")};
+        return {
+            TTradeDocFrm::tr("销售数据录入"),
+            TTradeDocFrm::tr("销售信息"),
+            TTradeDocFrm::tr("销售数量"),
+            TTradeDocFrm::tr("销售价格"),
+            TTradeDocFrm::tr("销售收入"),
+            TTradeDocFrm::tr("应收"),
+            TTradeDocFrm::tr("实收"),
+            TTradeDocFrm::tr("销售员:"),
+            TTradeDocFrm::tr("销售日期:"),
+            TTradeDocFrm::tr("额外费用为我方承担的运费部分和其他非销售费用总和。"),
+            TTradeDocFrm::tr("销售收入= 销售数量 x 销售价格 - 额外费用；应收 = 销售收入 - 实收。"),
+            TTradeDocFrm::tr("保存成功！单号: %1")};
     case DocKind::Purchase:
-        return {TTradeDocFrm::tr("多行采购单"), TTradeDocFrm::tr("采购信息"),
-                TTradeDocFrm::tr("采购数量"),   TTradeDocFrm::tr("采购价格"),
-                TTradeDocFrm::tr("总采购额"),   TTradeDocFrm::tr("应付"),
-                TTradeDocFrm::tr("实付"),       TTradeDocFrm::tr("采购员:"),
-                TTradeDocFrm::tr("采购日期:")};
+        return {
+            TTradeDocFrm::tr("采购数据录入"),
+            TTradeDocFrm::tr("采购信息"),
+            TTradeDocFrm::tr("采购数量"),
+            TTradeDocFrm::tr("采购价格"),
+            TTradeDocFrm::tr("总采购额"),
+            TTradeDocFrm::tr("应付"),
+            TTradeDocFrm::tr("实付"),
+            TTradeDocFrm::tr("采购员:"),
+            TTradeDocFrm::tr("采购日期:"),
+            TTradeDocFrm::tr("额外费用为我方承担的运费部分和其他非采购费用总和。"),
+            TTradeDocFrm::tr("总采购额 = 采购数量 x 采购价格 + 额外费用；应付 = 总采购额 - 实付。"),
+            TTradeDocFrm::tr("保存成功！单号: %1")};
     case DocKind::ClientReturn:
-        return {TTradeDocFrm::tr("多行顾客退货单"), TTradeDocFrm::tr("销售退货信息"),
-                TTradeDocFrm::tr("退货数量"),       TTradeDocFrm::tr("退货价格"),
-                TTradeDocFrm::tr("总退货金额"),     TTradeDocFrm::tr("应付"),
-                TTradeDocFrm::tr("实付"),           TTradeDocFrm::tr("销售员:"),
-                TTradeDocFrm::tr("销售日期:")};
+        return {TTradeDocFrm::tr("顾客退货数据录入"),
+                TTradeDocFrm::tr("销售退货信息"),
+                TTradeDocFrm::tr("退货数量"),
+                TTradeDocFrm::tr("退货价格"),
+                TTradeDocFrm::tr("总退货金额"),
+                TTradeDocFrm::tr("应付"),
+                TTradeDocFrm::tr("实付"),
+                TTradeDocFrm::tr("销售员:"),
+                TTradeDocFrm::tr("销售日期:"),
+                TTradeDocFrm::tr("额外费用为我方承担的运费部分和其他非销售退货费用总和。"),
+                TTradeDocFrm::tr(
+                    "总退货金额 = 退货数量 x 退货价格 + 额外费用；应付 = 总退货金额 - 实付。"),
+                TTradeDocFrm::tr("顾客退货成功！单号: %1")};
     case DocKind::SupplierReturn:
         break;
     }
-    return {TTradeDocFrm::tr("多行采购退货单"), TTradeDocFrm::tr("采购退货信息"),
-            TTradeDocFrm::tr("退货数量"),       TTradeDocFrm::tr("退货价格"),
-            TTradeDocFrm::tr("总退货金额"),     TTradeDocFrm::tr("应收"),
-            TTradeDocFrm::tr("实收"),           TTradeDocFrm::tr("采购员:"),
-            TTradeDocFrm::tr("采购日期:")};
+    return {
+        TTradeDocFrm::tr("采购退货数据录入"),
+        TTradeDocFrm::tr("采购退货信息"),
+        TTradeDocFrm::tr("退货数量"),
+        TTradeDocFrm::tr("退货价格"),
+        TTradeDocFrm::tr("总退货金额"),
+        TTradeDocFrm::tr("应收"),
+        TTradeDocFrm::tr("实收"),
+        TTradeDocFrm::tr("采购员:"),
+        TTradeDocFrm::tr("采购日期:"),
+        TTradeDocFrm::tr("额外费用为我方承担的运费部分和其他非采购退货费用总和。"),
+        TTradeDocFrm::tr("总退货金额 = 退货数量 x 退货价格 - 额外费用；应收 = 总退货金额 - 实收。"),
+        TTradeDocFrm::tr("采购退货成功！单号: %1")};
+}
+
+QList<EntryForm::Hint> HintsOf(DocKind kind) {
+    const KindWords words = WordsOf(kind);
+    return {{TTradeDocFrm::tr("提示1："), words.ExtraHint},
+            {TTradeDocFrm::tr("提示2："), words.TotalHint},
+            {TTradeDocFrm::tr("提示3："),
+             TTradeDocFrm::tr("回车加入明细，Ctrl+回车或F9保存单据，Esc关闭。")}};
 }
 
 enum Column {
@@ -91,6 +137,14 @@ enum Column {
     ExtraColumn,
     AmountColumn,
     ColumnCount
+};
+
+// The line grid: it asks for no more height than its least, so the form
+// fits the screen; the lines scroll.
+class LineTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    QSize sizeHint() const override { return {QTableWidget::sizeHint().width(), minimumHeight()}; }
 };
 
 bool IsEnter(const QKeyEvent* key) {
@@ -105,30 +159,42 @@ bool IsPostKey(const QKeyEvent* key) {
 } // namespace
 
 TTradeDocFrm::TTradeDocFrm(DocKind kind, QWidget* parent)
-    : StockEntryForm(WordsOf(kind).Caption,
-                     {{tr("提示1："), tr("在编码框输入商品编码或在左侧选择商品，回车加入明细。")},
-                      {tr("提示2："), tr("Ctrl+回车或F9保存单据，Esc关闭。")}},
-                     parent),
-      kind_(kind) {
+    : StockEntryForm(WordsOf(kind).Caption, HintsOf(kind), parent), kind_(kind) {
     const KindWords words = WordsOf(kind);
-    // The lines across the form's width, under the totals and the party.
+    // The lines under the stock; beside them, top to bottom as Tab goes, the
+    // totals, the party and the operator (the form fits a 1024x768 screen).
     QWidget* lines = BuildLinePanel();
 
-    auto* money = new EntryPanel(tr("合计"), this, 2);
+    auto* money = new EntryPanel(tr("合计"), this, 1);
     total_ = money->AddReadOnly(tr("%1:").arg(words.Total));
     paid_ = money->AddAmount(tr("%1:").arg(words.Settled));
     open_ = money->AddReadOnly(tr("%1:").arg(words.Open));
-    remark_ = money->AddMemo(tr("备注："));
+    // The remark under the lines, Tab reaching it after the paid amount.
+    QWidget::setTabOrder(paid_, remark_);
 
-    LayOut(money, {BuildPartyPanel(), MakeOperatorPanel(words.OperatorLabel, words.DateLabel)},
-           lines);
+    LayOut(lines,
+           {money, BuildPartyPanel(), MakeOperatorPanel(words.OperatorLabel, words.DateLabel)});
 
+    for (QLineEdit* box : {count_, price_, extra_})
+        connect(box, &QLineEdit::textChanged, this, [this] { ShowTotals(); });
     connect(paid_, &QLineEdit::textChanged, this, [this] { PaidChanged(); });
-    for (QWidget* field : {static_cast<QWidget*>(code_), static_cast<QWidget*>(count_),
-                           static_cast<QWidget*>(price_), static_cast<QWidget*>(extra_),
-                           static_cast<QWidget*>(grid_), static_cast<QWidget*>(paid_)})
-        field->installEventFilter(this);
-    Watch({paid_, remark_});
+    connect(code_, &QLineEdit::editingFinished, this, [this] {
+        // Leaving the code box shows the typed product's stock and price; an
+        // unknown code is told when the line is added, not on the way out.
+        Dialogs::Guard([this] { FindTypedProduct(false); });
+    });
+    // Enter keys are told by the widget they went to; the line panel acts on
+    // the ones its fields leave (a box still holding a refused key keeps them).
+    for (QWidget* field : lines->findChildren<QWidget*>())
+        if (field->focusPolicy() != Qt::NoFocus)
+            field->installEventFilter(this);
+    lines->installEventFilter(this);
+    QList<QWidget*> watched = {code_, count_, price_, extra_, paid_, remark_, party_};
+    if (source_)
+        watched << source_;
+    Watch(watched);
+    if (vip_)
+        connect(vip_, &QRadioButton::toggled, this, [this] { ClearSaved(); });
 }
 
 bool TTradeDocFrm::IsClientKind() const {
@@ -139,9 +205,9 @@ EntryPanel* TTradeDocFrm::BuildPartyPanel() {
     if (!IsClientKind()) {
         auto* panel = new EntryPanel(tr("客户信息", "supplier"), this, 1);
         party_ = panel->AddList(tr("供应商:"));
-        auto* edit = new TMyButton1(0, panel, tr("供应商不在列表中?点此编辑"),
-                                    [this] { OpenSupplierList(party_); });
-        panel->AddRow(edit, Qt::AlignHCenter);
+        editParties_ = new TMyButton1(0, panel, tr("供应商不在列表中?点此编辑"),
+                                      [this] { OpenSupplierList(party_); });
+        panel->AddRow(editParties_, Qt::AlignHCenter);
         return panel;
     }
     auto* panel = new EntryPanel(tr("客户信息"), this, 1);
@@ -150,26 +216,36 @@ EntryPanel* TTradeDocFrm::BuildPartyPanel() {
     row->setContentsMargins(0, 0, 0, 0);
     ordinary_ = new QRadioButton(tr("普通客户"), kind);
     vip_ = new QRadioButton(tr("Vip客户"), kind);
-    party_ = new QComboBox(kind);
+    party_ = new QComboBox(panel);
     party_->setMinimumWidth(140);
     row->addWidget(ordinary_);
     row->addWidget(vip_);
-    row->addWidget(party_, 1);
+    row->addStretch(1);
     panel->AddRow(kind);
+    // A row of its own: the column beside the lines stays narrow.
+    panel->AddRow(party_);
     ordinary_->setChecked(true);
     party_->setEnabled(false);
     connect(vip_, &QRadioButton::toggled, party_, &QComboBox::setEnabled);
     source_ = panel->AddList(tr("顾客来源:"));
+    if (kind_ == DocKind::Sale) {
+        // The sale's source list takes typed text too; the save accepts only an entry's text.
+        source_->setEditable(true);
+        source_->setInsertPolicy(QComboBox::NoInsert);
+        connect(vip_, &QRadioButton::toggled, this, [this] { ShowLastPrice(); });
+        connect(party_, &QComboBox::currentIndexChanged, this, [this] { ShowLastPrice(); });
+    }
     FillCodeCombo(source_, QStringLiteral("ComeFrom"), false);
-    auto* edit = new TMyButton1(0, panel, tr("若客户不在列表中，点此编辑"),
-                                [this] { OpenClientList(party_); });
-    panel->AddRow(edit, Qt::AlignHCenter);
+    editParties_ = new TMyButton1(0, panel, tr("若客户不在列表中，点此编辑"),
+                                  [this] { OpenClientList(party_); });
+    panel->AddRow(editParties_, Qt::AlignHCenter);
     return panel;
 }
 
 QWidget* TTradeDocFrm::BuildLinePanel() {
     const KindWords words = WordsOf(kind_);
     auto* panel = new EntryPanel(words.Panel, this, 2);
+    linePanel_ = panel;
     code_ = new QLineEdit(panel);
     panel->AddField(tr("商品编码:"), code_);
     products_ = new QStringListModel(this);
@@ -179,21 +255,28 @@ QWidget* TTradeDocFrm::BuildLinePanel() {
     code_->setCompleter(completer);
     count_ = panel->AddAmount(tr("%1：").arg(words.Count));
     price_ = panel->AddAmount(tr("%1：").arg(words.Price));
+    if (kind_ == DocKind::Sale) {
+        lastPrice_ = panel->AddReadOnly(tr("上次售价："));
+        lastPrice_->setToolTip(tr("该Vip客户上次购买此规格商品的价格"));
+    }
     extra_ = panel->AddAmount(tr("额外费用:"));
     extra_->setText(QStringLiteral("0"));
+    if (kind_ == DocKind::Sale)
+        profit_ = panel->AddReadOnly(tr("单件利润："));
 
-    grid_ = new QTableWidget(0, ColumnCount, panel);
+    grid_ = new LineTable(0, ColumnCount, panel);
     grid_->setHorizontalHeaderLabels({tr("商品编码"), tr("商品名称"), tr("规格"), words.Count,
                                       words.Price, tr("额外费用"), tr("金额")});
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->setVisible(false);
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setMinimumHeight(120);
-    // The columns share the panel's width: the form fits a 1024-pixel screen.
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid_->setMinimumWidth(0);
+    // Four lines show; a longer document scrolls (the form fits a 1024x768 screen).
+    grid_->setMinimumHeight(110);
+    grid_->horizontalHeader()->setStretchLastSection(false);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    FitGridWidth();
     panel->AddRow(grid_);
 
     auto* buttons = new QWidget(panel);
@@ -211,6 +294,7 @@ QWidget* TTradeDocFrm::BuildLinePanel() {
     row->addStretch(1);
     row->addWidget(lastDocument_);
     panel->AddRow(buttons);
+    remark_ = panel->AddMemo(tr("备注："));
     connect(addLine_, &QPushButton::clicked, this,
             [this] { Dialogs::Guard([this] { AddLine(); }); });
     connect(deleteLine_, &QPushButton::clicked, this, [this] { DeleteLine(grid_->currentRow()); });
@@ -224,6 +308,29 @@ QWidget* TTradeDocFrm::BuildLinePanel() {
     return panel;
 }
 
+// Each column as wide as its header needs, in the font the grid shows (the
+// style's own hint leaves too little room for the margins); the name takes the rest.
+void TTradeDocFrm::FitGridWidth() {
+    QHeaderView* header = grid_->horizontalHeader();
+    header->ensurePolished();
+    const int margins = header->fontMetrics().horizontalAdvance(QLatin1Char('M')) + 4;
+    int least = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < ColumnCount; ++c) {
+        const QString text = grid_->horizontalHeaderItem(c)->text();
+        const int width = std::max(header->sectionSizeHint(c),
+                                   header->fontMetrics().horizontalAdvance(text) + margins);
+        if (c != NameColumn)
+            header->resizeSection(c, width);
+        least += width;
+    }
+    grid_->setMinimumWidth(least);
+}
+
+void TTradeDocFrm::showEvent(QShowEvent* event) {
+    FitGridWidth();
+    StockEntryForm::showEvent(event);
+}
+
 void TTradeDocFrm::StartWith(const QList<DocumentLine>& lines, const QStringList& names) {
     startLines_ = lines;
     startNames_ = names;
@@ -232,19 +339,24 @@ void TTradeDocFrm::StartWith(const QList<DocumentLine>& lines, const QStringList
 void TTradeDocFrm::ResetEntry() {
     lines_ = std::exchange(startLines_, {});
     lineNames_ = std::exchange(startNames_, {});
-    LinesChanged();
+    ShowLines();
     remark_->clear();
-    ClearLineFields();
     code_->clear();
-    // Purchases keep their date, as on the purchase form: often entered for an earlier day.
+    ClearLineFields(true);
+    // Purchases keep their date: often entered for an earlier day in a row.
     if (IsClientKind())
         DateEdit()->setDate(QDate::currentDate());
     ResetProduct();
+    if (profit_)
+        linePanel_->SetFieldShown(profit_,
+                                  CommonInfo::Instance().Login().Has(Permission::ShowProfit));
     OfferProducts();
+    // Parties registered since the form was last shown are offered too.
     if (IsClientKind())
         FillClientCombo(party_);
     else
         FillSupplierCombo(party_);
+    OfferPrice();
     code_->setFocus();
 }
 
@@ -259,15 +371,52 @@ void TTradeDocFrm::OfferProducts() {
     products_->setStringList(products);
 }
 
+// A product chosen in the tree starts a new line; one the user typed the
+// code of keeps what was typed beside it.
 void TTradeDocFrm::ProductChosen() {
     const PdtDefineInfo& product = Product();
-    if (!product.SortFlg)
-        code_->setText(product.PdtCode);
+    if (!choosingTyped_) {
+        ClearLineFields(true);
+        code_->setText(product.SortFlg ? QString() : product.PdtCode);
+    }
+    OfferPrice();
 }
 
-void TTradeDocFrm::StyleChanged() {}
+void TTradeDocFrm::StyleChanged() {
+    if (choosingTyped_)
+        return; // the typed product's own lists being filled
+    ClearLineFields(false);
+    OfferPrice();
+}
 
-bool TTradeDocFrm::FindTypedProduct() {
+bool TTradeDocFrm::VariantChosen() const {
+    return !Product().SortFlg && Qry()->AllStylesChosen();
+}
+
+void TTradeDocFrm::OfferPrice() {
+    if (kind_ != DocKind::Sale)
+        return;
+    std::optional<double> retail;
+    if (VariantChosen())
+        retail = variants_.Read(Product().PdtCode, StyleString()).RetailPrice;
+    // A price the user typed stays; one this form offered follows the variant.
+    const bool untouched = price_->text().isEmpty() || price_->text() == offered_;
+    offered_ = retail ? MoneyText(*retail) : QString();
+    if (untouched)
+        price_->setText(offered_);
+    ShowLastPrice();
+}
+
+void TTradeDocFrm::ShowLastPrice() {
+    if (!lastPrice_)
+        return;
+    std::optional<double> last;
+    if (VariantChosen() && vip_->isChecked() && party_->currentIndex() >= 0)
+        last = variants_.LastSalePrice(ComboId(party_), Product().PdtCode, StyleString());
+    lastPrice_->setText(last ? MoneyText(*last) : QString());
+}
+
+bool TTradeDocFrm::FindTypedProduct(bool tell) {
     // A completed entry is "code name".
     const QString code = code_->text().trimmed().section(QLatin1Char(' '), 0, 0);
     if (code.isEmpty() || code == Product().PdtCode)
@@ -275,8 +424,12 @@ bool TTradeDocFrm::FindTypedProduct() {
     const PdtNode* node = Tree()->Tree().FindCode(code);
     if (!node && SelectScanned(code_->text()))
         return true;
-    if (!Check(node != nullptr, tr("商品编码不存在: %1").arg(code)))
+    if (!node) {
+        if (tell)
+            Check(false, tr("商品编码不存在: %1").arg(code));
         return false;
+    }
+    QScopedValueRollback typed(choosingTyped_, true);
     Tree()->SelectNode(node);
     emit Tree()->NodeChosen(const_cast<PdtNode*>(node));
     return true;
@@ -301,45 +454,72 @@ bool TTradeDocFrm::AddScanned() {
     return true;
 }
 
-bool TTradeDocFrm::AddLine() {
+bool TTradeDocFrm::LineTyped() const {
+    return !count_->text().trimmed().isEmpty() || !price_->text().trimmed().isEmpty();
+}
+
+std::optional<DocumentLine> TTradeDocFrm::CollectLine() {
     const KindWords words = WordsOf(kind_);
-    if (!FindTypedProduct() || !CheckProduct() ||
-        !Filled(count_, tr("%1不能为空!").arg(words.Count)) ||
-        !Filled(price_, tr("%1不能为空!").arg(words.Price)))
-        return false;
+    if (!FindTypedProduct() || !Filled(price_, tr("%1不能为空!").arg(words.Price)) ||
+        !Filled(count_, tr("%1不能为空!").arg(words.Count)) || !CheckProduct())
+        return std::nullopt;
     const std::optional<double> count = Number(count_, words.Count);
     const std::optional<double> price = count ? Number(price_, words.Price) : std::nullopt;
     if (!price)
-        return false;
-    std::optional<double> extra = 0.0;
-    if (!extra_->text().trimmed().isEmpty())
+        return std::nullopt;
+    std::optional<double> extra = AmountOr(extra_->text());
+    if (DocumentDraft::ReadsAmountsStrictly(kind_))
         extra = Number(extra_, tr("额外费用"));
     if (!extra)
-        return false;
+        return std::nullopt;
 
     const DocumentLine line{Product().PdtCode, StyleString(), StyleName(), *count, *price, *extra};
     using DocumentDraft::LineProblem;
     switch (DocumentDraft::CheckLine(kind_, line)) {
     case LineProblem::None:
-        break;
+        return line;
     case LineProblem::NoProduct:
-        return Check(false, Messages::NotOnACategory());
+        Check(false, Messages::NotOnACategory());
+        break;
     case LineProblem::CountNotPositive:
-        return Check(false, tr("%1必须大于0!").arg(words.Count));
+        Check(false, tr("%1必须大于0!").arg(words.Count));
+        break;
     case LineProblem::PriceNegative:
-        return Check(false, tr("%1不能小于0!").arg(words.Price));
+        Check(false, tr("%1不能小于0!").arg(words.Price));
+        break;
     case LineProblem::PriceNotPositive:
-        return Check(false, tr("%1必须大于0!").arg(words.Price));
+        Check(false, tr("%1必须大于0!").arg(words.Price));
+        break;
     case LineProblem::ExtraNegative:
-        return Check(false, tr("额外费用不能小于0!"));
+        Check(false, tr("额外费用不能小于0!"));
+        break;
     }
-    lines_.append(line);
+    return std::nullopt;
+}
+
+bool TTradeDocFrm::AddLine() {
+    const std::optional<DocumentLine> line = CollectLine();
+    if (!line)
+        return false;
+    lines_.append(*line);
     lineNames_.append(Product().Pdt_Name);
-    LinesChanged();
-    ClearLineFields();
+    ShowLines();
+    ClearLineFields(true);
     code_->clear();
     code_->setFocus();
     return true;
+}
+
+void TTradeDocFrm::EnterInLine(QObject* field) {
+    // A scanner types the barcode and Enter: its line goes in at once.
+    if (field == code_ && AddScanned())
+        return;
+    if (field == code_ && count_->text().trimmed().isEmpty()) {
+        if (FindTypedProduct())
+            count_->setFocus();
+        return;
+    }
+    AddLine();
 }
 
 void TTradeDocFrm::DeleteLine(int row) {
@@ -347,7 +527,9 @@ void TTradeDocFrm::DeleteLine(int row) {
         return;
     lines_.removeAt(row);
     lineNames_.removeAt(row);
-    LinesChanged();
+    ShowLines();
+    ShowTotals();
+    ClearSaved();
 }
 
 void TTradeDocFrm::ShowLines() {
@@ -370,126 +552,148 @@ void TTradeDocFrm::ShowLines() {
     }
 }
 
-// As on the single-line forms, the whole amount counts as settled until the user says otherwise.
-void TTradeDocFrm::LinesChanged() {
-    ShowLines();
-    const double total = DocumentDraft::Total(kind_, lines_);
+// As a single sale always did: the typed line counts at once (a box that
+// holds no number as 0), and the whole amount counts as settled until the
+// user says otherwise.
+void TTradeDocFrm::ShowTotals() {
+    if (clearing_)
+        return;
+    QList<DocumentLine> lines = lines_;
+    if (LineTyped())
+        lines.append({QString(), QString(), QString(), AmountOr(count_->text()),
+                      AmountOr(price_->text()), AmountOr(extra_->text())});
+    const double total = DocumentDraft::Total(kind_, lines);
     total_->setText(GeneralText(total));
     paid_->setText(GeneralText(total));
-    ClearSaved();
+    if (profit_) {
+        if (price_->text().trimmed().isEmpty())
+            profit_->clear();
+        else
+            profit_->setText(ShortDecimalText(AmountOr(price_->text()) - ShownCost()));
+    }
 }
 
 void TTradeDocFrm::PaidChanged() {
+    if (clearing_)
+        return;
     open_->setText(
         GeneralText(DocumentDraft::Open(AmountOr(total_->text()), AmountOr(paid_->text()))));
 }
 
-void TTradeDocFrm::ClearLineFields() {
-    count_->clear();
-    price_->clear();
-    extra_->setText(QStringLiteral("0"));
+void TTradeDocFrm::ClearLineFields(bool withPrice) {
+    {
+        QScopedValueRollback quiet(clearing_, true);
+        count_->clear();
+        if (withPrice)
+            price_->clear();
+        extra_->setText(QStringLiteral("0"));
+        if (profit_)
+            profit_->clear();
+        if (lines_.isEmpty())
+            for (QLineEdit* box : {total_, paid_, open_})
+                box->clear();
+    }
+    if (!lines_.isEmpty())
+        ShowTotals();
 }
 
-bool TTradeDocFrm::CheckHeader(double paid) {
+bool TTradeDocFrm::CheckHeader() {
     if (!IsClientKind())
         return Check(party_->currentIndex() >= 0, Messages::SupplierRequired());
     if (!Check(!vip_->isChecked() || party_->currentIndex() >= 0, Messages::VipClientRequired()))
         return false;
-    const double open = DocumentDraft::Open(DocumentDraft::Total(kind_, lines_), paid);
-    if (!Check(!ordinary_->isChecked() || open == 0,
+    // What the form shows open: only nothing at all passes for a walk-in client.
+    const QString open = open_->text().trimmed();
+    if (!Check(!ordinary_->isChecked() || open.isEmpty() || open == QStringLiteral("0"),
                tr("%1金额不为0,此客户有账务往来,请把客户类型更改为vip用户,"
                   "若用户不在列表中，请先添加用户!")
                    .arg(WordsOf(kind_).Open)))
         return false;
+    if (kind_ == DocKind::Sale)
+        return Check(source_->findText(source_->currentText(), Qt::MatchExactly) >= 0,
+                     tr("顾客来源不在列表中,请从列表中选择!"));
     return Check(source_->currentIndex() >= 0, Messages::ClientSourceRequired());
 }
 
 void TTradeDocFrm::Save() {
     const KindWords words = WordsOf(kind_);
-    if (!Check(!lines_.isEmpty(), tr("请先加入商品明细!")) ||
+    QList<DocumentLine> lines = lines_;
+    if (LineTyped()) {
+        const std::optional<DocumentLine> typed = CollectLine();
+        if (!typed)
+            return;
+        lines.append(*typed);
+    }
+    if (!Check(!lines.isEmpty(), tr("请先加入商品明细!")) ||
         !Filled(paid_, tr("%1不能为空!").arg(words.Settled)))
         return;
-    const std::optional<double> paid = Number(paid_, words.Settled);
-    if (!paid || !CheckHeader(*paid))
+    std::optional<double> paid = AmountOr(paid_->text());
+    if (DocumentDraft::ReadsAmountsStrictly(kind_))
+        paid = Number(paid_, words.Settled);
+    if (!paid || !CheckHeader())
         return;
 
     Document document;
     document.Kind = kind_;
     document.Date = DateEdit()->date();
     document.PartyId = (IsClientKind() && ordinary_->isChecked()) ? -1 : ComboId(party_);
-    if (IsClientKind())
-        document.ClientFromType = static_cast<int>(
-            source_->itemData(source_->currentIndex(), ComboFill::IdRole).toLongLong());
+    if (IsClientKind()) {
+        const int source = source_->findText(source_->currentText(), Qt::MatchExactly);
+        document.ClientFromType =
+            static_cast<int>(source_->itemData(source, ComboFill::IdRole).toLongLong());
+    }
     document.OperatorId = ComboId(OperatorList());
     document.Rem = remark_->toPlainText();
     document.Paid = *paid;
-    document.Lines = lines_;
+    document.Lines = lines;
     if (kind_ == DocKind::ClientReturn && !MayReturn(document))
         return;
     if (!MayGoNegative(document))
         return;
 
-    PostedDocument posted;
-    try {
-        DocumentDao documents;
-        posted = documents.Post(document);
-    } catch (const DbError& error) {
-        Dialogs::Current().ErrorDetails(
-            Dialogs::DefaultTitle(),
-            error.IsWriteDenied() ? Messages::WriteDenied() : error.Reason(), error.Text());
-        return;
-    }
-    lines_.clear();
-    lineNames_.clear();
-    LinesChanged();
-    remark_->clear();
-    ShowStock();
-    code_->setFocus();
-    lastPosted_ = posted.Id;
-    lastDocument_->setEnabled(true);
-    Dialogs::Info(tr("保存成功！单号: %1").arg(posted.Number));
+    Post([&] {
+        const PostedDocument posted = DocumentDao().Post(document);
+        // The next document starts empty; the chosen product stays chosen.
+        lines_.clear();
+        lineNames_.clear();
+        ShowLines();
+        remark_->clear();
+        code_->clear();
+        ClearLineFields(true);
+        ShowTotals();
+        ShowStock();
+        code_->setFocus();
+        lastPosted_ = posted.Id;
+        lastDocument_->setEnabled(true);
+        return words.Posted.arg(posted.Number);
+    });
 }
 
 bool TTradeDocFrm::MayGoNegative(const Document& document) {
-    if (kind_ != DocKind::Sale && kind_ != DocKind::SupplierReturn)
-        return true;
-    if (!BooksDao().AllowsNegativeStock())
-        return true; // the ledger refuses the document and says why
-    // Lines of one variant count together, in the order they were added.
-    QList<QPair<QString, QString>> order;
-    QHash<QPair<QString, QString>, double> taken;
-    for (const DocumentLine& line : document.Lines) {
-        const QPair<QString, QString> variant(line.PdtCode, line.PdtStyleString);
-        if (!taken.contains(variant))
-            order << variant;
-        taken[variant] += line.Count;
-    }
+    if (!DocumentDraft::TakesStock(kind_) || !BooksDao().AllowsNegativeStock())
+        return true; // where the books forbid it the ledger refuses the document and says why
     PdtStockDao stock;
-    for (const auto& variant : order) {
-        const double now = stock.GetPdtCount(variant.first, variant.second).Count;
-        if (now - taken.value(variant) < -0.0000001 &&
-            !Dialogs::Current().Question(
-                tr("库存不足"),
-                tr("库存不足(当前库存 %1),确认继续吗?").arg(QString::number(now, 'g', 12))))
+    const QList<DocumentDraft::Shortfall> shortfalls = DocumentDraft::Shortfalls(
+        kind_, document.Lines, [&stock](const QString& code, const QString& style) {
+            return stock.GetPdtCount(code, style).Count;
+        });
+    for (const DocumentDraft::Shortfall& shortfall : shortfalls)
+        if (!Dialogs::Current().Question(tr("库存不足"),
+                                         tr("库存不足(当前库存 %1),确认继续吗?")
+                                             .arg(QString::number(shortfall.Stock, 'g', 12))))
             return false;
-    }
     return true;
 }
 
-// As on the single-line return form: more back than the client bought is
-// allowed (the goods may come from elsewhere) but rarely meant. Lines of one
-// variant count together.
+// More back than the client bought is allowed (the goods may come from
+// elsewhere) but rarely meant.
 bool TTradeDocFrm::MayReturn(const Document& document) {
-    QHash<QPair<QString, QString>, double> returned;
-    for (const DocumentLine& line : document.Lines)
-        returned[{line.PdtCode, line.PdtStyleString}] += line.Count;
     FinanceDao finance;
-    for (auto it = returned.cbegin(); it != returned.cend(); ++it) {
-        const double sold = finance.SoldToClient(document.PartyId, it.key().first, it.key().second);
-        if (it.value() > sold + 1e-9)
-            return Dialogs::Current().Question(tr("确认退货"), Messages::ReturnMoreThanBought());
-    }
-    return true;
+    const bool more = DocumentDraft::ReturnsMoreThanBought(
+        document.Lines, [&finance, &document](const QString& code, const QString& style) {
+            return finance.SoldToClient(document.PartyId, code, style);
+        });
+    return !more || Dialogs::Current().Question(tr("确认退货"), Messages::ReturnMoreThanBought());
 }
 
 bool TTradeDocFrm::MayDropLines() {
@@ -514,7 +718,7 @@ void TTradeDocFrm::closeEvent(QCloseEvent* event) {
     dropping_ = false;
 }
 
-// Keys the focused widget leaves to the form (the tree, the lists).
+// Keys the focused widget leaves to the form (the boxes, the tree, the lists).
 void TTradeDocFrm::keyPressEvent(QKeyEvent* event) {
     if (IsPostKey(event)) {
         Dialogs::Guard([this] { SaveClicked(); });
@@ -526,19 +730,20 @@ void TTradeDocFrm::keyPressEvent(QKeyEvent* event) {
 bool TTradeDocFrm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (IsPostKey(key)) {
-            Dialogs::Guard([this] { SaveClicked(); });
-            return true;
+        if (watched == linePanel_) {
+            // An Enter a widget of the line panel left unhandled.
+            if (IsEnter(key) && !IsPostKey(key)) {
+                QObject* from = std::exchange(enterFrom_, nullptr);
+                if (from == code_ || from == count_ || from == price_ || from == extra_)
+                    Dialogs::Guard([this, from] { EnterInLine(from); });
+                else if (auto* button = qobject_cast<QPushButton*>(from))
+                    button->click();
+                return true;
+            }
+            return StockEntryForm::eventFilter(watched, event);
         }
-        const bool lineField =
-            watched == code_ || watched == count_ || watched == price_ || watched == extra_;
-        if (lineField && IsEnter(key)) {
-            Dialogs::Guard([this, watched] {
-                if (watched != code_ || !AddScanned())
-                    AddLine();
-            });
-            return true;
-        }
+        if (IsEnter(key))
+            enterFrom_ = watched;
         if (watched == grid_ && key->key() == Qt::Key_Delete) {
             DeleteLine(grid_->currentRow());
             return true;

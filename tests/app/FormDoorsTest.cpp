@@ -33,8 +33,7 @@
 #include "staff/TEmployeeSellQryFrm.h"
 #include "support/LedgerFixture.h"
 #include "support/ScriptedDialogs.h"
-#include "trading/TPdtBuyFrm.h"
-#include "trading/TPdtSellFrm.h"
+#include "trading/TTradeDocFrm.h"
 
 #include <QAction>
 #include <QDir>
@@ -183,9 +182,9 @@ protected:
              },
              sameRight},
             {"sales form: client list button", "TClientEditFrm", -1,
-             [] { Shown<TPdtSellFrm>().EditClientsButton()->Click(); }, sameRight},
+             [] { Shown<TSaleDocFrm>().EditPartiesButton()->Click(); }, sameRight},
             {"purchase form: supplier list button", "TSupplierEditFrm", -1,
-             [] { Shown<TPdtBuyFrm>().EditSuppliersButton()->Click(); }, sameRight},
+             [] { Shown<TPurchaseDocFrm>().EditPartiesButton()->Click(); }, sameRight},
             {"wage page: working days button", "TWorktimeSettingFrm", -1,
              [] { Shown<TExpensesEditFrm>().WorkDaysButton()->click(); },
              QStringLiteral("您所在的用户组没有权限使用此功能模块!")},

@@ -105,13 +105,20 @@ int main(int argc, char** argv) {
             module = option.mid(9).toInt();
     }
     if (args.isEmpty())
-        args = {QStringLiteral("TLoginFrm"),         QStringLiteral("TMainFrm"),
-                QStringLiteral("THelpFrm"),          QStringLiteral("TAboutFrm"),
-                QStringLiteral("TPdtSellFrm"),       QStringLiteral("TPdtBuyFrm"),
-                QStringLiteral("TPdtSellReturnFrm"), QStringLiteral("TPdtBuyReturnFrm"),
-                QStringLiteral("TPdtLossFrm"),       QStringLiteral("TPdtImportFrm"),
-                QStringLiteral("TPdtExportFrm"),     QStringLiteral("TPdtCountEditFrm"),
-                QStringLiteral("TExpensesEditFrm"),  QStringLiteral("TOtherIncomeEditFrm")};
+        args = {QStringLiteral("TLoginFrm"),
+                QStringLiteral("TMainFrm"),
+                QStringLiteral("THelpFrm"),
+                QStringLiteral("TAboutFrm"),
+                QStringLiteral("TSaleDocFrm"),
+                QStringLiteral("TPurchaseDocFrm"),
+                QStringLiteral("TClientReturnDocFrm"),
+                QStringLiteral("TSupplierReturnDocFrm"),
+                QStringLiteral("TPdtLossFrm"),
+                QStringLiteral("TPdtImportFrm"),
+                QStringLiteral("TPdtExportFrm"),
+                QStringLiteral("TPdtCountEditFrm"),
+                QStringLiteral("TExpensesEditFrm"),
+                QStringLiteral("TOtherIncomeEditFrm")};
 
     TestHome home;
     ShotDialogs dialogs;

@@ -146,7 +146,7 @@ TEST_F(HelpFormTest, F1OpensTheHelpOnTheTopicOfTheForm) {
     EXPECT_EQ(HelpKey::TopicFor(&plain), 0);
     QLineEdit inside(&form);
     EXPECT_EQ(HelpKey::TopicFor(&inside), 50);
-    EXPECT_EQ(FormRegistry::Program().HelpTopicOf(QStringLiteral("TPdtSellFrm")), 11);
+    EXPECT_EQ(FormRegistry::Program().HelpTopicOf(QStringLiteral("TSaleDocFrm")), 11);
 }
 
 // F1 in forms shown modally, as a user presses it; the help's topic is recorded.

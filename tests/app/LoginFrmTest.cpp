@@ -121,7 +121,7 @@ TEST_F(LoginFrmTest, FailedTriesThenTheThirdRightOpensTheMainWindow) {
 
     // CreatForms made every form made up front, in the order of the table's rows.
     EXPECT_EQ(AppForms::Instance().Names(), FormRegistry::Program().CreationOrder());
-    EXPECT_EQ(AppForms::Instance().Names().size(), 74);
+    EXPECT_EQ(AppForms::Instance().Names().size(), 70);
 }
 
 TEST_F(LoginFrmTest, ARestoreEndsTheRunWithoutTheExitQuestion) {
@@ -203,7 +203,7 @@ TEST_F(LoginFrmTest, TheCatalogueLoadsOnceTheMainWindowShowsAndTheFormsTakeItWhe
     // edits a copy of it, not of the bare root it was built with.
     const ProductTree& master = *CommonInfo::Instance().Catalogue().MasterTree();
     ASSERT_NE(master.FindCode(QStringLiteral("P010201")), nullptr);
-    for (const char* name : {"TPdtCountFrm", "TPdtCtrlFrm", "TPdtSellFrm"}) {
+    for (const char* name : {"TPdtCountFrm", "TPdtCtrlFrm", "TSaleDocFrm"}) {
         QDialog* shown = AppForms::Instance().Find(QString::fromLatin1(name));
         ASSERT_NE(shown, nullptr) << name;
         shown->show();

@@ -37,15 +37,11 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         {1, 2, 4, "销售记录查询", "销售记录查询"},
         {1, 3, 3, "顾客退货查询", "顾客退货查询"},
         {1, 4, 5, "客户帐务往来", "客户帐务往来"},
-        {1, 5, 2, "多行销售单", "多行销售单"},
-        {1, 6, 2, "多行顾客退货单", "多行顾客退货单"},
         {2, 0, 6, "商品采购", "商品采购"},
         {2, 1, 6, "采购退货", "采购退货"},
         {2, 2, 8, "采购记录查询", "采购记录查询"},
         {2, 3, 7, "采购退货查询", "采购退货查询"},
         {2, 4, 9, "供应商帐务往来", "供应商帐务往来"},
-        {2, 5, 6, "多行采购单", "多行采购单"},
-        {2, 6, 6, "多行采购退货单", "多行采购退货单"},
         {3, 0, 10, "现库存查询", "现库存查询"},
         {3, 1, 12, "库存损耗", "库存损耗"},
         {3, 2, 12, "库存损耗查询", "库存损耗查询"},
@@ -110,7 +106,7 @@ TEST(NavigationTable, FlagsAndCaptionsOfEveryRow) {
         EXPECT_TRUE(FormRegistry::Program().CreationOrder().contains(row->FormClass))
             << row->FormClass.toStdString();
     }
-    const int counts[] = {5, 7, 7, 8, 11, 3, 3, 5, 7, 10};
+    const int counts[] = {5, 5, 5, 8, 11, 3, 3, 5, 7, 10};
     for (int m = 0; m < Navigation::ModuleCount; ++m)
         EXPECT_EQ(FormRegistry::Program().NavigationRowsOf(m).size(), counts[m]);
     EXPECT_EQ(FormRegistry::Program().FindPlace(0, 5), nullptr);
@@ -133,16 +129,12 @@ TEST(FormCatalog, FormsAreCreatedInTheOrderOfTheRows) {
         "TSupplierEditFrm",
         "TEmployeeEditFrm",
         "TPdtCountFrm",
-        "TPdtBuyFrm",
-        "TPdtSellFrm",
+        "TPurchaseDocFrm",
+        "TSaleDocFrm",
         "TPdtEditFrm",
         "TPdtBuyDetailFrm",
         "TPdtSellDetailFrm",
-        "TPdtSellReturnFrm",
-        "TPdtBuyReturnFrm",
-        "TSaleDocFrm",
         "TClientReturnDocFrm",
-        "TPurchaseDocFrm",
         "TSupplierReturnDocFrm",
         "TExpensesEditFrm",
         "TExpensesQryFrm",

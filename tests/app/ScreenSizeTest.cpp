@@ -169,10 +169,10 @@ protected:
 
 TEST_F(ScreenSizeTest, EveryEntryFormFitsA1024By768ScreenWithNothingCut) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
-    const char* const forms[] = {"TPdtSellFrm",         "TPdtBuyFrm",       "TPdtSellReturnFrm",
-                                 "TPdtBuyReturnFrm",    "TPdtLossFrm",      "TPdtImportFrm",
-                                 "TPdtExportFrm",       "TPdtCountEditFrm", "TExpensesEditFrm",
-                                 "TOtherIncomeEditFrm", "TMainFrm"};
+    const char* const forms[] = {"TSaleDocFrm",           "TPurchaseDocFrm",  "TClientReturnDocFrm",
+                                 "TSupplierReturnDocFrm", "TPdtLossFrm",      "TPdtImportFrm",
+                                 "TPdtExportFrm",         "TPdtCountEditFrm", "TExpensesEditFrm",
+                                 "TOtherIncomeEditFrm",   "TMainFrm"};
     for (const char* name : forms) {
         SCOPED_TRACE(name);
         QDialog* form = AppForms::Instance().Find(QString::fromLatin1(name));

@@ -2,7 +2,7 @@
 
 #include "dao/BaseDao.h"
 #include "shell/ScreenFit.h"
-#include "trading/TPdtSellFrm.h"
+#include "trading/TTradeDocFrm.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -27,9 +27,9 @@ TEST_F(ScreenFitTest, AVeryLongClientNameDoesNotWidenTheSalesForm) {
     BaseDao().InsertRecord(QStringLiteral("ClientInfo"),
                            {QStringLiteral("ClientName"), QStringLiteral("Phone")},
                            {longName, QStringLiteral("13800000000")});
-    TPdtSellFrm& form = Sell();
+    TSaleDocFrm& form = Sell();
     form.show(); // refills the client list
-    QComboBox* clients = form.ClientList();
+    QComboBox* clients = form.PartyList();
     const int last = clients->count() - 1;
     ASSERT_TRUE(clients->itemText(last).startsWith(longName));
     clients->setCurrentIndex(last);

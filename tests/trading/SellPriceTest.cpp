@@ -3,11 +3,12 @@
 #include "dao/Money.h"
 #include "dao/VariantSettingDao.h"
 #include "shell/TQryFrm.h"
-#include "trading/TPdtSellFrm.h"
+#include "trading/TTradeDocFrm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -53,12 +54,13 @@ TEST_F(SellPriceTest, TheRetailPriceIsTheDefaultPriceAndATypedPriceStays) {
 
     // The offered price is booked like a typed one.
     Type(Sell().CountBox(), QStringLiteral("2"));
-    EXPECT_EQ(Sell().IncomeBox()->text(), "25");
+    EXPECT_EQ(Sell().TotalBox()->text(), "25");
     Confirm(Sell());
-    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Sale)});
     EXPECT_EQ(Value("select PdtPrice || '|' || PdtCount from PdtDecRecord").toString(), "12.5|2.0");
 
     // A price the user typed is theirs: another variant leaves it.
+    EXPECT_EQ(Sell().PriceBox()->text(), ""); // the document posted, its line went with it
     Type(Sell().PriceBox(), QStringLiteral("11"));
     Pick(SizeList(), QStringLiteral("L"));
     EXPECT_EQ(Sell().PriceBox()->text(), "11");
@@ -67,6 +69,29 @@ TEST_F(SellPriceTest, TheRetailPriceIsTheDefaultPriceAndATypedPriceStays) {
     // Choosing the product again starts afresh.
     Choose(Sell(), QStringLiteral("P0101"));
     EXPECT_EQ(Sell().PriceBox()->text(), "12.50");
+}
+
+// A product typed by code gets its retail price as one chosen in the tree
+// does; a price typed beside it stays.
+TEST_F(SellPriceTest, ALineTypedByCodeTakesTheRetailPriceUnlessAPriceWasTyped) {
+    Choose(Sell(), QStringLiteral("P0201"));
+    EXPECT_EQ(Sell().PriceBox()->text(), "");
+    Type(Sell().CodeBox(), QStringLiteral("P0101"));
+    Type(Sell().CountBox(), QStringLiteral("2"));
+    QTest::keyClick(Sell().CountBox(), Qt::Key_Return);
+    EXPECT_EQ(Shown(), QStringList{});
+    ASSERT_EQ(Sell().Lines().size(), 1);
+    EXPECT_EQ(Sell().Lines()[0].PdtStyleString, ShirtStyle(cat.Red, cat.M));
+    EXPECT_DOUBLE_EQ(Sell().Lines()[0].Price, 12.5);
+
+    Choose(Sell(), QStringLiteral("P0201"));
+    Type(Sell().CodeBox(), QStringLiteral("P0101"));
+    Type(Sell().CountBox(), QStringLiteral("1"));
+    Type(Sell().PriceBox(), QStringLiteral("11"));
+    QTest::keyClick(Sell().PriceBox(), Qt::Key_Return);
+    ASSERT_EQ(Sell().Lines().size(), 2);
+    EXPECT_DOUBLE_EQ(Sell().Lines()[1].Price, 11);
+    EXPECT_EQ(Sell().TotalBox()->text(), "36");
 }
 
 TEST_F(SellPriceTest, TheLastPriceSoldToTheChosenClientShowsBesideThePrice) {
@@ -79,12 +104,12 @@ TEST_F(SellPriceTest, TheLastPriceSoldToTheChosenClientShowsBesideThePrice) {
     // A walk-in client has no last price.
     EXPECT_EQ(Sell().LastPriceBox()->text(), "");
     Sell().VipButton()->click();
-    Pick(Sell().ClientList(), QStringLiteral("张三"));
+    Pick(Sell().PartyList(), QStringLiteral("张三"));
     EXPECT_EQ(Sell().LastPriceBox()->text(), "10.20");
     EXPECT_EQ(Sell().PriceBox()->text(), "12.50"); // the retail price stays the default
     Pick(SizeList(), QStringLiteral("L"));
     EXPECT_EQ(Sell().LastPriceBox()->text(), "8.50");
-    Pick(Sell().ClientList(), QStringLiteral("O'Brien \"张三\" ; drop table ClientInfo"));
+    Pick(Sell().PartyList(), QStringLiteral("O'Brien \"张三\" ; drop table ClientInfo"));
     EXPECT_EQ(Sell().LastPriceBox()->text(), "");
     Pick(SizeList(), QStringLiteral("M"));
     EXPECT_EQ(Sell().LastPriceBox()->text(), "7.00");

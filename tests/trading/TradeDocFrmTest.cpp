@@ -3,6 +3,7 @@
 #include "dao/BaseDao.h"
 #include "dao/BooksDao.h"
 #include "dao/DocumentDao.h"
+#include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
 #include "trading/TDocumentViewFrm.h"
 #include "trading/TTradeDocFrm.h"
@@ -202,7 +203,12 @@ TEST_F(TradeDocFrmTest, ARefusedLineOrDocumentSaysWhyAndWritesNothing) {
         EXPECT_EQ(Shown(), QStringList{QString::fromUtf8(c.message)}) << c.name;
         EXPECT_TRUE(form.Lines().isEmpty()) << c.name;
     }
+    // The refused line still typed is refused again when posting.
+    PostByKeys(form);
+    EXPECT_EQ(Shown(), QStringList{"请为商品的每个规格选择一项!"});
     // Nothing to post yet.
+    Type(form.CountBox(), "");
+    Type(form.PriceBox(), "");
     PostByKeys(form);
     EXPECT_EQ(Shown(), QStringList{"请先加入商品明细!"});
 
@@ -217,6 +223,59 @@ TEST_F(TradeDocFrmTest, ARefusedLineOrDocumentSaysWhyAndWritesNothing) {
     EXPECT_EQ(Count("TradeDocLine"), 0);
     EXPECT_EQ(Count("PdtDecRecord"), 0);
     EXPECT_EQ(Count("DocCounter"), 0);
+}
+
+// Enter in any line box adds the line and puts the cursor back in the code
+// box (in the code box before a count is typed it moves on to the count);
+// F9, Ctrl+Enter and Ctrl+keypad Enter post from any box.
+TEST_F(TradeDocFrmTest, EnterAddsTheLineFromEveryLineBoxAndEveryPostKeyPosts) {
+    TSaleDocFrm& form = Open<TSaleDocFrm>();
+    Type(form.CodeBox(), "P010201");
+    QTest::keyClick(form.CodeBox(), Qt::Key_Return);
+    EXPECT_EQ(form.Tree()->GetSelectedPdt().PdtCode, "P010201");
+    EXPECT_EQ(form.focusWidget(), form.CountBox());
+    EXPECT_TRUE(form.Lines().isEmpty());
+    EXPECT_EQ(Shown(), QStringList{});
+
+    QLineEdit* const boxes[] = {form.CodeBox(), form.CountBox(), form.PriceBox(), form.ExtraBox()};
+    int added = 0;
+    for (QLineEdit* box : boxes) {
+        SCOPED_TRACE(added);
+        Type(form.CodeBox(), "P0101");
+        Type(form.CountBox(), "1");
+        Type(form.PriceBox(), "30");
+        Type(form.ExtraBox(), "0");
+        form.PaidBox()->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(form.Lines().size(), ++added);
+        EXPECT_EQ(form.Lines().last().PdtCode, "P0101");
+        EXPECT_EQ(form.focusWidget(), form.CodeBox());
+        EXPECT_EQ(form.CodeBox()->text(), "");
+        EXPECT_EQ(form.CountBox()->text(), "");
+    }
+    EXPECT_EQ(Shown(), QStringList{});
+    EXPECT_EQ(form.TotalBox()->text(), "120");
+
+    struct PostKey {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const PostKey keys[] = {
+        {"F9", Qt::Key_F9, Qt::NoModifier},
+        {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
+        {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier},
+    };
+    int posted = 0;
+    for (const PostKey& k : keys) {
+        SCOPED_TRACE(k.name);
+        if (form.Lines().isEmpty())
+            Line(form, "P0101", "1", "30", "0");
+        QTest::keyClick(form.CountBox(), k.key, k.modifiers);
+        EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Sale, ++posted)});
+        EXPECT_TRUE(form.Lines().isEmpty());
+    }
+    EXPECT_EQ(Count("PdtDecRecord"), 6);
 }
 
 TEST_F(TradeDocFrmTest, EscapeWithLinesAsksAndKeepsThemOnNo) {
@@ -273,7 +332,7 @@ TEST_F(TradeDocFrmTest, PurchasesAndReturnsPostUnderTheirOwnNumbers) {
         ASSERT_EQ(form.Lines().size(), 2) << Shown().join(' ').toStdString();
         Type(form.PaidBox(), "20");
         const QString number = DocumentDao::Number(c.kind, Today, 1);
-        const QString posted = QStringLiteral("保存成功！单号: %1").arg(number);
+        const QString posted = Posted(c.kind);
         if (c.kind == DocKind::ClientReturn) {
             // 张三 bought none of it: asked, and "no" posts nothing.
             const QString asked = QStringLiteral("退货数量大于该客户的购买数量,是否继续?");

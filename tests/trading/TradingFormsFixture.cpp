@@ -10,10 +10,7 @@
 #include "shell/TMyButton1.h"
 #include "shell/TPdtTreeFrm.h"
 #include "trading/TDocumentViewFrm.h"
-#include "trading/TPdtBuyFrm.h"
-#include "trading/TPdtBuyReturnFrm.h"
-#include "trading/TPdtSellFrm.h"
-#include "trading/TPdtSellReturnFrm.h"
+#include "trading/TTradeDocFrm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,10 +31,10 @@ void TradingFormsFixture::SetUp() {
     AppForms& forms = AppForms::Instance();
     forms.Add(QStringLiteral("TClientEditFrm"), new TClientEditFrm);
     forms.Add(QStringLiteral("TSupplierEditFrm"), new TSupplierEditFrm);
-    forms.Add(QStringLiteral("TPdtBuyFrm"), new TPdtBuyFrm);
-    forms.Add(QStringLiteral("TPdtSellFrm"), new TPdtSellFrm);
-    forms.Add(QStringLiteral("TPdtSellReturnFrm"), new TPdtSellReturnFrm);
-    forms.Add(QStringLiteral("TPdtBuyReturnFrm"), new TPdtBuyReturnFrm);
+    forms.Add(QStringLiteral("TPurchaseDocFrm"), new TPurchaseDocFrm);
+    forms.Add(QStringLiteral("TSaleDocFrm"), new TSaleDocFrm);
+    forms.Add(QStringLiteral("TClientReturnDocFrm"), new TClientReturnDocFrm);
+    forms.Add(QStringLiteral("TSupplierReturnDocFrm"), new TSupplierReturnDocFrm);
     // Opened as the program opens it: the document loaded, then shown.
     forms.Add(QStringLiteral("TDocumentViewFrm"), new TDocumentViewFrm,
               FormRegistry::Program().Find(QStringLiteral("TDocumentViewFrm"))->Open);
@@ -50,20 +47,20 @@ void TradingFormsFixture::TearDown() {
     LedgerFixture::TearDown();
 }
 
-TPdtSellFrm& TradingFormsFixture::Sell() {
-    return *AppForms::Instance().Get<TPdtSellFrm>();
+TSaleDocFrm& TradingFormsFixture::Sell() {
+    return *AppForms::Instance().Get<TSaleDocFrm>();
 }
 
-TPdtBuyFrm& TradingFormsFixture::Buy() {
-    return *AppForms::Instance().Get<TPdtBuyFrm>();
+TPurchaseDocFrm& TradingFormsFixture::Buy() {
+    return *AppForms::Instance().Get<TPurchaseDocFrm>();
 }
 
-TPdtSellReturnFrm& TradingFormsFixture::SellReturn() {
-    return *AppForms::Instance().Get<TPdtSellReturnFrm>();
+TClientReturnDocFrm& TradingFormsFixture::SellReturn() {
+    return *AppForms::Instance().Get<TClientReturnDocFrm>();
 }
 
-TPdtBuyReturnFrm& TradingFormsFixture::BuyReturn() {
-    return *AppForms::Instance().Get<TPdtBuyReturnFrm>();
+TSupplierReturnDocFrm& TradingFormsFixture::BuyReturn() {
+    return *AppForms::Instance().Get<TSupplierReturnDocFrm>();
 }
 
 void TradingFormsFixture::Grant(const QString& flags) {
@@ -112,6 +109,18 @@ QStringList TradingFormsFixture::Shown() {
             dialogs.Shown()[seen_].kind != ScriptedDialogs::Kind::Refusal)
             texts << dialogs.Shown()[seen_].text;
     return texts;
+}
+
+QString TradingFormsFixture::Posted(DocKind kind, int n, QDate day) const {
+    const QString number = DocumentDao::Number(kind, day.isValid() ? day : Today, n);
+    switch (kind) {
+    case DocKind::ClientReturn:
+        return QStringLiteral("顾客退货成功！单号: %1").arg(number);
+    case DocKind::SupplierReturn:
+        return QStringLiteral("采购退货成功！单号: %1").arg(number);
+    default:
+        return QStringLiteral("保存成功！单号: %1").arg(number);
+    }
 }
 
 QString TradingFormsFixture::ShirtStyle(qint64 colour, qint64 size) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dao/DocumentDao.h"
 #include "support/CatalogueFixture.h"
 #include "support/LedgerFixture.h"
 #include "support/ScriptedDialogs.h"
@@ -12,12 +13,12 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 class StockEntryForm;
-class TPdtBuyFrm;
-class TPdtBuyReturnFrm;
-class TPdtSellFrm;
-class TPdtSellReturnFrm;
+class TClientReturnDocFrm;
+class TPurchaseDocFrm;
+class TSaleDocFrm;
+class TSupplierReturnDocFrm;
 
-// The sales, purchase and return forms, created as after login by a user holding
+// The sale, purchase and return entry forms, created as after login by a user holding
 // every permission, over the catalogue of CatalogueFixture (跑鞋 P0201 also
 // bound to a group 材质 without values), two clients and two suppliers, with
 // the scripted dialogs installed.
@@ -28,10 +29,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    TPdtSellFrm& Sell();
-    TPdtBuyFrm& Buy();
-    TPdtSellReturnFrm& SellReturn();
-    TPdtBuyReturnFrm& BuyReturn();
+    TSaleDocFrm& Sell();
+    TPurchaseDocFrm& Buy();
+    TClientReturnDocFrm& SellReturn();
+    TSupplierReturnDocFrm& BuyReturn();
 
     // Logs in the seeded administrator with these permission flags ("0,18,28").
     static void Grant(const QString& flags);
@@ -47,6 +48,9 @@ protected:
     static void Confirm(StockEntryForm& form);
     // The texts the dialogs showed since the last call.
     QStringList Shown();
+    // What a document form says when it posted the `n`-th document of the kind
+    // on `day` (today when not given).
+    QString Posted(DocKind kind, int n = 1, QDate day = {}) const;
 
     // The specification string of P0101 (衬衫) for a colour and a size.
     QString ShirtStyle(qint64 colour, qint64 size) const;

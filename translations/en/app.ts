@@ -282,22 +282,6 @@
         <translation>Purchase Return</translation>
     </message>
     <message>
-        <source>多行销售单</source>
-        <translation>Sale Slip</translation>
-    </message>
-    <message>
-        <source>多行顾客退货单</source>
-        <translation>Client Return Slip</translation>
-    </message>
-    <message>
-        <source>多行采购单</source>
-        <translation>Purchase Slip</translation>
-    </message>
-    <message>
-        <source>多行采购退货单</source>
-        <translation>Supplier Return Slip</translation>
-    </message>
-    <message>
         <source>非营业支出</source>
         <translation>Other Expenses</translation>
     </message>

@@ -153,462 +153,6 @@
     </message>
 </context>
 <context>
-    <name>TPdtBuyFrm</name>
-    <message>
-        <source>采购数据录入</source>
-        <translation>Purchase Entry</translation>
-    </message>
-    <message>
-        <source>提示1：</source>
-        <translation>Tip 1:</translation>
-    </message>
-    <message>
-        <source>额外费用为我方承担的运费部分和其他非采购费用总和。</source>
-        <translation>Extra cost: the freight we bear plus other non-purchase costs.</translation>
-    </message>
-    <message>
-        <source>提示2：</source>
-        <translation>Tip 2:</translation>
-    </message>
-    <message>
-        <source>总采购额 = 采购数量 x 采购价格 + 额外费用。</source>
-        <translation>Purchase total = quantity x price + extra cost.</translation>
-    </message>
-    <message>
-        <source>提示3：</source>
-        <translation>Tip 3:</translation>
-    </message>
-    <message>
-        <source>应付 = 总采购额 - 实付。</source>
-        <translation>Payable = purchase total - paid.</translation>
-    </message>
-    <message>
-        <source>采购信息</source>
-        <translation>Purchase</translation>
-    </message>
-    <message>
-        <source>采购数量：</source>
-        <translation>Quantity:</translation>
-    </message>
-    <message>
-        <source>采购价格：</source>
-        <translation>Price:</translation>
-    </message>
-    <message>
-        <source>额外费用:</source>
-        <translation>Extra Cost:</translation>
-    </message>
-    <message>
-        <source>总采购额:</source>
-        <translation>Purchase Total:</translation>
-    </message>
-    <message>
-        <source>应付:</source>
-        <translation>Payable:</translation>
-    </message>
-    <message>
-        <source>实付:</source>
-        <translation>Paid:</translation>
-    </message>
-    <message>
-        <source>备注：</source>
-        <translation>Remark:</translation>
-    </message>
-    <message>
-        <source>客户信息</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <source>供应商:</source>
-        <translation>Supplier:</translation>
-    </message>
-    <message>
-        <source>供应商不在列表中?点此编辑</source>
-        <translation>Edit Suppliers</translation>
-    </message>
-    <message>
-        <source>采购员:</source>
-        <translation>Buyer:</translation>
-    </message>
-    <message>
-        <source>采购日期:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>采购价格不能为空!</source>
-        <translation>Price is required.</translation>
-    </message>
-    <message>
-        <source>采购数量不能为空!</source>
-        <translation>Quantity is required.</translation>
-    </message>
-    <message>
-        <source>采购数量</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>采购价格</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>额外费用</source>
-        <translation>Extra cost</translation>
-    </message>
-    <message>
-        <source>实付</source>
-        <translation>Paid</translation>
-    </message>
-    <message>
-        <source>保存成功！</source>
-        <translation>Saved.</translation>
-    </message>
-</context>
-<context>
-    <name>TPdtBuyReturnFrm</name>
-    <message>
-        <source>采购退货数据录入</source>
-        <translation>Purchase Return Entry</translation>
-    </message>
-    <message>
-        <source>提示1：</source>
-        <translation>Tip 1:</translation>
-    </message>
-    <message>
-        <source>额外费用为我方承担的运费部分和其他非采购退货费用总和。</source>
-        <translation>Extra cost: the freight we bear plus other non-return costs.</translation>
-    </message>
-    <message>
-        <source>提示2：</source>
-        <translation>Tip 2:</translation>
-    </message>
-    <message>
-        <source>总退货金额 = 退货数量 x 退货价格 - 额外费用。</source>
-        <translation>Return total = quantity x price - extra cost.</translation>
-    </message>
-    <message>
-        <source>提示3：</source>
-        <translation>Tip 3:</translation>
-    </message>
-    <message>
-        <source>应收 = 总退货金额 - 实收。</source>
-        <translation>Receivable = return total - received.</translation>
-    </message>
-    <message>
-        <source>采购退货信息</source>
-        <translation>Purchase Return</translation>
-    </message>
-    <message>
-        <source>退货数量：</source>
-        <translation>Quantity:</translation>
-    </message>
-    <message>
-        <source>退货价格：</source>
-        <translation>Price:</translation>
-    </message>
-    <message>
-        <source>额外费用:</source>
-        <translation>Extra Cost:</translation>
-    </message>
-    <message>
-        <source>总退货金额:</source>
-        <translation>Return Total:</translation>
-    </message>
-    <message>
-        <source>应收:</source>
-        <translation>Receivable:</translation>
-    </message>
-    <message>
-        <source>实收:</source>
-        <translation>Received:</translation>
-    </message>
-    <message>
-        <source>备注：</source>
-        <translation>Remark:</translation>
-    </message>
-    <message>
-        <source>客户信息</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <source>供应商:</source>
-        <translation>Supplier:</translation>
-    </message>
-    <message>
-        <source>采购员:</source>
-        <translation>Buyer:</translation>
-    </message>
-    <message>
-        <source>采购日期:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>退货数量</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>退货价格</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>额外费用</source>
-        <translation>Extra cost</translation>
-    </message>
-    <message>
-        <source>实收</source>
-        <translation>Received</translation>
-    </message>
-    <message>
-        <source>确认退货</source>
-        <translation>Confirm Return</translation>
-    </message>
-    <message>
-        <source>退货数量大于当前库存,是否继续?</source>
-        <translation>The return quantity is more than the stock. Continue?</translation>
-    </message>
-    <message>
-        <source>采购退货成功！</source>
-        <translation>Purchase return saved.</translation>
-    </message>
-</context>
-<context>
-    <name>TPdtSellFrm</name>
-    <message>
-        <source>上次售价：</source>
-        <translation>Last Price:</translation>
-    </message>
-    <message>
-        <source>该Vip客户上次购买此规格商品的价格</source>
-        <translation>The price this Vip client last paid for this variant.</translation>
-    </message>
-    <message>
-        <source>销售数据录入</source>
-        <translation>Sales Entry</translation>
-    </message>
-    <message>
-        <source>提示1：</source>
-        <translation>Tip 1:</translation>
-    </message>
-    <message>
-        <source>额外费用为我方承担的运费部分和其他非销售费用总和。</source>
-        <translation>Extra cost: the freight we bear plus other non-sales costs.</translation>
-    </message>
-    <message>
-        <source>提示2：</source>
-        <translation>Tip 2:</translation>
-    </message>
-    <message>
-        <source>销售收入= 销售数量 x 销售价格 - 额外费用。</source>
-        <translation>Income = quantity x price - extra cost.</translation>
-    </message>
-    <message>
-        <source>提示3：</source>
-        <translation>Tip 3:</translation>
-    </message>
-    <message>
-        <source>应收 = 销售收入 - 实收。</source>
-        <translation>Receivable = income - received.</translation>
-    </message>
-    <message>
-        <source>销售信息</source>
-        <translation>Sale</translation>
-    </message>
-    <message>
-        <source>销售数量：</source>
-        <translation>Quantity:</translation>
-    </message>
-    <message>
-        <source>销售价格：</source>
-        <translation>Price:</translation>
-    </message>
-    <message>
-        <source>额外费用:</source>
-        <translation>Extra Cost:</translation>
-    </message>
-    <message>
-        <source>销售收入:</source>
-        <translation>Income:</translation>
-    </message>
-    <message>
-        <source>单件利润：</source>
-        <translation>Unit Profit:</translation>
-    </message>
-    <message>
-        <source>应收:</source>
-        <translation>Receivable:</translation>
-    </message>
-    <message>
-        <source>实收:</source>
-        <translation>Received:</translation>
-    </message>
-    <message>
-        <source>备注：</source>
-        <translation>Remark:</translation>
-    </message>
-    <message>
-        <source>销售员:</source>
-        <translation>Seller:</translation>
-    </message>
-    <message>
-        <source>销售日期:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>客户信息</source>
-        <translation>Client</translation>
-    </message>
-    <message>
-        <source>普通客户</source>
-        <translation>Ordinary</translation>
-    </message>
-    <message>
-        <source>Vip客户</source>
-        <translation>Vip</translation>
-    </message>
-    <message>
-        <source>顾客来源:</source>
-        <translation>Source:</translation>
-    </message>
-    <message>
-        <source>若客户不在列表中，点此编辑</source>
-        <translation>Edit Clients</translation>
-    </message>
-    <message>
-        <source>销售价格不能为空!</source>
-        <translation>Price is required.</translation>
-    </message>
-    <message>
-        <source>销售数量不能为空!</source>
-        <translation>Quantity is required.</translation>
-    </message>
-    <message>
-        <source>应收金额不为0,此客户有账务往来,请把客户类型更改为vip用户,若用户不在列表中，请先添加用户!</source>
-        <translation>The receivable is not 0, so the client needs an account: choose Vip and the client (add one first if not listed).</translation>
-    </message>
-    <message>
-        <source>顾客来源不在列表中,请从列表中选择!</source>
-        <translation>The client source is not in the list. Choose one from the list.</translation>
-    </message>
-    <message>
-        <source>销售数量</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>销售价格</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>保存成功！</source>
-        <translation>Saved.</translation>
-    </message>
-</context>
-<context>
-    <name>TPdtSellReturnFrm</name>
-    <message>
-        <source>顾客退货数据录入</source>
-        <translation>Client Return Entry</translation>
-    </message>
-    <message>
-        <source>提示1：</source>
-        <translation>Tip 1:</translation>
-    </message>
-    <message>
-        <source>额外费用为我方承担的运费部分和其他非销售退货费用总和。</source>
-        <translation>Extra cost: the freight we bear plus other non-return costs.</translation>
-    </message>
-    <message>
-        <source>提示2：</source>
-        <translation>Tip 2:</translation>
-    </message>
-    <message>
-        <source>总退货金额 = 退货数量 x 退货价格 + 额外费用。</source>
-        <translation>Return total = quantity x price + extra cost.</translation>
-    </message>
-    <message>
-        <source>提示3：</source>
-        <translation>Tip 3:</translation>
-    </message>
-    <message>
-        <source>应付 = 总退货金额 - 实付。</source>
-        <translation>Payable = return total - paid.</translation>
-    </message>
-    <message>
-        <source>销售退货信息</source>
-        <translation>Sales Return</translation>
-    </message>
-    <message>
-        <source>退货数量：</source>
-        <translation>Quantity:</translation>
-    </message>
-    <message>
-        <source>退货价格：</source>
-        <translation>Price:</translation>
-    </message>
-    <message>
-        <source>额外费用:</source>
-        <translation>Extra Cost:</translation>
-    </message>
-    <message>
-        <source>总退货金额:</source>
-        <translation>Return Total:</translation>
-    </message>
-    <message>
-        <source>应付:</source>
-        <translation>Payable:</translation>
-    </message>
-    <message>
-        <source>实付:</source>
-        <translation>Paid:</translation>
-    </message>
-    <message>
-        <source>备注：</source>
-        <translation>Remark:</translation>
-    </message>
-    <message>
-        <source>销售员:</source>
-        <translation>Seller:</translation>
-    </message>
-    <message>
-        <source>销售日期:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>客户信息</source>
-        <translation>Client</translation>
-    </message>
-    <message>
-        <source>普通客户</source>
-        <translation>Ordinary</translation>
-    </message>
-    <message>
-        <source>Vip客户</source>
-        <translation>Vip</translation>
-    </message>
-    <message>
-        <source>顾客来源:</source>
-        <translation>Source:</translation>
-    </message>
-    <message>
-        <source>应付金额不为0,此客户有账务往来,请把客户类型更改为vip用户,若用户不在列表中，请先添加用户!</source>
-        <translation>The payable is not 0, so the client needs an account: choose Vip and the client (add one first if not listed).</translation>
-    </message>
-    <message>
-        <source>退货数量</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>退货价格</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>确认退货</source>
-        <translation>Confirm Return</translation>
-    </message>
-    <message>
-        <source>顾客退货成功！</source>
-        <translation>Client return saved.</translation>
-    </message>
-</context>
-<context>
     <name>TShopInfoDlg</name>
     <message>
         <source>商店信息</source>
@@ -642,120 +186,12 @@
 <context>
     <name>TTradeDocFrm</name>
     <message>
-        <source>多行销售单</source>
-        <translation>Sales Document</translation>
-    </message>
-    <message>
-        <source>销售信息</source>
-        <translation>Sale</translation>
-    </message>
-    <message>
-        <source>销售数量</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>销售价格</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>销售收入</source>
-        <translation>Income</translation>
-    </message>
-    <message>
-        <source>应收</source>
-        <translation>Receivable</translation>
-    </message>
-    <message>
-        <source>实收</source>
-        <translation>Received</translation>
-    </message>
-    <message>
-        <source>销售员:</source>
-        <translation>Seller:</translation>
-    </message>
-    <message>
-        <source>销售日期:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>多行采购单</source>
-        <translation>Purchase Document</translation>
-    </message>
-    <message>
-        <source>采购信息</source>
-        <translation>Purchase</translation>
-    </message>
-    <message>
-        <source>采购数量</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>采购价格</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>总采购额</source>
-        <translation>Purchase Total</translation>
-    </message>
-    <message>
-        <source>应付</source>
-        <translation>Payable</translation>
-    </message>
-    <message>
-        <source>实付</source>
-        <translation>Paid</translation>
-    </message>
-    <message>
-        <source>采购员:</source>
-        <translation>Buyer:</translation>
-    </message>
-    <message>
-        <source>采购日期:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>多行顾客退货单</source>
-        <translation>Client Return Document</translation>
-    </message>
-    <message>
-        <source>销售退货信息</source>
-        <translation>Sales Return</translation>
-    </message>
-    <message>
-        <source>退货数量</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>退货价格</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>总退货金额</source>
-        <translation>Return Total</translation>
-    </message>
-    <message>
-        <source>多行采购退货单</source>
-        <translation>Purchase Return Document</translation>
-    </message>
-    <message>
-        <source>采购退货信息</source>
-        <translation>Purchase Return</translation>
-    </message>
-    <message>
         <source>提示1：</source>
         <translation>Tip 1:</translation>
     </message>
     <message>
-        <source>在编码框输入商品编码或在左侧选择商品，回车加入明细。</source>
-        <translation>Type a product code or choose a product on the left; Enter adds the line.</translation>
-    </message>
-    <message>
         <source>提示2：</source>
         <translation>Tip 2:</translation>
-    </message>
-    <message>
-        <source>Ctrl+回车或F9保存单据，Esc关闭。</source>
-        <translation>Ctrl+Enter or F9 saves the document; Esc closes.</translation>
     </message>
     <message>
         <source>合计</source>
@@ -858,10 +294,6 @@
         <translation>Add product lines first.</translation>
     </message>
     <message>
-        <source>保存成功！单号: %1</source>
-        <translation>Saved as number %1.</translation>
-    </message>
-    <message>
         <source>确认退货</source>
         <translation>Confirm Return</translation>
     </message>
@@ -897,6 +329,174 @@
     <message>
         <source>库存不足(当前库存 %1),确认继续吗?</source>
         <translation>Not enough stock (in stock: %1). Continue anyway?</translation>
+    </message>
+    <message>
+        <source>提示3：</source>
+        <translation>Tip 3:</translation>
+    </message>
+    <message>
+        <source>回车加入明细，Ctrl+回车或F9保存单据，Esc关闭。</source>
+        <translation>Enter adds the line, Ctrl+Enter or F9 saves the document, Esc closes.</translation>
+    </message>
+    <message>
+        <source>上次售价：</source>
+        <translation>Last Price:</translation>
+    </message>
+    <message>
+        <source>该Vip客户上次购买此规格商品的价格</source>
+        <translation>The price this Vip client last paid for this variant.</translation>
+    </message>
+    <message>
+        <source>单件利润：</source>
+        <translation>Unit Profit:</translation>
+    </message>
+    <message>
+        <source>顾客来源不在列表中,请从列表中选择!</source>
+        <translation>The client source is not in the list. Choose one from the list.</translation>
+    </message>
+    <message>
+        <source>销售数据录入</source>
+        <translation>Sales Entry</translation>
+    </message>
+    <message>
+        <source>销售信息</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>销售数量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>销售价格</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>销售收入</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>应收</source>
+        <translation>Receivable</translation>
+    </message>
+    <message>
+        <source>实收</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>销售员:</source>
+        <translation>Seller:</translation>
+    </message>
+    <message>
+        <source>销售日期:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>额外费用为我方承担的运费部分和其他非销售费用总和。</source>
+        <translation>Extra cost: the freight we bear plus other non-sales costs.</translation>
+    </message>
+    <message>
+        <source>销售收入= 销售数量 x 销售价格 - 额外费用；应收 = 销售收入 - 实收。</source>
+        <translation>Income = quantity x price - extra cost; receivable = income - received.</translation>
+    </message>
+    <message>
+        <source>保存成功！单号: %1</source>
+        <translation>Saved as number %1.</translation>
+    </message>
+    <message>
+        <source>采购数据录入</source>
+        <translation>Purchase Entry</translation>
+    </message>
+    <message>
+        <source>采购信息</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>采购数量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>采购价格</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>总采购额</source>
+        <translation>Purchase Total</translation>
+    </message>
+    <message>
+        <source>应付</source>
+        <translation>Payable</translation>
+    </message>
+    <message>
+        <source>实付</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>采购员:</source>
+        <translation>Buyer:</translation>
+    </message>
+    <message>
+        <source>采购日期:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>额外费用为我方承担的运费部分和其他非采购费用总和。</source>
+        <translation>Extra cost: the freight we bear plus other non-purchase costs.</translation>
+    </message>
+    <message>
+        <source>总采购额 = 采购数量 x 采购价格 + 额外费用；应付 = 总采购额 - 实付。</source>
+        <translation>Purchase total = quantity x price + extra cost; payable = total - paid.</translation>
+    </message>
+    <message>
+        <source>顾客退货数据录入</source>
+        <translation>Client Return Entry</translation>
+    </message>
+    <message>
+        <source>销售退货信息</source>
+        <translation>Sales Return</translation>
+    </message>
+    <message>
+        <source>退货数量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>退货价格</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>总退货金额</source>
+        <translation>Return Total</translation>
+    </message>
+    <message>
+        <source>额外费用为我方承担的运费部分和其他非销售退货费用总和。</source>
+        <translation>Extra cost: the freight we bear plus other non-return costs.</translation>
+    </message>
+    <message>
+        <source>总退货金额 = 退货数量 x 退货价格 + 额外费用；应付 = 总退货金额 - 实付。</source>
+        <translation>Return total = quantity x price + extra cost; payable = total - paid.</translation>
+    </message>
+    <message>
+        <source>顾客退货成功！单号: %1</source>
+        <translation>Client return saved as number %1.</translation>
+    </message>
+    <message>
+        <source>采购退货数据录入</source>
+        <translation>Purchase Return Entry</translation>
+    </message>
+    <message>
+        <source>采购退货信息</source>
+        <translation>Purchase Return</translation>
+    </message>
+    <message>
+        <source>额外费用为我方承担的运费部分和其他非采购退货费用总和。</source>
+        <translation>Extra cost: the freight we bear plus other non-return costs.</translation>
+    </message>
+    <message>
+        <source>总退货金额 = 退货数量 x 退货价格 - 额外费用；应收 = 总退货金额 - 实收。</source>
+        <translation>Return total = quantity x price - extra cost; receivable = total - received.</translation>
+    </message>
+    <message>
+        <source>采购退货成功！单号: %1</source>
+        <translation>Purchase return saved as number %1.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,9 @@
 #include "dao/Money.h"
 #include "dao/PdtStockDao.h"
 
+#include <QHash>
+#include <QPair>
+
 namespace DocumentDraft {
 
 bool PriceMayBeZero(DocKind kind) {
@@ -48,6 +51,59 @@ DraftLines PurchaseOf(const QList<LowStockRow>& rows) {
 
 double Open(double total, double paid) {
     return RoundMoney(total - paid);
+}
+
+bool ReadsAmountsStrictly(DocKind kind) {
+    return kind == DocKind::Purchase || kind == DocKind::SupplierReturn;
+}
+
+bool TakesStock(DocKind kind) {
+    return kind == DocKind::Sale || kind == DocKind::SupplierReturn;
+}
+
+namespace {
+
+using Variant = QPair<QString, QString>;
+
+// Each variant's count over all lines, in the order of its first line.
+QList<QPair<Variant, double>> CountsByVariant(const QList<DocumentLine>& lines) {
+    QList<QPair<Variant, double>> counts;
+    QHash<Variant, qsizetype> at;
+    for (const DocumentLine& line : lines) {
+        const Variant variant(line.PdtCode, line.PdtStyleString);
+        const auto found = at.constFind(variant);
+        if (found == at.cend()) {
+            at.insert(variant, counts.size());
+            counts.append({variant, line.Count});
+        } else {
+            counts[*found].second += line.Count;
+        }
+    }
+    return counts;
+}
+
+constexpr double Hair = 1e-9;
+
+} // namespace
+
+QList<Shortfall> Shortfalls(DocKind kind, const QList<DocumentLine>& lines,
+                            const QuantityOf& stockOf) {
+    QList<Shortfall> shortfalls;
+    if (!TakesStock(kind))
+        return shortfalls;
+    for (const auto& [variant, taken] : CountsByVariant(lines)) {
+        const double stock = stockOf(variant.first, variant.second);
+        if (stock - taken < -Hair)
+            shortfalls.append({variant.first, variant.second, stock, taken});
+    }
+    return shortfalls;
+}
+
+bool ReturnsMoreThanBought(const QList<DocumentLine>& lines, const QuantityOf& boughtOf) {
+    for (const auto& [variant, returned] : CountsByVariant(lines))
+        if (returned > boughtOf(variant.first, variant.second) + Hair)
+            return true;
+    return false;
 }
 
 } // namespace DocumentDraft

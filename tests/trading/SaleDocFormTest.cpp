@@ -6,20 +6,22 @@
 #include "shell/TMyButton1.h"
 #include "shell/TPdtTreeFrm.h"
 #include "shell/TQryFrm.h"
-#include "trading/TPdtSellFrm.h"
+#include "trading/TTradeDocFrm.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeView>
 
 namespace {
 
-class SellFrmTest : public TradingFormsFixture {
+class SaleDocFormTest : public TradingFormsFixture {
 protected:
     void SetUp() override {
         TradingFormsFixture::SetUp();
@@ -45,13 +47,13 @@ protected:
         return nullptr;
     }
 
-    static QStringList Figures(const TPdtSellFrm& form) {
-        return {form.IncomeBox()->text(), form.ReceivedBox()->text(), form.ReceivableBox()->text(),
+    static QStringList Figures(const TSaleDocFrm& form) {
+        return {form.TotalBox()->text(), form.PaidBox()->text(), form.OpenBox()->text(),
                 form.ProfitBox()->text()};
     }
 };
 
-TEST_F(SellFrmTest, FiguresFollowTheTypingAndAPaidSaleIsBookedOnce) {
+TEST_F(SaleDocFormTest, FiguresFollowTheTypingAndAPaidSaleIsBookedOnce) {
     EXPECT_EQ(Sell().StockCountBox()->text(), "5");
     EXPECT_EQ(Sell().StockCostBox()->text(), "4.57");
     EXPECT_EQ(Sell().ExtraBox()->text(), "0");
@@ -61,7 +63,7 @@ TEST_F(SellFrmTest, FiguresFollowTheTypingAndAPaidSaleIsBookedOnce) {
 
     Sell().RemarkBox()->setPlainText(QStringLiteral("O'Brien's 礼品"));
     Confirm(Sell());
-    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Sale)});
     EXPECT_EQ(Value("select PdtCode || '|' || PdtStyleString || '|' || PdtCount || '|' || "
                     "PdtPrice || '|' || ExtraPay || '|' || ActuallyIncome || '|' || ShouldIncome "
                     "|| '|' || DecDate || '|' || SaleId || '|' || ClientId || '|' || "
@@ -71,35 +73,39 @@ TEST_F(SellFrmTest, FiguresFollowTheTypingAndAPaidSaleIsBookedOnce) {
                   .arg(ShirtStyle(cat.Red, cat.M), Today.toString(Qt::ISODate))
                   .arg(Mall));
     EXPECT_EQ(Count("ShouldIncomeAmount"), 0);
-    // The stock shown follows the booking.
+    // The stock shown follows the booking; the next document starts empty.
     EXPECT_EQ(Sell().StockCountBox()->text(), "3");
+    for (const QLineEdit* box : {Sell().CountBox(), Sell().PriceBox()})
+        EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(Figures(Sell()), (QStringList{"0", "0", "0", ""}));
+    EXPECT_EQ(Sell().RemarkBox()->toPlainText(), "");
 
     // A second save without a change books nothing.
     Confirm(Sell());
     EXPECT_EQ(Shown(), QStringList{"信息已保存!"});
     EXPECT_EQ(Count("PdtDecRecord"), 1);
     // Any change of an input allows the next sale.
-    Type(Sell().CountBox(), "1");
+    Enter("1", "10");
     Confirm(Sell());
-    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Sale, 2)});
     EXPECT_EQ(Count("PdtDecRecord"), 2);
 }
 
-TEST_F(SellFrmTest, ASaleOnCreditNeedsARegisteredClient) {
+TEST_F(SaleDocFormTest, ASaleOnCreditNeedsARegisteredClient) {
     Enter("2", "10", "3");
-    Type(Sell().ReceivedBox(), "10");
-    EXPECT_EQ(Sell().ReceivableBox()->text(), "7");
+    Type(Sell().PaidBox(), "10");
+    EXPECT_EQ(Sell().OpenBox()->text(), "7");
     Confirm(Sell());
     EXPECT_EQ(Shown(), QStringList{"应收金额不为0,此客户有账务往来,请把客户类型更改为vip用户,"
                                    "若用户不在列表中，请先添加用户!"});
     EXPECT_EQ(Count("PdtDecRecord"), 0);
 
-    EXPECT_FALSE(Sell().ClientList()->isEnabled());
+    EXPECT_FALSE(Sell().PartyList()->isEnabled());
     Sell().VipButton()->click();
-    EXPECT_TRUE(Sell().ClientList()->isEnabled());
-    Pick(Sell().ClientList(), QStringLiteral("O'Brien \"张三\" ; drop table ClientInfo"));
+    EXPECT_TRUE(Sell().PartyList()->isEnabled());
+    Pick(Sell().PartyList(), QStringLiteral("O'Brien \"张三\" ; drop table ClientInfo"));
     Confirm(Sell());
-    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Sale)});
     EXPECT_EQ(Value("select ClientId from PdtDecRecord").toLongLong(), OBrien);
     EXPECT_EQ(Value("select ShouldIncome from PdtDecRecord").toDouble(), 7);
     EXPECT_EQ(Value(QStringLiteral("select ShouldIncomeAmount || '|' || ShouldIncomeType from "
@@ -129,33 +135,33 @@ TEST_F(SellFrmTest, ASaleOnCreditNeedsARegisteredClient) {
     EXPECT_EQ(Count("PdtDecRecord"), 1);
 }
 
-TEST_F(SellFrmTest, EachCheckStopsTheSaveWithItsMessage) {
+TEST_F(SaleDocFormTest, EachCheckStopsTheSaveWithItsMessage) {
     struct Case {
         const char* name;
-        std::function<void(TPdtSellFrm&)> spoil;
+        std::function<void(TSaleDocFrm&)> spoil;
         const char* message;
     };
     const Case cases[] = {
-        {"no price", [](TPdtSellFrm& f) { Type(f.PriceBox(), " "); }, "销售价格不能为空!"},
-        {"no quantity", [](TPdtSellFrm& f) { Type(f.CountBox(), ""); }, "销售数量不能为空!"},
-        {"no amount received", [](TPdtSellFrm& f) { Type(f.ReceivedBox(), ""); }, "实收不能为空!"},
+        {"no price", [](TSaleDocFrm& f) { Type(f.PriceBox(), " "); }, "销售价格不能为空!"},
+        {"no quantity", [](TSaleDocFrm& f) { Type(f.CountBox(), ""); }, "销售数量不能为空!"},
+        {"no amount received", [](TSaleDocFrm& f) { Type(f.PaidBox(), ""); }, "实收不能为空!"},
         // Only an empty or exactly "0" receivable passes for an ordinary client.
-        {"receivable 0.00", [](TPdtSellFrm& f) { f.ReceivableBox()->setText("0.00"); },
+        {"receivable 0.00", [](TSaleDocFrm& f) { f.OpenBox()->setText("0.00"); },
          "应收金额不为0,此客户有账务往来,请把客户类型更改为vip用户,"
          "若用户不在列表中，请先添加用户!"},
         {"a category",
-         [](TPdtSellFrm& f) {
+         [](TSaleDocFrm& f) {
              Choose(f, "P01");
              Type(f.PriceBox(), "10");
              Type(f.CountBox(), "1");
          },
          "不能对商品类别进行操作!"},
         {"a source typed, not chosen",
-         [](TPdtSellFrm& f) { f.SourceList()->setEditText(QStringLiteral("朋友介绍")); },
+         [](TSaleDocFrm& f) { f.SourceList()->setEditText(QStringLiteral("朋友介绍")); },
          "顾客来源不在列表中,请从列表中选择!"},
-        {"a quantity that is no number", [](TPdtSellFrm& f) { Type(f.CountBox(), "-"); },
+        {"a quantity that is no number", [](TSaleDocFrm& f) { Type(f.CountBox(), "-"); },
          "销售数量不是有效的数字!"},
-        {"a price that is no number", [](TPdtSellFrm& f) { Type(f.PriceBox(), "."); },
+        {"a price that is no number", [](TSaleDocFrm& f) { Type(f.PriceBox(), "."); },
          "销售价格不是有效的数字!"},
     };
     for (const Case& c : cases) {
@@ -172,22 +178,23 @@ TEST_F(SellFrmTest, EachCheckStopsTheSaveWithItsMessage) {
     // An extra cost or amount received that is no number counts as 0.
     Choose(Sell(), QStringLiteral("P0101"));
     Enter("2", "10", "-");
-    Type(Sell().ReceivedBox(), "20");
+    Type(Sell().PaidBox(), "20");
     Confirm(Sell());
-    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Sale)});
     EXPECT_EQ(Value("select ExtraPay + ShouldIncome from PdtDecRecord").toDouble(), 0);
 }
 
-TEST_F(SellFrmTest, AnotherSpecificationKeepsThePriceAndClearsTheRest) {
+TEST_F(SaleDocFormTest, AnotherSpecificationKeepsThePriceAndClearsTheRest) {
     Stock(QStringLiteral("P0101"), ShirtStyle(cat.Red, cat.L), 7, 3, Today);
     Enter("2", "10", "3");
     Sell().RemarkBox()->setPlainText(QStringLiteral("备注"));
     Pick(Sell().Qry()->StyleLists().at(1), QStringLiteral("L"));
     EXPECT_EQ(Sell().PriceBox()->text(), "10");
-    for (const QLineEdit* box : {Sell().CountBox(), Sell().IncomeBox(), Sell().ReceivedBox(),
-                                 Sell().ReceivableBox(), Sell().ProfitBox()})
+    for (const QLineEdit* box : {Sell().CountBox(), Sell().TotalBox(), Sell().PaidBox(),
+                                 Sell().OpenBox(), Sell().ProfitBox()})
         EXPECT_EQ(box->text(), "");
-    EXPECT_EQ(Sell().RemarkBox()->toPlainText(), "");
+    // The remark belongs to the document, not to the line.
+    EXPECT_EQ(Sell().RemarkBox()->toPlainText(), "备注");
     EXPECT_EQ(Sell().ExtraBox()->text(), "0");
     EXPECT_EQ(Sell().StockCountBox()->text(), "7");
     EXPECT_EQ(Sell().StockCostBox()->text(), "3");
@@ -205,12 +212,12 @@ TEST_F(SellFrmTest, AnotherSpecificationKeepsThePriceAndClearsTheRest) {
     Pick(Sell().Qry()->StyleLists().at(1), QStringLiteral("M"));
     Enter("1", "9");
     Confirm(Sell());
-    EXPECT_EQ(Shown(), (QStringList{"保存成功！", "保存成功！"}));
+    EXPECT_EQ(Shown(), (QStringList{Posted(DocKind::Sale, 1), Posted(DocKind::Sale, 2)}));
     EXPECT_EQ(Value("select group_concat(PdtStyleString, ' ') from PdtDecRecord").toString(),
               ShirtStyle(cat.Red, cat.L) + " " + ShirtStyle(cat.Red, cat.M));
 }
 
-TEST_F(SellFrmTest, PermissionsShowProfitAndCost) {
+TEST_F(SaleDocFormTest, PermissionsShowProfitAndCost) {
     struct Case {
         const char* flags;
         bool profit, cost;
@@ -232,21 +239,21 @@ TEST_F(SellFrmTest, PermissionsShowProfitAndCost) {
     }
 }
 
-TEST_F(SellFrmTest, TheClientButtonNeedsPermission18AndReloadsTheList) {
+TEST_F(SaleDocFormTest, TheClientButtonNeedsPermission18AndReloadsTheList) {
     Grant(QStringLiteral("2"));
-    Sell().EditClientsButton()->Click();
+    Sell().EditPartiesButton()->Click();
     EXPECT_EQ(Shown(), QStringList{"您所在的用户组没有权限访问该模块!"});
     EXPECT_TRUE(dialogs.ModalForms().isEmpty());
 
     Grant(QStringLiteral("2,18"));
     AddClient(QStringLiteral("王五"));
-    Sell().EditClientsButton()->Click();
+    Sell().EditPartiesButton()->Click();
     EXPECT_EQ(dialogs.ModalForms(), QStringList{"TClientEditFrm"});
-    EXPECT_EQ(Sell().ClientList()->count(), 3);
-    EXPECT_EQ(Sell().ClientList()->itemText(2), "王五");
+    EXPECT_EQ(Sell().PartyList()->count(), 3);
+    EXPECT_EQ(Sell().PartyList()->itemText(2), "王五");
 }
 
-TEST_F(SellFrmTest, AReadOnlyDatabaseShowsTheWritePermissionMessage) {
+TEST_F(SaleDocFormTest, AReadOnlyDatabaseShowsTheWritePermissionMessage) {
     BaseDao().ExecSql(QStringLiteral("PRAGMA query_only = 1"));
     Enter("2", "10");
     Confirm(Sell());
@@ -256,7 +263,7 @@ TEST_F(SellFrmTest, AReadOnlyDatabaseShowsTheWritePermissionMessage) {
     EXPECT_FALSE(Sell().IsSaved());
 }
 
-TEST_F(SellFrmTest, ANegativeCountOrPriceIsRefusedByTheForm) {
+TEST_F(SaleDocFormTest, ANegativeCountOrPriceIsRefusedByTheForm) {
     Enter("-2", "10");
     Confirm(Sell());
     Enter("2", "-10");
@@ -265,7 +272,7 @@ TEST_F(SellFrmTest, ANegativeCountOrPriceIsRefusedByTheForm) {
     EXPECT_EQ(Count(QStringLiteral("PdtDecRecord")), 0);
 }
 
-TEST_F(SellFrmTest, ADatabaseErrorShowsItsCauseWithItsOwnText) {
+TEST_F(SaleDocFormTest, ADatabaseErrorShowsItsCauseWithItsOwnText) {
     BaseDao().ExecSql(QStringLiteral("drop table PdtDecRecord"));
     Enter("2", "10");
     Confirm(Sell());
@@ -282,18 +289,18 @@ TEST_F(SellFrmTest, ADatabaseErrorShowsItsCauseWithItsOwnText) {
     EXPECT_FALSE(Sell().IsSaved());
 }
 
-TEST_F(SellFrmTest, AFullyPaidSaleOfFractionalUnitsLeavesNothingOpen) {
+TEST_F(SaleDocFormTest, AFullyPaidSaleOfFractionalUnitsLeavesNothingOpen) {
     // 1.5 x 0.99 = 1.485, shown and received as 1.49.
     Enter("1.5", "0.99");
-    EXPECT_EQ(Sell().IncomeBox()->text(), "1.49");
-    EXPECT_EQ(Sell().ReceivableBox()->text(), "0");
+    EXPECT_EQ(Sell().TotalBox()->text(), "1.49");
+    EXPECT_EQ(Sell().OpenBox()->text(), "0");
     Confirm(Sell());
-    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Sale)});
     EXPECT_EQ(Value("select ShouldIncome from PdtDecRecord").toDouble(), 0);
     EXPECT_EQ(Count("ShouldIncomeAmount"), 0);
 }
 
-TEST_F(SellFrmTest, ShowingResetsTheEntryAndTheDate) {
+TEST_F(SaleDocFormTest, ShowingResetsTheEntryAndTheDate) {
     Enter("2", "10", "3");
     Sell().DateEdit()->setDate(Today.addDays(-3));
     Confirm(Sell());
@@ -302,8 +309,8 @@ TEST_F(SellFrmTest, ShowingResetsTheEntryAndTheDate) {
     Sell().show();
     EXPECT_FALSE(Sell().IsSaved());
     EXPECT_EQ(Sell().DateEdit()->date(), Today);
-    for (const QLineEdit* box : {Sell().CountBox(), Sell().PriceBox(), Sell().IncomeBox(),
-                                 Sell().ReceivedBox(), Sell().ReceivableBox(), Sell().ProfitBox()})
+    for (const QLineEdit* box : {Sell().CountBox(), Sell().PriceBox(), Sell().TotalBox(),
+                                 Sell().PaidBox(), Sell().OpenBox(), Sell().ProfitBox()})
         EXPECT_EQ(box->text(), "");
     EXPECT_EQ(Sell().ExtraBox()->text(), "0");
     // The variant still chosen shows its stock, so the profit has a cost to go by.
@@ -312,27 +319,32 @@ TEST_F(SellFrmTest, ShowingResetsTheEntryAndTheDate) {
               Today.addDays(-3).toString(Qt::ISODate));
 }
 
-TEST_F(SellFrmTest, TabFollowsTheReadingOrderAndEnterInTheEntryPartSaves) {
-    // The widgets Tab stops at, once round from the quantity (the editors
-    // inside drop-downs and date pickers are theirs).
+TEST_F(SaleDocFormTest, TabFollowsTheReadingOrderAndEnterInTheEntryPartSaves) {
+    // The widgets Tab stops at, once round from the product code (the editors
+    // inside drop-downs and date pickers are theirs): the single sale's order
+    // with the code box first and the line grid with its buttons after the line.
     QList<QWidget*> order;
-    QWidget* w = Sell().CountBox();
+    QWidget* w = Sell().CodeBox();
     do {
         const QWidget* owner = w->parentWidget();
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&Sell()) && w->isEnabled() &&
             !qobject_cast<const QComboBox*>(owner) && !qobject_cast<const QDateEdit*>(owner))
             order << w;
         w = w->nextInFocusChain();
-    } while (w != Sell().CountBox());
-    const QList<QWidget*> expected = {Sell().CountBox(),
+    } while (w != Sell().CodeBox());
+    const QList<QWidget*> expected = {Sell().CodeBox(),
+                                      Sell().CountBox(),
                                       Sell().PriceBox(),
                                       Sell().ExtraBox(),
-                                      Sell().ReceivedBox(),
+                                      Sell().LineGrid(),
+                                      Sell().AddLineButton(),
+                                      Sell().DeleteLineButton(),
+                                      Sell().PaidBox(),
                                       Sell().RemarkBox(),
                                       Sell().OrdinaryButton(),
                                       Sell().VipButton(),
                                       Sell().SourceList(),
-                                      Sell().EditClientsButton(),
+                                      Sell().EditPartiesButton(),
                                       Sell().OperatorList(),
                                       Sell().DateEdit(),
                                       Sell().ConfirmButton(),
@@ -343,8 +355,8 @@ TEST_F(SellFrmTest, TabFollowsTheReadingOrderAndEnterInTheEntryPartSaves) {
     EXPECT_EQ(order, expected);
 
     Enter("2", "10");
-    QTest::keyClick(Sell().ReceivedBox(), Qt::Key_Return);
-    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    QTest::keyClick(Sell().PaidBox(), Qt::Key_Return);
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Sale)});
     QTest::keyClick(Sell().Qry()->NameBox(), Qt::Key_Return);
     EXPECT_EQ(Shown(), QStringList{});
 }

@@ -2,7 +2,7 @@
 
 #include "dao/BaseDao.h"
 #include "shell/TQryFrm.h"
-#include "trading/TPdtSellReturnFrm.h"
+#include "trading/TTradeDocFrm.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,7 +16,7 @@ namespace {
 
 const char* const MoreThanBought = "退货数量大于该客户的购买数量,是否继续?";
 
-class SellReturnFrmTest : public TradingFormsFixture {
+class ClientReturnDocFormTest : public TradingFormsFixture {
 protected:
     void SetUp() override {
         TradingFormsFixture::SetUp();
@@ -37,7 +37,7 @@ protected:
         Choose(Form(), QStringLiteral("P0101"));
     }
 
-    TPdtSellReturnFrm& Form() { return SellReturn(); }
+    TClientReturnDocFrm& Form() { return SellReturn(); }
     QString RedM() const { return ShirtStyle(cat.Red, cat.M); }
 
     void Enter(const QString& count, const QString& price, const QString& extra = {}) {
@@ -48,25 +48,25 @@ protected:
     }
     void ChooseClient(const QString& name) {
         Form().VipButton()->click();
-        Pick(Form().ClientList(), name);
+        Pick(Form().PartyList(), name);
     }
 };
 
-TEST_F(SellReturnFrmTest, AReturnComesBackIntoStockAtCostAndOwesTheClientTheUnpaidRefund) {
+TEST_F(ClientReturnDocFormTest, AReturnComesBackIntoStockAtCostAndOwesTheClientTheUnpaidRefund) {
     EXPECT_EQ(Form().StockCountBox()->text(), "3");
     EXPECT_EQ(Form().StockCostBox()->text(), "4");
     Enter("1", "30", "5");
     EXPECT_EQ(Form().TotalBox()->text(), "35");
     EXPECT_EQ(Form().PaidBox()->text(), "35");
-    EXPECT_EQ(Form().PayableBox()->text(), "0");
+    EXPECT_EQ(Form().OpenBox()->text(), "0");
     Type(Form().PaidBox(), "20");
-    EXPECT_EQ(Form().PayableBox()->text(), "15");
+    EXPECT_EQ(Form().OpenBox()->text(), "15");
     ChooseClient(QStringLiteral("张三"));
     Pick(Form().SourceList(), QStringLiteral("线下门店"));
     Form().RemarkBox()->setPlainText(QStringLiteral("O'Brien's 尺码不合"));
 
     Confirm(Form());
-    EXPECT_EQ(Shown(), QStringList{"顾客退货成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::ClientReturn)});
     // The record carries the loss the return causes: (cost 4 - 30) x 1 - 5.
     EXPECT_EQ(Value("select PdtCode || '|' || PdtStyleString || '|' || PdtCount || '|' || "
                     "PdtPrice || '|' || PdtProfit || '|' || ExtraPay || '|' || ActuallyPay || "
@@ -97,36 +97,38 @@ TEST_F(SellReturnFrmTest, AReturnComesBackIntoStockAtCostAndOwesTheClientTheUnpa
     EXPECT_EQ(Count("ClientPdtReturn"), 1);
 }
 
-TEST_F(SellReturnFrmTest, EachCheckStopsTheSaveWithItsMessage) {
+TEST_F(ClientReturnDocFormTest, EachCheckStopsTheSaveWithItsMessage) {
     const char* const open = "应付金额不为0,此客户有账务往来,请把客户类型更改为vip用户,"
                              "若用户不在列表中，请先添加用户!";
     struct Case {
         const char* name;
-        std::function<void(TPdtSellReturnFrm&)> spoil;
+        std::function<void(TClientReturnDocFrm&)> spoil;
         const char* message;
     };
     const Case cases[] = {
-        {"no price", [](TPdtSellReturnFrm& f) { Type(f.PriceBox(), " "); }, "退货价格不能为空!"},
-        {"no quantity", [](TPdtSellReturnFrm& f) { Type(f.CountBox(), ""); }, "退货数量不能为空!"},
-        {"no amount paid", [](TPdtSellReturnFrm& f) { Type(f.PaidBox(), ""); }, "实付不能为空!"},
-        {"a refund left open", [](TPdtSellReturnFrm& f) { Type(f.PaidBox(), "10"); }, open},
-        {"payable 0.00", [](TPdtSellReturnFrm& f) { f.PayableBox()->setText("0.00"); }, open},
+        {"no price", [](TClientReturnDocFrm& f) { Type(f.PriceBox(), " "); }, "退货价格不能为空!"},
+        {"no quantity", [](TClientReturnDocFrm& f) { Type(f.CountBox(), ""); },
+         "退货数量不能为空!"},
+        {"no amount paid", [](TClientReturnDocFrm& f) { Type(f.PaidBox(), ""); }, "实付不能为空!"},
+        {"a refund left open", [](TClientReturnDocFrm& f) { Type(f.PaidBox(), "10"); }, open},
+        {"payable 0.00", [](TClientReturnDocFrm& f) { f.OpenBox()->setText("0.00"); }, open},
         {"a category",
-         [](TPdtSellReturnFrm& f) {
+         [](TClientReturnDocFrm& f) {
              Choose(f, "P01");
              Type(f.PriceBox(), "10");
              Type(f.CountBox(), "1");
          },
          "不能对商品类别进行操作!"},
-        {"a quantity that is no number", [](TPdtSellReturnFrm& f) { Type(f.CountBox(), "-"); },
+        {"a quantity that is no number", [](TClientReturnDocFrm& f) { Type(f.CountBox(), "-"); },
          "退货数量不是有效的数字!"},
-        {"a price that is no number", [](TPdtSellReturnFrm& f) { Type(f.PriceBox(), "."); },
+        {"a price that is no number", [](TClientReturnDocFrm& f) { Type(f.PriceBox(), "."); },
          "退货价格不是有效的数字!"},
         // A negative return would be a sale in disguise.
-        {"quantity 0", [](TPdtSellReturnFrm& f) { Type(f.CountBox(), "0"); }, "退货数量必须大于0!"},
-        {"a negative quantity", [](TPdtSellReturnFrm& f) { Type(f.CountBox(), "-1"); },
+        {"quantity 0", [](TClientReturnDocFrm& f) { Type(f.CountBox(), "0"); },
          "退货数量必须大于0!"},
-        {"price 0", [](TPdtSellReturnFrm& f) { Type(f.PriceBox(), "0"); }, "退货价格必须大于0!"},
+        {"a negative quantity", [](TClientReturnDocFrm& f) { Type(f.CountBox(), "-1"); },
+         "退货数量必须大于0!"},
+        {"price 0", [](TClientReturnDocFrm& f) { Type(f.PriceBox(), "0"); }, "退货价格必须大于0!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,12 +158,12 @@ TEST_F(SellReturnFrmTest, EachCheckStopsTheSaveWithItsMessage) {
     dialogs.SetDefaultAnswer(true);
     Enter("1", "30", "-");
     Confirm(Form());
-    EXPECT_EQ(Shown(), (QStringList{MoreThanBought, "顾客退货成功！"}));
+    EXPECT_EQ(Shown(), (QStringList{MoreThanBought, Posted(DocKind::ClientReturn)}));
     EXPECT_EQ(Value("select ExtraPay || '|' || ShouldPay from ClientPdtReturn").toString(),
               "0.0|0.0");
 }
 
-TEST_F(SellReturnFrmTest, ReturningMoreThanTheClientBoughtAsksFirst) {
+TEST_F(ClientReturnDocFormTest, ReturningMoreThanTheClientBoughtAsksFirst) {
     struct Case {
         const char* name;
         const char* client; // null: an ordinary client
@@ -194,7 +196,7 @@ TEST_F(SellReturnFrmTest, ReturningMoreThanTheClientBoughtAsksFirst) {
         if (c.asked)
             expected << QString::fromUtf8(MoreThanBought);
         if (books)
-            expected << QStringLiteral("顾客退货成功！");
+            expected << Posted(DocKind::ClientReturn, booked + 1);
         EXPECT_EQ(Shown(), expected);
         booked += books;
         EXPECT_EQ(Count("ClientPdtReturn"), booked);
@@ -202,7 +204,7 @@ TEST_F(SellReturnFrmTest, ReturningMoreThanTheClientBoughtAsksFirst) {
     }
 }
 
-TEST_F(SellReturnFrmTest, ShowingResetsTheEntryTheDateAndTheClientList) {
+TEST_F(ClientReturnDocFormTest, ShowingResetsTheEntryTheDateAndTheClientList) {
     Enter("1", "30", "5");
     Form().DateEdit()->setDate(Today.addDays(-3));
     const qint64 wang = AddClient(QStringLiteral("王五"));
@@ -210,18 +212,18 @@ TEST_F(SellReturnFrmTest, ShowingResetsTheEntryTheDateAndTheClientList) {
     Form().show();
     EXPECT_EQ(Form().DateEdit()->date(), Today);
     for (const QLineEdit* box : {Form().CountBox(), Form().PriceBox(), Form().TotalBox(),
-                                 Form().PaidBox(), Form().PayableBox()})
+                                 Form().PaidBox(), Form().OpenBox()})
         EXPECT_EQ(box->text(), "");
     EXPECT_EQ(Form().ExtraBox()->text(), "0");
     // A client registered meanwhile can be chosen at once.
-    ASSERT_EQ(Form().ClientList()->count(), 3);
+    ASSERT_EQ(Form().PartyList()->count(), 3);
     ChooseClient(QStringLiteral("王五"));
     Choose(Form(), QStringLiteral("P0101"));
     Enter("1", "30");
     Type(Form().PaidBox(), "25");
     dialogs.AnswerQuestions({true});
     Confirm(Form());
-    EXPECT_EQ(Shown(), (QStringList{MoreThanBought, "顾客退货成功！"}));
+    EXPECT_EQ(Shown(), (QStringList{MoreThanBought, Posted(DocKind::ClientReturn)}));
     EXPECT_EQ(Value("select ShouldIncomeAmount from ShouldIncomeAmount where ClientId = " +
                     QString::number(wang))
                   .toDouble(),

@@ -1,7 +1,7 @@
 #include "TradingFormsFixture.h"
 
 #include "dao/BaseDao.h"
-#include "trading/TPdtBuyReturnFrm.h"
+#include "trading/TTradeDocFrm.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -12,9 +12,10 @@
 
 namespace {
 
-const char* const MoreThanStock = "退货数量大于当前库存,是否继续?";
+// Returning more than the stock asks as every posting that takes stock below 0 does.
+const char* const MoreThanStock = "库存不足(当前库存 10),确认继续吗?";
 
-class BuyReturnFrmTest : public TradingFormsFixture {
+class SupplierReturnDocFormTest : public TradingFormsFixture {
 protected:
     void SetUp() override {
         TradingFormsFixture::SetUp();
@@ -24,7 +25,7 @@ protected:
         Choose(Form(), QStringLiteral("P0101"));
     }
 
-    TPdtBuyReturnFrm& Form() { return BuyReturn(); }
+    TSupplierReturnDocFrm& Form() { return BuyReturn(); }
     QString RedM() const { return ShirtStyle(cat.Red, cat.M); }
 
     void Enter(const QString& count, const QString& price, const QString& extra = {}) {
@@ -35,21 +36,21 @@ protected:
     }
 };
 
-TEST_F(BuyReturnFrmTest, AReturnLeavesStockAtCostAndTheSupplierOwesWhatIsNotReceived) {
+TEST_F(SupplierReturnDocFormTest, AReturnLeavesStockAtCostAndTheSupplierOwesWhatIsNotReceived) {
     EXPECT_EQ(Form().StockCountBox()->text(), "10");
     EXPECT_EQ(Form().StockCostBox()->text(), "5");
     // The extra cost lowers the amount: 2 x 8 - 1.
     Enter("2", "8", "1");
     EXPECT_EQ(Form().TotalBox()->text(), "15");
-    EXPECT_EQ(Form().ReceivedBox()->text(), "15");
-    EXPECT_EQ(Form().ReceivableBox()->text(), "0");
-    Type(Form().ReceivedBox(), "10");
-    EXPECT_EQ(Form().ReceivableBox()->text(), "5");
-    Pick(Form().SupplierList(), QStringLiteral("东方贸易"));
+    EXPECT_EQ(Form().PaidBox()->text(), "15");
+    EXPECT_EQ(Form().OpenBox()->text(), "0");
+    Type(Form().PaidBox(), "10");
+    EXPECT_EQ(Form().OpenBox()->text(), "5");
+    Pick(Form().PartyList(), QStringLiteral("东方贸易"));
     Form().RemarkBox()->setPlainText(QStringLiteral("破损退回"));
 
     Confirm(Form());
-    EXPECT_EQ(Shown(), QStringList{"采购退货成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::SupplierReturn)});
     // Profit of the return: (8 - cost 5) x 2 - 1.
     EXPECT_EQ(Value("select ReturnDate || '|' || PdtCode || '|' || PdtStyleString || '|' || "
                     "ReturnCount || '|' || ReturnPrice || '|' || ExtraPay || '|' || Profit || "
@@ -78,34 +79,37 @@ TEST_F(BuyReturnFrmTest, AReturnLeavesStockAtCostAndTheSupplierOwesWhatIsNotRece
     EXPECT_EQ(Count("SupplierPdtReturn"), 1);
 }
 
-TEST_F(BuyReturnFrmTest, EachCheckStopsTheSaveWithItsMessage) {
+TEST_F(SupplierReturnDocFormTest, EachCheckStopsTheSaveWithItsMessage) {
     struct Case {
         const char* name;
-        std::function<void(TPdtBuyReturnFrm&)> spoil;
+        std::function<void(TSupplierReturnDocFrm&)> spoil;
         const char* message;
     };
     const Case cases[] = {
-        {"no price", [](TPdtBuyReturnFrm& f) { Type(f.PriceBox(), " "); }, "退货价格不能为空!"},
-        {"no quantity", [](TPdtBuyReturnFrm& f) { Type(f.CountBox(), ""); }, "退货数量不能为空!"},
-        {"no amount received", [](TPdtBuyReturnFrm& f) { Type(f.ReceivedBox(), ""); },
+        {"no price", [](TSupplierReturnDocFrm& f) { Type(f.PriceBox(), " "); },
+         "退货价格不能为空!"},
+        {"no quantity", [](TSupplierReturnDocFrm& f) { Type(f.CountBox(), ""); },
+         "退货数量不能为空!"},
+        {"no amount received", [](TSupplierReturnDocFrm& f) { Type(f.PaidBox(), ""); },
          "实收不能为空!"},
         {"a category",
-         [](TPdtBuyReturnFrm& f) {
+         [](TSupplierReturnDocFrm& f) {
              Choose(f, "P01");
              Type(f.PriceBox(), "10");
              Type(f.CountBox(), "1");
          },
          "不能对商品类别进行操作!"},
-        {"quantity 0", [](TPdtBuyReturnFrm& f) { Type(f.CountBox(), "0"); }, "退货数量必须大于0!"},
-        {"a negative price", [](TPdtBuyReturnFrm& f) { Type(f.PriceBox(), "-8"); },
+        {"quantity 0", [](TSupplierReturnDocFrm& f) { Type(f.CountBox(), "0"); },
+         "退货数量必须大于0!"},
+        {"a negative price", [](TSupplierReturnDocFrm& f) { Type(f.PriceBox(), "-8"); },
          "退货价格必须大于0!"},
         // Every number is read strictly, the extra cost included: an empty
         // one is refused with a message, not a conversion error.
-        {"no extra cost", [](TPdtBuyReturnFrm& f) { Type(f.ExtraBox(), ""); },
+        {"no extra cost", [](TSupplierReturnDocFrm& f) { Type(f.ExtraBox(), ""); },
          "额外费用不是有效的数字!"},
         {"an amount received that is no number",
-         [](TPdtBuyReturnFrm& f) { Type(f.ReceivedBox(), "."); }, "实收不是有效的数字!"},
-        {"a quantity that is no number", [](TPdtBuyReturnFrm& f) { Type(f.CountBox(), "-"); },
+         [](TSupplierReturnDocFrm& f) { Type(f.PaidBox(), "."); }, "实收不是有效的数字!"},
+        {"a quantity that is no number", [](TSupplierReturnDocFrm& f) { Type(f.CountBox(), "-"); },
          "退货数量不是有效的数字!"},
     };
     for (const Case& c : cases) {
@@ -130,7 +134,7 @@ TEST_F(BuyReturnFrmTest, EachCheckStopsTheSaveWithItsMessage) {
     EXPECT_EQ(Count("SupplierPdtReturn"), 0);
 }
 
-TEST_F(BuyReturnFrmTest, ReturningMoreThanTheStockAsksFirst) {
+TEST_F(SupplierReturnDocFormTest, ReturningMoreThanTheStockAsksFirst) {
     Enter("11", "8");
     dialogs.AnswerQuestions({false});
     Confirm(Form());
@@ -140,7 +144,7 @@ TEST_F(BuyReturnFrmTest, ReturningMoreThanTheStockAsksFirst) {
 
     dialogs.AnswerQuestions({true});
     Confirm(Form());
-    EXPECT_EQ(Shown(), (QStringList{MoreThanStock, "采购退货成功！"}));
+    EXPECT_EQ(Shown(), (QStringList{MoreThanStock, Posted(DocKind::SupplierReturn)}));
     EXPECT_EQ(Value("select PdtCount from PdtCount").toDouble(), -1);
     EXPECT_EQ(Form().StockCountBox()->text(), "-1");
 
@@ -149,10 +153,10 @@ TEST_F(BuyReturnFrmTest, ReturningMoreThanTheStockAsksFirst) {
     Choose(Form(), QStringLiteral("P0101"));
     Enter("3", "8");
     Confirm(Form());
-    EXPECT_EQ(Shown(), QStringList{"采购退货成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::SupplierReturn, 2)});
 }
 
-TEST_F(BuyReturnFrmTest, ShowingKeepsTheDateAndOffersNewSuppliers) {
+TEST_F(SupplierReturnDocFormTest, ShowingKeepsTheDateAndOffersNewSuppliers) {
     Enter("2", "8", "1");
     Form().DateEdit()->setDate(Today.addDays(-3));
     const qint64 fresh = AddSupplier(QStringLiteral("新供应商"));
@@ -160,15 +164,15 @@ TEST_F(BuyReturnFrmTest, ShowingKeepsTheDateAndOffersNewSuppliers) {
     Form().show();
     EXPECT_EQ(Form().DateEdit()->date(), Today.addDays(-3));
     for (const QLineEdit* box : {Form().CountBox(), Form().PriceBox(), Form().TotalBox(),
-                                 Form().ReceivedBox(), Form().ReceivableBox()})
+                                 Form().PaidBox(), Form().OpenBox()})
         EXPECT_EQ(box->text(), "");
     EXPECT_EQ(Form().ExtraBox()->text(), "0");
-    ASSERT_EQ(Form().SupplierList()->count(), 3);
-    Pick(Form().SupplierList(), QStringLiteral("新供应商"));
+    ASSERT_EQ(Form().PartyList()->count(), 3);
+    Pick(Form().PartyList(), QStringLiteral("新供应商"));
     Choose(Form(), QStringLiteral("P0101"));
     Enter("1", "8");
     Confirm(Form());
-    EXPECT_EQ(Shown(), QStringList{"采购退货成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::SupplierReturn, 1, Today.addDays(-3))});
     EXPECT_EQ(Value("select SupplierId || '|' || ReturnDate from SupplierPdtReturn").toString(),
               QStringLiteral("%1|%2").arg(fresh).arg(Today.addDays(-3).toString(Qt::ISODate)));
 }

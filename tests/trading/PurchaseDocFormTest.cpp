@@ -3,7 +3,7 @@
 #include "dao/BaseDao.h"
 #include "shell/TMyButton1.h"
 #include "shell/TQryFrm.h"
-#include "trading/TPdtBuyFrm.h"
+#include "trading/TTradeDocFrm.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,7 +15,7 @@
 
 namespace {
 
-class BuyFrmTest : public TradingFormsFixture {
+class PurchaseDocFormTest : public TradingFormsFixture {
 protected:
     void SetUp() override {
         TradingFormsFixture::SetUp();
@@ -37,16 +37,16 @@ protected:
     }
 };
 
-TEST_F(BuyFrmTest, APurchaseOnCreditRaisesStockAndCostAndOwesTheSupplier) {
-    Pick(Buy().SupplierList(), QStringLiteral("东方贸易"));
+TEST_F(PurchaseDocFormTest, APurchaseOnCreditRaisesStockAndCostAndOwesTheSupplier) {
+    Pick(Buy().PartyList(), QStringLiteral("东方贸易"));
     Enter("10", "5", "2");
     EXPECT_EQ(Buy().TotalBox()->text(), "52");
     EXPECT_EQ(Buy().PaidBox()->text(), "52");
-    EXPECT_EQ(Buy().PayableBox()->text(), "0");
+    EXPECT_EQ(Buy().OpenBox()->text(), "0");
     Type(Buy().PaidBox(), "40");
-    EXPECT_EQ(Buy().PayableBox()->text(), "12");
+    EXPECT_EQ(Buy().OpenBox()->text(), "12");
     Confirm(Buy());
-    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Purchase)});
 
     const QString style = ShirtStyle(cat.Red, cat.M);
     EXPECT_EQ(Value("select IncCount || '|' || IncPrice || '|' || ExtraPay || '|' || ActuallyPay "
@@ -74,7 +74,7 @@ TEST_F(BuyFrmTest, APurchaseOnCreditRaisesStockAndCostAndOwesTheSupplier) {
     // 10 more at 6, paid in full: (10 x 5.2 + 10 x 6) / 20.
     Enter("10", "6", "0");
     Confirm(Buy());
-    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Purchase, 2)});
     EXPECT_DOUBLE_EQ(Dao().GetPdtCount("P0101", style).Price, 5.6);
     EXPECT_EQ(Buy().StockCostBox()->text(), "5.6");
     EXPECT_EQ(Balance(Dongfang), -12);
@@ -90,43 +90,43 @@ TEST_F(BuyFrmTest, APurchaseOnCreditRaisesStockAndCostAndOwesTheSupplier) {
     EXPECT_EQ(Count("PdtIncRecord"), 2);
 }
 
-TEST_F(BuyFrmTest, EachCheckStopsTheSaveWithItsMessage) {
+TEST_F(PurchaseDocFormTest, EachCheckStopsTheSaveWithItsMessage) {
     struct Case {
         const char* name;
-        std::function<void(TPdtBuyFrm&)> spoil;
+        std::function<void(TPurchaseDocFrm&)> spoil;
         const char* message;
     };
     const Case cases[] = {
-        {"no price", [](TPdtBuyFrm& f) { Type(f.PriceBox(), ""); }, "采购价格不能为空!"},
-        {"no quantity", [](TPdtBuyFrm& f) { Type(f.CountBox(), " "); }, "采购数量不能为空!"},
-        {"no amount paid", [](TPdtBuyFrm& f) { Type(f.PaidBox(), ""); }, "实付不能为空!"},
-        {"no supplier", [](TPdtBuyFrm& f) { f.SupplierList()->setCurrentIndex(-1); },
+        {"no price", [](TPurchaseDocFrm& f) { Type(f.PriceBox(), ""); }, "采购价格不能为空!"},
+        {"no quantity", [](TPurchaseDocFrm& f) { Type(f.CountBox(), " "); }, "采购数量不能为空!"},
+        {"no amount paid", [](TPurchaseDocFrm& f) { Type(f.PaidBox(), ""); }, "实付不能为空!"},
+        {"no supplier", [](TPurchaseDocFrm& f) { f.PartyList()->setCurrentIndex(-1); },
          "供应商不能为空!"},
         {"a category",
-         [](TPdtBuyFrm& f) {
+         [](TPurchaseDocFrm& f) {
              Choose(f, "P0102");
              Type(f.PriceBox(), "5");
              Type(f.CountBox(), "1");
          },
          "不能对商品类别进行操作!"},
         {"a specification without choice",
-         [](TPdtBuyFrm& f) {
+         [](TPurchaseDocFrm& f) {
              Choose(f, "P0201");
              Type(f.PriceBox(), "5");
              Type(f.CountBox(), "1");
          },
          "请为商品的每个规格选择一项!"},
         // An emptied extra cost is no number: an error, not a booking.
-        {"an emptied extra cost", [](TPdtBuyFrm& f) { Type(f.ExtraBox(), ""); },
+        {"an emptied extra cost", [](TPurchaseDocFrm& f) { Type(f.ExtraBox(), ""); },
          "额外费用不是有效的数字!"},
-        {"a quantity that is no number", [](TPdtBuyFrm& f) { Type(f.CountBox(), "-."); },
+        {"a quantity that is no number", [](TPurchaseDocFrm& f) { Type(f.CountBox(), "-."); },
          "采购数量不是有效的数字!"},
-        {"an amount paid that is no number", [](TPdtBuyFrm& f) { Type(f.PaidBox(), "-"); },
+        {"an amount paid that is no number", [](TPurchaseDocFrm& f) { Type(f.PaidBox(), "-"); },
          "实付不是有效的数字!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Buy().SupplierList()->setCurrentIndex(0);
+        Buy().PartyList()->setCurrentIndex(0);
         Choose(Buy(), QStringLiteral("P0101"));
         Enter("10", "5", "2");
         c.spoil(Buy());
@@ -142,14 +142,15 @@ TEST_F(BuyFrmTest, EachCheckStopsTheSaveWithItsMessage) {
 }
 
 // "3x0.5" typed into the count never becomes 30.5: the letter and what
-// follows are refused with a beep and a hint, and Enter books nothing until
+// follows are refused with a beep and a hint, and Enter adds no line until
 // the user has corrected the box.
-TEST_F(BuyFrmTest, ALetterTypedIntoTheCountIsNotJoinedOnAndEnterWaits) {
-    Pick(Buy().SupplierList(), QStringLiteral("东方贸易"));
+TEST_F(PurchaseDocFormTest, ALetterTypedIntoTheCountIsNotJoinedOnAndEnterWaits) {
+    Pick(Buy().PartyList(), QStringLiteral("东方贸易"));
     Enter("1", "5", "0");
     Type(Buy().CountBox(), "3x0.5");
     EXPECT_EQ(Buy().CountBox()->text(), QStringLiteral("3"));
     QTest::keyClick(Buy().CountBox(), Qt::Key_Return);
+    EXPECT_TRUE(Buy().Lines().isEmpty());
     EXPECT_EQ(Count("PdtIncRecord"), 0);
     EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Refusal).size(), 5);
     EXPECT_TRUE(Shown().isEmpty());
@@ -157,16 +158,19 @@ TEST_F(BuyFrmTest, ALetterTypedIntoTheCountIsNotJoinedOnAndEnterWaits) {
     QTest::keyClick(Buy().CountBox(), Qt::Key_Backspace);
     QTest::keyClicks(Buy().CountBox(), "3.5");
     QTest::keyClick(Buy().CountBox(), Qt::Key_Return);
-    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    ASSERT_EQ(Buy().Lines().size(), 1);
+    EXPECT_TRUE(Shown().isEmpty());
+    QTest::keyClick(Buy().PaidBox(), Qt::Key_F9);
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Purchase)});
     EXPECT_EQ(Value("select IncCount from PdtIncRecord").toDouble(), 3.5);
 }
 
-TEST_F(BuyFrmTest, TheSpecificationNameWrittenIsTheOneTheFrameShows) {
+TEST_F(PurchaseDocFormTest, TheSpecificationNameWrittenIsTheOneTheFrameShows) {
     Pick(Buy().Qry()->StyleLists().at(0), QStringLiteral("蓝"));
     Pick(Buy().Qry()->StyleLists().at(1), QStringLiteral("XL"));
     Enter("3", "8", "0");
     Confirm(Buy());
-    EXPECT_EQ(Shown(), QStringList{"保存成功！"});
+    EXPECT_EQ(Shown(), QStringList{Posted(DocKind::Purchase)});
     EXPECT_EQ(Value("select PdtStyleString || '=' || PdtStyleStringName from PdtStyleStringMap")
                   .toString(),
               ShirtStyle(cat.Blue, cat.XL) + QStringLiteral("=蓝 XL"));
@@ -182,7 +186,7 @@ TEST_F(BuyFrmTest, TheSpecificationNameWrittenIsTheOneTheFrameShows) {
               "L");
 }
 
-TEST_F(BuyFrmTest, TheDateStaysAndTheSupplierButtonNeedsPermission20) {
+TEST_F(PurchaseDocFormTest, TheDateStaysAndTheSupplierButtonNeedsPermission20) {
     Buy().DateEdit()->setDate(Today.addDays(-10));
     Buy().hide();
     Buy().show();
@@ -190,14 +194,14 @@ TEST_F(BuyFrmTest, TheDateStaysAndTheSupplierButtonNeedsPermission20) {
     EXPECT_EQ(Buy().ExtraBox()->text(), "0");
 
     Grant(QStringLiteral("6,29"));
-    Buy().EditSuppliersButton()->Click();
+    Buy().EditPartiesButton()->Click();
     EXPECT_EQ(Shown(), QStringList{"您所在的用户组没有权限访问该模块!"});
     Grant(QStringLiteral("6,20"));
     AddSupplier(QStringLiteral("新供应商"));
-    Buy().EditSuppliersButton()->Click();
+    Buy().EditPartiesButton()->Click();
     EXPECT_EQ(dialogs.ModalForms(), QStringList{"TSupplierEditFrm"});
-    EXPECT_EQ(Buy().SupplierList()->itemText(2), "新供应商");
-    EXPECT_EQ(Buy().SupplierList()->currentIndex(), 0);
+    EXPECT_EQ(Buy().PartyList()->itemText(2), "新供应商");
+    EXPECT_EQ(Buy().PartyList()->currentIndex(), 0);
 
     // Without permission 29 the cost price is hidden.
     Buy().hide();
