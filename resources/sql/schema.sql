@@ -2,7 +2,7 @@
 -- Amounts are REAL; yes/no columns are 0/1 integers.
 
 -- The schema version; src/dao/UpgradeSteps.cpp takes older files here step by step.
-PRAGMA user_version = 6;
+PRAGMA user_version = 7;
 
 -- Catalogue
 CREATE TABLE ProductDefine (

@@ -422,7 +422,8 @@ bool TTradeDocFrm::FindTypedProduct(bool tell) {
     if (code.isEmpty() || code == Product().PdtCode)
         return true; // the tree's choice
     const PdtNode* node = Tree()->Tree().FindCode(code);
-    if (!node && SelectScanned(code_->text()))
+    // A barcode is taken on Enter only (AddScanned), not while it is typed.
+    if (!node && tell && SelectScanned(code_->text()))
         return true;
     if (!node) {
         if (tell)
@@ -437,8 +438,11 @@ bool TTradeDocFrm::FindTypedProduct(bool tell) {
 
 bool TTradeDocFrm::AddScanned() {
     const QString text = code_->text().trimmed();
+    // Choosing the variant empties the line fields: a count typed first stays.
+    const QString count = count_->text();
     if (Tree()->Tree().FindCode(text) || !SelectScanned(text))
         return false;
+    count_->setText(count);
     if (count_->text().trimmed().isEmpty())
         count_->setText(QStringLiteral("1"));
     // The price unless typed: a sale's retail price, a purchase's stock cost.

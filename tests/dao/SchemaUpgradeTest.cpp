@@ -93,7 +93,8 @@ TEST(SchemaUpgrade, VariantSettingsGainABarcodeOfOneVariantOnly) {
     TestHome home;
     const QString path = home.Path() + QStringLiteral("v5.data");
     DatabaseFile::Create(path);
-    Sqlite3(path, QStringLiteral("drop index PdtVariantSetting_Barcode; "
+    Sqlite3(path, QStringLiteral("drop table PdtMonthSum; drop table PartyMonthSum; "
+                                 "drop table MonthSum; drop index PdtVariantSetting_Barcode; "
                                  "alter table PdtVariantSetting drop column Barcode; "
                                  "insert into PdtVariantSetting (PdtCode, PdtStyleString, "
                                  "RetailPrice, MinCount, ReorderCount) values "

@@ -99,10 +99,11 @@ TEST_F(ScanEntryTest, AnUnknownCodeSaysSoAndKeepsTheFocusInTheCodeBox) {
     EXPECT_EQ(Shown(), QStringList{"商品编码不存在: 4006381333931"});
     EXPECT_TRUE(form.Lines().isEmpty());
     EXPECT_EQ(form.focusWidget(), form.CodeBox());
-    // A product code still works as before: its line needs count and price.
+    // A product code still works as before: Enter goes on to its count.
     Scan(form, "P0101");
-    EXPECT_EQ(Shown(), QStringList{"销售数量不能为空!"});
+    EXPECT_EQ(Shown(), QStringList{});
     EXPECT_TRUE(form.Lines().isEmpty());
+    EXPECT_EQ(form.focusWidget(), form.CountBox());
 }
 
 TEST_F(ScanEntryTest, APurchaseScanTakesTheStockCostAsItsPrice) {
