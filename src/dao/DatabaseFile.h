@@ -15,7 +15,7 @@ namespace DatabaseFile {
 
 // The schema version this program writes (resources/sql/schema.sql); older
 // files are upgraded at open by the steps of SchemaUpgrade.
-constexpr int SchemaVersion = 5;
+constexpr int SchemaVersion = 6;
 
 // Every table a Vendalo database holds.
 const QStringList& TableNames();

@@ -193,6 +193,13 @@ void RowVersions(QSqlDatabase& db) {
                             .arg(QLatin1String(table))});
 }
 
+// Version 5 to 6: categories by name, so the current stock comes in name
+// order from an index instead of a sort of every stock row.
+void CategoriesByName(QSqlDatabase& db) {
+    Statements(db, {QStringLiteral("CREATE INDEX ProductDefine_Name ON ProductDefine "
+                                   "(SortFlg, Pdt_Name, PdtCode)")});
+}
+
 } // namespace
 
 const QList<Step>& Steps() {
@@ -220,6 +227,11 @@ const QList<Step>& Steps() {
          {QStringLiteral("ClientInfo.RowVersion"), QStringLiteral("SupplierInfo.RowVersion"),
           QStringLiteral("EmployeeInfo.RowVersion")},
          RowVersions},
+        {5,
+         QString::fromUtf8(QT_TRANSLATE_NOOP("UpgradeSteps", "按名称排列的现库存")),
+         {},
+         {},
+         CategoriesByName},
     };
     return steps;
 }

@@ -800,6 +800,10 @@
         <source>客户、供应商与员工信息的修改版本</source>
         <translation>Change versions of client, supplier and employee records</translation>
     </message>
+    <message>
+        <source>按名称排列的现库存</source>
+        <translation>current stock in name order</translation>
+    </message>
 </context>
 <context>
     <name>VariantSettingDao</name>
