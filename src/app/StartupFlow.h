@@ -35,6 +35,8 @@ signals:
     void finished();
 
 private:
+    TFindDatabaseFrm* MakeFind();
+
     std::unique_ptr<TLoginFrm> login_;
     std::unique_ptr<TFindDatabaseFrm> find_;
     QString notes_;

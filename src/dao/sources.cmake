@@ -3,6 +3,7 @@ vendalo_sources(vendalo_core
     BaseDao.cpp
     DatabaseFile.cpp
     DBMgr.cpp
+    FileCheck.cpp
     DbError.cpp
     IntegrityCheck.cpp
     ReadSnapshot.cpp

@@ -140,6 +140,10 @@
         <source>无法打开数据库文件: %1</source>
         <translation>Cannot open the database file: %1</translation>
     </message>
+    <message>
+        <source>数据库文件已损坏（文件头无效）</source>
+        <translation>The database file is damaged (invalid header).</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseRestore</name>
