@@ -18,7 +18,7 @@ CREATE TABLE ProductDefine (
 );
 CREATE UNIQUE INDEX ProductDefine_Code ON ProductDefine (PdtCode);
 CREATE INDEX ProductDefine_Parent ON ProductDefine (ParentCode, PdtIndex);
-CREATE INDEX ProductDefine_Name ON ProductDefine (SortFlg, Pdt_Name, PdtCode);
+CREATE INDEX ProductDefine_Name ON ProductDefine (Pdt_Name, PdtCode) WHERE SortFlg = 1;
 
 CREATE TABLE PdtStyle (
     Id         INTEGER PRIMARY KEY AUTOINCREMENT,

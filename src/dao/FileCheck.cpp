@@ -1,4 +1,5 @@
 #include "dao/FileCheck.h"
+#include "dao/SqliteDialect.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,11 +44,13 @@ QString Check(const QString& path, std::mutex* mutex, sqlite3** shared, const bo
             *shared = db;
     }
     // Pages pass through a small cache only: no map of the whole file.
-    sqlite3_exec(db, "PRAGMA mmap_size=0; PRAGMA cache_size=-2048", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, SqliteDialect::OnePassSettings().toUtf8().constData(), nullptr, nullptr,
+                 nullptr);
     sqlite3_busy_timeout(db, 5000);
     QString problem;
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
+    int rc = sqlite3_prepare_v2(db, SqliteDialect::QuickCheck().toUtf8().constData(), -1,
+                                &statement, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) {

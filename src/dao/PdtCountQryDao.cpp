@@ -40,7 +40,7 @@ SqlStatement PdtCountQryDao::GetPdtCountQrySql(const PdtDefineInfo& record,
     const bool root = record.SortFlg && record.PdtCode == PdtDefineInfo::Root().PdtCode;
     const bool category = record.SortFlg && !root;
     // Products of a category, driven by category name then product: the
-    // (SortFlg, Pdt_Name) index gives the leading order, so only one
+    // categories' name index gives the leading order, so only one
     // category's rows are sorted before its first rows are read. Cross joins
     // keep that order of tables; a single product is found by its code.
     SqlStatement rows(

@@ -64,6 +64,10 @@ QStringList SqliteDialect::CacheSettings() {
     return {QStringLiteral("PRAGMA cache_size=-65536"), QStringLiteral("PRAGMA mmap_size=0")};
 }
 
+QString SqliteDialect::OnePassSettings() {
+    return QStringLiteral("PRAGMA mmap_size=0; PRAGMA cache_size=-2048");
+}
+
 QString SqliteDialect::PlainJournal() {
     return QStringLiteral("PRAGMA journal_mode=DELETE");
 }

@@ -194,10 +194,11 @@ void RowVersions(QSqlDatabase& db) {
 }
 
 // Version 5 to 6: categories by name, so the current stock comes in name
-// order from an index instead of a sort of every stock row.
+// order from an index instead of a sort of every stock row. Categories
+// only: product lookups keep the plans they had.
 void CategoriesByName(QSqlDatabase& db) {
     Statements(db, {QStringLiteral("CREATE INDEX ProductDefine_Name ON ProductDefine "
-                                   "(SortFlg, Pdt_Name, PdtCode)")});
+                                   "(Pdt_Name, PdtCode) WHERE SortFlg = 1")});
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST(SchemaUpgrade, NewAndUpgradedDatabasesHoldTheSameSchema) {
     EXPECT_TRUE(schema.contains(QStringLiteral(
         "index PdtVariantSetting_Pair on PdtVariantSetting 1 (PdtCode,PdtStyleString)")));
     EXPECT_TRUE(schema.contains(
-        QStringLiteral("index ProductDefine_Name on ProductDefine 0 (SortFlg,Pdt_Name,PdtCode)")));
+        QStringLiteral("index ProductDefine_Name on ProductDefine 0 (Pdt_Name,PdtCode)")));
     EXPECT_EQ(Schema(upgraded), schema);
 }
 
