@@ -1,18 +1,23 @@
 // Start-up and login on the big shop (make_shop_db) against a new database,
 // interleaved run by run:
 //
-//   open     the database file opened with its start-up checks
-//   login    the confirm button of the login window until the main window is
-//            shown and painted (the backup that follows runs after that)
+//   open     the database file opened as at start-up (OpenMainDatabase:
+//            its checks at open, its lock; the check of every page goes on)
+//   window   the same until the login window is shown and painted
+//   check    from the start until the check of every page is done (a login
+//            waits for it; the user types meanwhile)
+//   login    the confirm button of the login window (clicked once the check
+//            is done) until the main window is shown and painted (the
+//            backup that follows runs after that)
 //   ready    the same until the catalogue, loaded after the window showed,
 //            is there
 //
-//     bench_login BIG_DB [--runs R]       # R = 5
-//     bench_login --host H --port P --user U --database BIG [--runs R]
+// Then, on the big shop only, peak resident memory (VmHWM, reset between the
+// phases) after the login and during the login's backup of the whole file
+// (OnlineBackup on the program's connection, as LoginBackup copies it).
 //
-// The second form runs the same on a database server: BIG is the big shop
-// moved there, the new database is made on the same server (and dropped at
-// the end); the password, if any, from $PGPASSWORD.
+//     bench_login BIG_DB [--runs R]       # R = 5
+//
 // The big database gets the administrator's password set (a write); use a
 // copy you may change. Settings and backups go to a scratch folder.
 
@@ -20,10 +25,12 @@
 #include "common/Measure.h"
 #include "core/catalogue/CatalogueCache.h"
 #include "core/settings/CommonInfo.h"
+#include "core/settings/Startup.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
+#include "dao/FileCheck.h"
 #include "dao/LoginInfo.h"
-#include "dao/ServerDatabase.h"
+#include "dao/OnlineBackup.h"
 #include "dao/SysDao.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
@@ -36,17 +43,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -87,55 +89,40 @@ void Report(const char* what, const Series& big, const Series& fresh) {
                 big.Median() / fresh.Median());
 }
 
-// A shop database: a file, or (Server set) a database of that name on a server.
-struct Shop {
-    QString Path;
-    std::optional<ServerParams> Server;
-};
-
-void Connect(const Shop& shop) {
-    if (shop.Server) {
-        ServerParams params = *shop.Server;
-        params.Database = shop.Path;
-        ServerDatabase::Open(params, QStringLiteral("bench"));
-    } else {
-        DatabaseFile::Open(shop.Path, QStringLiteral("bench"));
-    }
-    DBMgr::Instance().SetConnection(QStringLiteral("bench"));
+void Connect(const QString& path) {
+    OpenMainDatabase(path);
 }
 
-// A statement on the server's maintenance database (making and dropping one).
-bool ServerStatement(ServerParams params, const QString& sql) {
-    params.Database = QStringLiteral("postgres");
-    bool done = false;
-    {
-        QSqlDatabase admin = ServerDatabase::Open(params, QStringLiteral("admin"));
-        QSqlQuery query(admin);
-        done = query.exec(sql);
-        if (!done)
-            std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
-        admin.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
-    return done;
+// Until the check of every page is done; false when it found the file damaged.
+bool AwaitCheck() {
+    FileCheck* check = DBMgr::Instance().PendingFileCheck();
+    return !check || check->Problem().isEmpty();
 }
 
 void Disconnect() {
     AppForms::Instance().Clear();
     CommonInfo::Destroy();
     DBMgr::Destroy();
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
 }
 
+struct Start {
+    Series Open, Window, Check, Login, Ready;
+};
+
 // One start-up and login; false when the main window did not come.
-bool Run(const Shop& path, TimingDialogs& dialogs, Series* open, Series* login, Series* ready) {
+bool Run(const QString& path, TimingDialogs& dialogs, Start* start) {
     QElapsedTimer timer;
     timer.start();
     Connect(path);
-    open->Add(timer.nsecsElapsed() / 1e6);
+    start->Open.Add(timer.nsecsElapsed() / 1e6);
     {
         TLoginFrm form;
         form.show();
+        form.grab();
+        start->Window.Add(timer.nsecsElapsed() / 1e6);
+        if (!AwaitCheck())
+            return false;
+        start->Check.Add(timer.nsecsElapsed() / 1e6);
         const QList<QLineEdit*> boxes = form.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
         boxes.at(0)->setText(QStringLiteral("Admin"));
         boxes.at(1)->setText(Password);
@@ -143,12 +130,12 @@ bool Run(const Shop& path, TimingDialogs& dialogs, Series* open, Series* login, 
         dialogs.Timer.start();
         form.findChild<TMyButton1*>()->Click();
         if (dialogs.ShownMs >= 0)
-            login->Add(dialogs.ShownMs);
+            start->Login.Add(dialogs.ShownMs);
         // The catalogue follows in the turns after the window showed.
         while (!CommonInfo::Instance().Catalogue().MasterLoaded() &&
                dialogs.Timer.elapsed() < 60000)
             QCoreApplication::processEvents();
-        ready->Add(dialogs.Timer.nsecsElapsed() / 1e6);
+        start->Ready.Add(dialogs.Timer.nsecsElapsed() / 1e6);
     }
     const bool shown = dialogs.ShownMs >= 0;
     Disconnect();
@@ -157,8 +144,9 @@ bool Run(const Shop& path, TimingDialogs& dialogs, Series* open, Series* login, 
 
 // The same steps as the login, each timed: checking the password, loading
 // the catalogue, creating the working forms, showing the main window.
-void Parts(const Shop& path, std::vector<Series>* parts) {
+void Parts(const QString& path, std::vector<Series>* parts) {
     Connect(path);
+    AwaitCheck();
     QElapsedTimer timer;
     timer.start();
     LoginInfo info;
@@ -181,6 +169,42 @@ void Parts(const Shop& path, std::vector<Series>* parts) {
     Disconnect();
 }
 
+// Peak resident memory from here on: the kernel's high-water mark is reset
+// to what is resident now.
+void ResetPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The big shop's memory after a login and during the backup of the file.
+void Memory(const QString& path, TimingDialogs& dialogs, const QString& folder) {
+    ResetPeak();
+    Connect(path);
+    TLoginFrm form;
+    form.show();
+    AwaitCheck();
+    const QList<QLineEdit*> boxes = form.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    boxes.at(0)->setText(QStringLiteral("Admin"));
+    boxes.at(1)->setText(Password);
+    dialogs.Timer.start();
+    form.findChild<TMyButton1*>()->Click();
+    while (!CommonInfo::Instance().Catalogue().MasterLoaded() && dialogs.Timer.elapsed() < 60000)
+        QCoreApplication::processEvents();
+    std::printf("memory on the big shop: after login VmHWM %ld KB (VmRSS %ld KB)\n", Kb("VmHWM:"),
+                Kb("VmRSS:"));
+    ResetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    OnlineBackup backup(folder + QStringLiteral("/backup.data"));
+    while (!backup.Step(1024))
+        QCoreApplication::processEvents();
+    std::printf("  during the backup (%.1f s) VmHWM %ld KB (VmRSS %ld KB after)\n",
+                timer.nsecsElapsed() / 1e9, Kb("VmHWM:"), Kb("VmRSS:"));
+    QFile::remove(backup.Path());
+    Disconnect();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -190,45 +214,16 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("VendaloBench"));
     QApplication::setApplicationName(QStringLiteral("VendaloBench"));
     const QStringList args = app.arguments();
-    const auto option = [&args](const char* name, const QString& otherwise = {}) {
-        const qsizetype at = args.indexOf(QString::fromLatin1(name));
-        return at > 0 && at + 1 < args.size() ? args.at(at + 1) : otherwise;
-    };
-    if (args.size() < 2 ||
-        (args.at(1).startsWith(QStringLiteral("--")) && option("--database").isEmpty())) {
-        std::fprintf(stderr, "usage: bench_login BIG_DB [--runs R]\n"
-                             "       bench_login --host H --port P --user U --database BIG"
-                             " [--runs R]\n");
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_login BIG_DB [--runs R]\n");
         return 2;
     }
-    const int runs = option("--runs", QStringLiteral("5")).toInt();
-    Shop big, fresh;
-    if (!option("--database").isEmpty()) {
-        ServerParams server;
-        server.Host = option("--host", QStringLiteral("localhost"));
-        server.Port = option("--port", QStringLiteral("5432")).toInt();
-        server.User = option("--user", qEnvironmentVariable("USER"));
-        server.Password = qEnvironmentVariable("PGPASSWORD");
-        server.Encryption = ServerParams::Tls::None;
-        big = {option("--database"), server};
-        // The name is made here, not read from input.
-        fresh = {QStringLiteral("bench_login_new_%1").arg(getpid()), server};
-        if (!ServerStatement(server, QStringLiteral("CREATE DATABASE %1").arg(fresh.Path)))
-            return 1;
-        ServerParams params = server;
-        params.Database = fresh.Path;
-        {
-            QSqlDatabase db = ServerDatabase::Open(params, QStringLiteral("make"));
-            ServerDatabase::Create(db);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("make"));
-    } else {
-        big.Path = args.at(1);
-        fresh.Path = home.filePath(QStringLiteral("new.data"));
-        DatabaseFile::Create(fresh.Path);
-    }
-    for (const Shop& path : {big, fresh}) {
+    const qsizetype at = args.indexOf(QStringLiteral("--runs"));
+    const int runs = at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 5;
+    const QString big = args.at(1);
+    const QString fresh = home.filePath(QStringLiteral("new.data"));
+    DatabaseFile::Create(fresh);
+    for (const QString& path : {big, fresh}) {
         Connect(path);
         SysDao().SetLoginPassword(1, Password);
         Disconnect();
@@ -236,30 +231,29 @@ int main(int argc, char** argv) {
 
     TimingDialogs dialogs;
     Dialogs::Install(&dialogs);
-    Series openBig, openNew, loginBig, loginNew, readyBig, readyNew;
+    Start startBig, startNew;
     std::vector<Series> partsBig(4), partsNew(4);
     for (int run = 0; run < runs; ++run) {
         Parts(big, &partsBig);
         Parts(fresh, &partsNew);
-        if (!Run(big, dialogs, &openBig, &loginBig, &readyBig) ||
-            !Run(fresh, dialogs, &openNew, &loginNew, &readyNew)) {
+        if (!Run(big, dialogs, &startBig) || !Run(fresh, dialogs, &startNew)) {
             std::fprintf(stderr, "the main window did not show: %s\n",
                          qPrintable(dialogs.Messages.join(QStringLiteral(" | "))));
             return 1;
         }
     }
-    Dialogs::Install(nullptr);
-    std::printf("start-up and login on %s, %d runs (median [min-max])\n",
-                big.Server ? "the server" : "files", runs);
-    Report("open", openBig, openNew);
-    Report("login", loginBig, loginNew);
-    Report("ready", readyBig, readyNew);
+    std::printf("start-up and login, %d runs (median [min-max])\n", runs);
+    Report("open", startBig.Open, startNew.Open);
+    Report("window", startBig.Window, startNew.Window);
+    Report("check", startBig.Check, startNew.Check);
+    Report("login", startBig.Login, startNew.Login);
+    Report("ready", startBig.Ready, startNew.Ready);
     const char* names[] = {"password", "catalogue", "forms", "shown"};
     std::printf("the login's steps:\n");
     for (int i = 0; i < 4; ++i)
         Report(names[i], partsBig[i], partsNew[i]);
-    std::printf("peak resident set (VmHWM): %ld KB\n", Kb("VmHWM:"));
-    if (fresh.Server)
-        ServerStatement(*fresh.Server, QStringLiteral("DROP DATABASE %1").arg(fresh.Path));
+    std::printf("peak resident set of the runs (VmHWM): %ld KB\n", Kb("VmHWM:"));
+    Memory(big, dialogs, home.path());
+    Dialogs::Install(nullptr);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "dao/BaseDao.h"
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
+#include "dao/ListingSql.h"
 #include "dao/PdtCountQryDao.h"
 #include "shell/QueryGrid.h"
 
@@ -63,8 +64,10 @@ public:
             SQLITE_OK)
             throw std::runtime_error("cannot open");
         text_ = statement.Text.toUtf8();
-        for (const QVariant& value : statement.Values)
+        for (const QVariant& value : statement.Values) {
             values_ << value.toString().toUtf8();
+            isInt_ << (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong);
+        }
     }
     ~RawQuery() { sqlite3_close(db_); }
 
@@ -72,8 +75,12 @@ public:
         const auto start = Clock::now();
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db_, text_.constData(), -1, &stmt, nullptr);
-        for (int i = 0; i < values_.size(); ++i)
-            sqlite3_bind_text(stmt, i + 1, values_[i].constData(), -1, SQLITE_STATIC);
+        for (int i = 0; i < values_.size(); ++i) {
+            if (isInt_[i])
+                sqlite3_bind_int64(stmt, i + 1, values_[i].toLongLong());
+            else
+                sqlite3_bind_text(stmt, i + 1, values_[i].constData(), -1, SQLITE_STATIC);
+        }
         long rows = 0;
         double sink = 0;
         while (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -95,6 +102,12 @@ public:
     void PrintPlan() {
         sqlite3_stmt* plan = nullptr;
         sqlite3_prepare_v2(db_, ("EXPLAIN QUERY PLAN " + text_).constData(), -1, &plan, nullptr);
+        for (int i = 0; i < values_.size(); ++i) {
+            if (isInt_[i])
+                sqlite3_bind_int64(plan, i + 1, values_[i].toLongLong());
+            else
+                sqlite3_bind_text(plan, i + 1, values_[i].constData(), -1, SQLITE_STATIC);
+        }
         while (sqlite3_step(plan) == SQLITE_ROW)
             std::printf("  %s\n", reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
         sqlite3_finalize(plan);
@@ -106,6 +119,7 @@ private:
     sqlite3* db_ = nullptr;
     QByteArray text_;
     QList<QByteArray> values_;
+    QList<bool> isInt_;
     long rows_ = 0;
     double sink_ = 0;
 };
@@ -167,16 +181,22 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int runs = 7;
     QString mode = QStringLiteral("all");
+    QString file;
+    QString node = QStringLiteral("P05");
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QStringLiteral("--runs"))
             runs = args[i + 1].toInt();
         else if (args[i] == QStringLiteral("--mode"))
             mode = args[i + 1];
+        else if (args[i] == QStringLiteral("--file"))
+            file = args[i + 1];
+        else if (args[i] == QStringLiteral("--node"))
+            node = args[i + 1];
     }
 
     QTemporaryDir dir;
-    const QString path = dir.path() + QStringLiteral("/Vendalo.data");
+    const QString path = file.isEmpty() ? dir.path() + QStringLiteral("/Vendalo.data") : file;
     ShopSize size;
     size.Categories = 10;
     size.ProductsPerCategory = 5000;
@@ -186,7 +206,7 @@ int main(int argc, char** argv) {
     size.Sales = 0;
     size.Purchases = 0;
     ShopData shop(size);
-    {
+    if (file.isEmpty()) {
         const auto start = Clock::now();
         DatabaseFile::Create(path);
         DatabaseFile::Open(path, Connection);
@@ -202,22 +222,27 @@ int main(int argc, char** argv) {
     const long baseRss = PeakRssMb();
 
     PdtDefineInfo category;
-    category.PdtCode = QStringLiteral("P05");
+    category.PdtCode = node;
     category.SortFlg = true;
     const SqlStatement statement = PdtCountQryDao::GetPdtCountQrySql(category, {});
     RawQuery raw(path, statement);
+    // The first screen's reference: the detail rows as the grid reads them, LIMIT 50.
+    const SqlStatement head = ListingSql::Slice(ListingSql::Split(statement).OrderedRows(), 0, 50);
+    RawQuery rawHead(path, head);
     QueryGrid grid;
     grid.SetGridTitles({"商品编码", "商品名称", "商品规格", "库存量", "平均成本", "总成本", "备注"},
                        {100, 100, 300, 60, 70, 80, 200});
 
-    Times rawTimes, qtTimes, gridTimes, warmUp;
+    Times rawTimes, headTimes, qtTimes, gridTimes, warmUp;
     // One warm-up of each, then the runs interleaved.
     for (int run = -1; run < runs; ++run) {
         Times& r = run < 0 ? warmUp : rawTimes;
         Times& q = run < 0 ? warmUp : qtTimes;
         Times& g = run < 0 ? warmUp : gridTimes;
-        if (mode == "all" || mode == "raw")
+        if (mode == "all" || mode == "raw") {
             raw.Run(r);
+            rawHead.Run(run < 0 ? warmUp : headTimes);
+        }
         if (mode == "all" || mode == "qt")
             QtRun(statement, q);
         if (mode == "all" || mode == "grid")
@@ -228,9 +253,15 @@ int main(int argc, char** argv) {
     Report("sqlite3 C API", rawTimes, rawTimes);
     Report("statement on Qt SQL", qtTimes, rawTimes);
     Report("QueryGrid::Open", gridTimes, rawTimes);
+    // Every run's head ends within the first screen: its full time is the reference.
+    Times headRef{headTimes.full, headTimes.full};
+    Report("C API LIMIT 50", headRef, headRef);
+    Report("QueryGrid vs LIMIT 50", gridTimes, headRef);
     std::printf("peak RSS %ld MB (%ld MB before querying)\n", PeakRssMb(), baseRss);
     std::printf("query plan:\n");
     raw.PrintPlan();
+    std::printf("first screen plan:\n");
+    rawHead.PrintPlan();
     DBMgr::Destroy();
     return 0;
 }

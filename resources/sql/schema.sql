@@ -2,7 +2,7 @@
 -- Amounts are REAL; yes/no columns are 0/1 integers.
 
 -- The schema version; src/dao/UpgradeSteps.cpp takes older files here step by step.
-PRAGMA user_version = 7;
+PRAGMA user_version = 8;
 
 -- Catalogue
 CREATE TABLE ProductDefine (
@@ -18,6 +18,7 @@ CREATE TABLE ProductDefine (
 );
 CREATE UNIQUE INDEX ProductDefine_Code ON ProductDefine (PdtCode);
 CREATE INDEX ProductDefine_Parent ON ProductDefine (ParentCode, PdtIndex);
+CREATE INDEX ProductDefine_Name ON ProductDefine (Pdt_Name, PdtCode) WHERE SortFlg = 1;
 
 CREATE TABLE PdtStyle (
     Id         INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -3,21 +3,34 @@
 #include "app/TFindDatabaseFrm.h"
 #include "app/TLoginFrm.h"
 #include "core/settings/Startup.h"
+#include "dao/DBMgr.h"
 #include "shell/Dialogs.h"
 
 #include <utility>
 
 StartupFlow::StartupFlow(bool databaseOpened, const QString& path, const QString& reason)
     : login_(std::make_unique<TLoginFrm>()) {
-    if (!databaseOpened) {
-        find_ = std::make_unique<TFindDatabaseFrm>();
-        find_->ShowReason(path, reason);
-    }
+    if (!databaseOpened)
+        MakeFind()->ShowReason(path, reason);
     connect(login_.get(), &QDialog::finished, this, &StartupFlow::finished);
-    if (find_) {
+    // Found damaged while the login window waited: told as a file that did
+    // not open, with the ways to another file or a backup.
+    connect(login_.get(), &TLoginFrm::fileDamaged, this,
+            [this](const QString& path, const QString& reason) {
+                login_->hide();
+                DBMgr::Destroy();
+                MakeFind()->ShowReason(path, reason);
+                find_->show();
+            });
+}
+
+TFindDatabaseFrm* StartupFlow::MakeFind() {
+    if (!find_) {
+        find_ = std::make_unique<TFindDatabaseFrm>();
         connect(find_.get(), &QDialog::accepted, login_.get(), &QWidget::show);
         connect(find_.get(), &QDialog::rejected, this, &StartupFlow::finished);
     }
+    return find_.get();
 }
 
 StartupFlow::StartupFlow(const StartupResult& start)

@@ -28,13 +28,16 @@ public:
 
     void Start();
     TLoginFrm* Login() const { return login_.get(); }
-    // nullptr when the database opened at start-up.
+    // nullptr when the database opened at start-up (until a login finds the
+    // file damaged: then it shows why, as for a file that did not open).
     TFindDatabaseFrm* Find() const { return find_.get(); }
 
 signals:
     void finished();
 
 private:
+    TFindDatabaseFrm* MakeFind();
+
     std::unique_ptr<TLoginFrm> login_;
     std::unique_ptr<TFindDatabaseFrm> find_;
     QString notes_;

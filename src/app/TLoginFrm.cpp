@@ -5,7 +5,9 @@
 #include "app/TSetPasswordFrm.h"
 #include "core/settings/CommonInfo.h"
 #include "core/settings/SettingsFile.h"
+#include "dao/DBMgr.h"
 #include "dao/DbError.h"
+#include "dao/FileCheck.h"
 #include "dao/LoginThrottle.h"
 #include "dao/SysDao.h"
 #include "inventory/TLowStockFrm.h"
@@ -15,6 +17,7 @@
 #include "shell/LoginBackup.h"
 #include "shell/TMyButton1.h"
 
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,8 +167,39 @@ void TLoginFrm::SetStatus(const QString& text) {
     status_->repaint();
 }
 
+// Waits (the window painting) for the check of every page of the file; a
+// damaged file is told and nothing is written to it.
+bool TLoginFrm::FileIsSound() {
+    FileCheck* check = DBMgr::Instance().PendingFileCheck();
+    if (!check)
+        return true;
+    if (!check->Done()) {
+        SetStatus(tr("正在检查数据库文件..."));
+        checking_ = true;
+        QEventLoop wait;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &wait, [&] {
+            if (check->Done())
+                wait.quit();
+        });
+        poll.start(20);
+        wait.exec();
+        checking_ = false;
+    }
+    const QString problem = check->Problem();
+    if (problem.isEmpty())
+        return true;
+    SetStatus(tr("验证失败!"));
+    // Copied: whoever hears it may close the database, the check with it.
+    const QString path = check->Path();
+    emit fileDamaged(path, problem);
+    return false;
+}
+
 void TLoginFrm::Login() {
-    if (countDown_->isActive())
+    if (countDown_->isActive() || checking_)
+        return;
+    if (!FileIsSound())
         return;
     SetStatus(tr("正在验证..."));
     LoginInfo info;

@@ -24,7 +24,9 @@ class TSetPasswordFrm;
 // a new password. A holder of permission 30 gets a copy of the database in
 // the backup folder at each login. A name that keeps failing waits before
 // its next try (LoginThrottle); the wait counts down in the status line with
-// the confirm button off.
+// the confirm button off. A login waits for the check of the database file
+// that runs from start-up (DBMgr::PendingFileCheck); a damaged file is
+// refused (fileDamaged) before anything is written to it.
 class TLoginFrm : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +41,11 @@ public:
     // The clock of the login throttle (tests); empty: the shared one.
     void SetClock(LoginThrottle::Clock clock) { clock_ = std::move(clock); }
 
+signals:
+    // The check of every page of the database file (run while the window
+    // waits) found it damaged: no login is possible on it.
+    void fileDamaged(const QString& path, const QString& reason);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -48,6 +55,7 @@ private:
     void CountDownTick();
     void ShowWait();
     void SetConfirmEnabled(bool on);
+    bool FileIsSound();
     bool EnsurePassword(const LoginInfo& info);
     void BackupAtLogin(QDialog* main);
     void CreatForms();
@@ -60,6 +68,7 @@ private:
     QPushButton* confirmButton_ = nullptr;
     QTimer* countDown_;
     int waitLeft_ = 0;
+    bool checking_ = false;
     LoginThrottle::Clock clock_;
     TSetPasswordFrm* setPassword_;
 };

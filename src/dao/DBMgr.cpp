@@ -1,5 +1,7 @@
 #include "dao/DBMgr.h"
 
+#include "dao/FileCheck.h"
+
 #include "dao/DbError.h"
 #include "dao/SqlDialect.h"
 
@@ -30,6 +32,7 @@ DBMgr::~DBMgr() {
 }
 
 void DBMgr::Close() {
+    check_.reset();
     prepared_.clear();
     depth_ = 0;
     if (name_.isEmpty())
@@ -137,6 +140,10 @@ void DBMgr::FinishAll() {
 
 void DBMgr::HoldLock(std::unique_ptr<QLockFile> lock) {
     lock_ = std::move(lock);
+}
+
+void DBMgr::HoldFileCheck(std::unique_ptr<FileCheck> check) {
+    check_ = std::move(check);
 }
 
 bool DBMgr::FileHasMoved() const {

@@ -13,6 +13,8 @@
 class QLockFile;
 class SqlDialect;
 
+class FileCheck;
+
 class DBMgr {
 public:
     static DBMgr& Instance();
@@ -60,6 +62,13 @@ public:
 
     bool HoldsLock() const { return lock_ != nullptr; }
 
+    // Keeps the check of every page of the open file that runs meanwhile
+    // (DatabaseFile::DamageCheck::Later) while the connection lives; closing
+    // stops it. Nothing may write before it passed.
+    void HoldFileCheck(std::unique_ptr<FileCheck> check);
+    // The check held, or nullptr when the file was checked at open.
+    FileCheck* PendingFileCheck() const { return check_.get(); }
+
     // The open database file was deleted, renamed or moved since it was opened.
     bool FileHasMoved() const;
     // Throws DbError (FileMoved) when it has: WAL mode writes on happily into
@@ -96,5 +105,6 @@ private:
     mutable int renewed_ = 0; // the generation every kept statement is prepared on
     int depth_ = 0;
     std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<FileCheck> check_;
     static std::unique_ptr<DBMgr> instance_;
 };

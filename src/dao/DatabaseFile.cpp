@@ -73,6 +73,29 @@ bool HasSqliteHeader(const QString& path) {
     return file.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+// What the file's first 100 bytes tell without SQLite.
+struct Header {
+    bool Sound = false; // a page size SQLite writes, whole pages, known formats
+    bool Wal = false;   // the file is in WAL mode
+};
+
+Header ReadHeader(const QString& path) {
+    QFile file(path);
+    Header header;
+    if (!file.open(QIODevice::ReadOnly))
+        return header;
+    const QByteArray bytes = file.read(100);
+    if (bytes.size() < 100)
+        return header;
+    const auto byte = [&](int at) { return static_cast<unsigned char>(bytes.at(at)); };
+    const int pageSize = byte(16) == 0 && byte(17) == 1 ? 65536 : byte(16) << 8 | byte(17);
+    const bool powerOfTwo = pageSize >= 512 && (pageSize & (pageSize - 1)) == 0;
+    const bool formats = byte(18) >= 1 && byte(18) <= 2 && byte(19) >= 1 && byte(19) <= 2;
+    header.Sound = powerOfTwo && formats && file.size() % pageSize == 0;
+    header.Wal = byte(18) == 2 && byte(19) == 2;
+    return header;
+}
+
 // The columns of every table, as a new database has them.
 const QHash<QString, QStringList>& SchemaColumns() {
     static const QHash<QString, QStringList> columns = [] {
@@ -178,7 +201,8 @@ QString ObjectsProblem(QSqlDatabase& db, int version) {
 
 // Checks the opened file before anything is written to it; returns the
 // reason it is unusable, or empty. `version` gets the file's schema version.
-QString Checks(QSqlDatabase& db, int& version) {
+// Without `pages`, SQLite's check of every page is left out.
+QString Checks(QSqlDatabase& db, int& version, bool pages = true) {
     try {
         version = SchemaUpgrade::Version(db);
     } catch (const DbError& e) {
@@ -188,7 +212,7 @@ QString Checks(QSqlDatabase& db, int& version) {
     QString problem = VersionProblem(version);
     if (problem.isEmpty())
         problem = TablesProblem(db, SchemaUpgrade::TablesOf(version, TableNames()));
-    if (problem.isEmpty())
+    if (problem.isEmpty() && pages)
         problem = DamageProblem(db);
     if (problem.isEmpty())
         problem = ColumnProblem(db, version);
@@ -253,16 +277,23 @@ QString ApplyPragmas(QSqlDatabase& db) {
 
 // Checks, pragmas and (for an older file) the upgrade on an opened
 // connection; returns the reason it is unusable, or empty.
-QString Prepare(QSqlDatabase& db, const QString& path, UpgradeCopy copy) {
+QString Prepare(QSqlDatabase& db, const QString& path, UpgradeCopy copy, DamageCheck damage) {
     int version = 0;
-    QString problem = Checks(db, version);
+    const Header header = ReadHeader(path);
+    if (!header.Sound)
+        return QCoreApplication::translate("DatabaseFile", "数据库文件已损坏（文件头无效）");
+    const bool later = damage == DamageCheck::Later && header.Wal;
+    QString problem = Checks(db, version, !later);
+    // An upgrade writes: every page is checked before it.
+    if (problem.isEmpty() && later && version < SchemaVersion)
+        problem = DamageProblem(db);
     // Pragmas change the file, so they wait until it is known to be ours.
     if (problem.isEmpty())
         problem = ApplyPragmas(db);
     if (problem.isEmpty() && version < SchemaVersion) {
         problem = Upgrade(db, path, copy);
         if (problem.isEmpty())
-            problem = Checks(db, version);
+            problem = Checks(db, version, !later);
     }
     return problem;
 }
@@ -352,7 +383,8 @@ void Create(const QString& path) {
     }
 }
 
-QSqlDatabase Open(const QString& path, const QString& connectionName, UpgradeCopy copy) {
+QSqlDatabase Open(const QString& path, const QString& connectionName, UpgradeCopy copy,
+                  DamageCheck damage) {
     const QString unusable = FileProblem(path);
     if (!unusable.isEmpty())
         throw DbError(unusable);
@@ -368,7 +400,7 @@ QSqlDatabase Open(const QString& path, const QString& connectionName, UpgradeCop
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(info.absoluteFilePath());
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        problem = db.open() ? Prepare(db, path, copy)
+        problem = db.open() ? Prepare(db, path, copy, damage)
                             : QCoreApplication::translate("DatabaseFile", "无法打开数据库文件: %1")
                                   .arg(db.lastError().text());
         if (problem.isEmpty())
@@ -408,7 +440,7 @@ void Reopen(QSqlDatabase& db) {
         problem = QCoreApplication::translate("DatabaseFile", "无法打开数据库文件: %1")
                       .arg(db.lastError().text());
     if (problem.isEmpty())
-        problem = Prepare(db, path, UpgradeCopy::Keep);
+        problem = Prepare(db, path, UpgradeCopy::Keep, DamageCheck::AtOpen);
     if (problem.isEmpty())
         return;
     db.close();

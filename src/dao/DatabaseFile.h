@@ -15,7 +15,7 @@ namespace DatabaseFile {
 
 // The schema version this program writes (resources/sql/schema.sql); older
 // files are upgraded at open by the steps of SchemaUpgrade.
-constexpr int SchemaVersion = 7;
+constexpr int SchemaVersion = 8;
 
 // Every table a Vendalo database holds.
 const QStringList& TableNames();
@@ -36,9 +36,14 @@ void Create(const QString& path);
 // step, each step in one transaction.
 // `copy` None skips the copy before an upgrade, for a file that is itself a
 // copy whose original stays (a backup checked before it is restored).
+// `damage` Later leaves SQLite's check of every page to the caller (a
+// FileCheck that must pass before anything is written) for a file in WAL
+// mode whose header and schema pass; a file to be upgraded, or not in WAL
+// mode (the journal setting would write to it), is checked at once.
 enum class UpgradeCopy { Keep, None };
+enum class DamageCheck { AtOpen, Later };
 QSqlDatabase Open(const QString& path, const QString& connectionName,
-                  UpgradeCopy copy = UpgradeCopy::Keep);
+                  UpgradeCopy copy = UpgradeCopy::Keep, DamageCheck damage = DamageCheck::AtOpen);
 
 // The checks Open runs on an opened file (before any upgrade): why it is no
 // usable Vendalo database, or empty.

@@ -130,6 +130,14 @@ SqlStatement ListingSql::RowsOrderedBy(const QString& column, bool descending,
 SqlStatement ListingSql::OrderedRows() const {
     if (!HasTotal() || OrderBy.isEmpty())
         return Rows + SqlStatement(OrderBy);
+    // Rows of several parts take the order as the whole statement did (it
+    // names result columns): the parts are merged in order, each from its
+    // own index, where a subquery would sort them all first.
+    Mark unionAll;
+    Mark orderBy;
+    FindTopLevel(Rows.Text, &unionAll, &orderBy);
+    if (unionAll.At >= 0)
+        return Rows + SqlStatement(OrderBy);
     // SQLite flattens the subquery: an index can still give the order.
     return SqlStatement(QStringLiteral("select * from (")) + Rows +
            SqlStatement(QStringLiteral(") as Listing") + OrderBy);

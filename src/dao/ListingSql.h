@@ -19,7 +19,8 @@ struct ListingSql {
     bool HasTotal() const { return !Total.Text.isEmpty(); }
     // The detail rows in the listing's order. Split from a total, the order
     // names result columns as it did in the compound (a.Id and d.Id are both
-    // "Id" inside the rows' own select), so the rows are read as a subquery.
+    // "Id" inside the rows' own select), so the rows are read as a subquery;
+    // rows that are themselves a compound take the order directly.
     SqlStatement OrderedRows() const;
     // The detail rows ordered by one result column instead (`column` is a
     // name from the statement's own result, never typed text); `sumFirst`, when

@@ -58,10 +58,14 @@ QStringList SqliteDialect::RequiredFileSettings() {
 }
 
 QStringList SqliteDialect::CacheSettings() {
-    // Listings over years of records: a 64 MB page cache and up to 1 GB read
-    // through the memory map fit a desktop.
-    return {QStringLiteral("PRAGMA cache_size=-65536"),
-            QStringLiteral("PRAGMA mmap_size=1073741824")};
+    // Listings over years of records: a 64 MB page cache. No memory map:
+    // every page read through it (a backup reads the whole file) stays
+    // resident in the program, which a big shop would see as a gigabyte.
+    return {QStringLiteral("PRAGMA cache_size=-65536"), QStringLiteral("PRAGMA mmap_size=0")};
+}
+
+QString SqliteDialect::OnePassSettings() {
+    return QStringLiteral("PRAGMA mmap_size=0; PRAGMA cache_size=-2048");
 }
 
 QString SqliteDialect::PlainJournal() {

@@ -29,6 +29,9 @@ public:
     static QStringList RequiredFileSettings();
     // Cache and memory-map sizes: upper bounds that speed up long listings.
     static QStringList CacheSettings();
+    // A reading connection of its own that passes through the file once
+    // (a check of every page): a small cache, no memory map.
+    static QString OnePassSettings();
     // A plain rollback journal (a copy that stands alone).
     static QString PlainJournal();
     // The stamp in the file's header that marks it as the program's (a backup).

@@ -264,6 +264,14 @@ void MonthSummaries(QSqlDatabase& db) {
     MonthSummary::Rebuild(db);
 }
 
+// Version 7 to 8: categories by name, so the current stock comes in name
+// order from an index instead of a sort of every stock row. Categories
+// only: product lookups keep the plans they had.
+void CategoriesByName(QSqlDatabase& db) {
+    Statements(db, {QStringLiteral("CREATE INDEX ProductDefine_Name ON ProductDefine "
+                                   "(Pdt_Name, PdtCode) WHERE SortFlg = 1")});
+}
+
 } // namespace
 
 const QList<Step>& Steps() {
@@ -302,6 +310,11 @@ const QList<Step>& Steps() {
           QStringLiteral("MonthSum")},
          {},
          MonthSummaries},
+        {7,
+         QString::fromUtf8(QT_TRANSLATE_NOOP("UpgradeSteps", "按名称排列的现库存")),
+         {},
+         {},
+         CategoriesByName},
     };
     return steps;
 }

@@ -4,6 +4,7 @@ vendalo_sources(vendalo_core
     Barcode.cpp
     DatabaseFile.cpp
     DBMgr.cpp
+    FileCheck.cpp
     DbError.cpp
     IntegrityCheck.cpp
     LabelDao.cpp

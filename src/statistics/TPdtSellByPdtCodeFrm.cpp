@@ -10,6 +10,6 @@ TPdtSellByPdtCodeFrm::TPdtSellByPdtCodeFrm(QWidget* parent)
 void TPdtSellByPdtCodeFrm::Draw(int year, int month) {
     StatisticsDao dao;
     Panel()->ShowPie(tr("商品销量统计分布图   (单位：件)"),
-                     ChartData::PieSlices(
+                     ChartData::TopPieSlices(
                          dao.OpenChart(StatisticsDao::GetSellByPdtSql(year, month, true), false)));
 }

@@ -20,6 +20,7 @@
 #include "support/TestHome.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -329,6 +330,56 @@ TEST_F(DatabaseFormsTest, TheHeadlineAndReasonTellWhyTheFileDidNotOpen) {
     EXPECT_EQ(flow.Find()->ReasonLabel()->text(),
               QStringLiteral("数据库文件：%1\n原因：无权读取数据库文件: %1").arg(path));
     EXPECT_TRUE(dialogs.Texts().isEmpty());
+}
+
+// A page deep in the file is damaged: the checks at open (header, tables,
+// columns) pass, so the login window comes at once; the check of every page
+// runs meanwhile, and the login waits for it and is refused before anything
+// is written, with the file shown as one that did not open.
+TEST_F(DatabaseFormsTest, ADamagedPageFoundWhileTheLoginWindowWaitsRefusesTheLogin) {
+    const QString path = home.Path() + QStringLiteral("Shop.data");
+    DatabaseFile::Create(path);
+    RunSql(path, QStringLiteral("pragma journal_mode=wal"));
+    WriteDbPaths(path, QString());
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 6 * 4096);
+        file.seek(5 * 4096);
+        file.write(QByteArray(4096, '\0'));
+    }
+    const auto digest = [&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    };
+    const QByteArray before = digest();
+    ScriptedDialogs dialogs;
+    const StartupResult start = OpenDatabaseAtStartup();
+    ASSERT_TRUE(start.Opened) << start.Error.toStdString();
+    ASSERT_NE(DBMgr::Instance().PendingFileCheck(), nullptr);
+    StartupFlow flow(start);
+    flow.Start();
+    EXPECT_TRUE(flow.Login()->isVisible());
+    EXPECT_EQ(flow.Find(), nullptr);
+
+    const QList<QLineEdit*> boxes =
+        flow.Login()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(boxes.size(), 2);
+    boxes[0]->setText(QStringLiteral("Admin"));
+    boxes[1]->setText(QString());
+    flow.Login()->Login();
+    EXPECT_FALSE(flow.Login()->isVisible());
+    ASSERT_NE(flow.Find(), nullptr);
+    EXPECT_TRUE(flow.Find()->isVisible());
+    EXPECT_TRUE(flow.Find()->Headline()->text().contains(BrokenOrLost));
+    EXPECT_TRUE(flow.Find()->ReasonLabel()->text().startsWith(
+        QStringLiteral("数据库文件：%1\n原因：数据库文件已损坏").arg(path)))
+        << flow.Find()->ReasonLabel()->text().toStdString();
+    // Let go of, and left as it was: no login record, no password asked for.
+    EXPECT_FALSE(DBMgr::Instance().HasConnection());
+    EXPECT_EQ(digest(), before);
+    EXPECT_TRUE(dialogs.ModalForms().isEmpty());
 }
 
 TEST_F(DatabaseFormsTest, ObjectsTheProgramDidNotCreateAreToldOnceAtStart) {

@@ -12,6 +12,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <utility>
+
 namespace {
 
 QString Sqlite3(const QString& path, const QString& sql) {
@@ -147,6 +149,27 @@ TEST(OpenDatabase, RefusesForeignFilesWithoutTouchingThem) {
     const QString missing = home.Path() + QStringLiteral("missing.data");
     EXPECT_THROW(DatabaseFile::Open(missing, QStringLiteral("probe")), DbError);
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// Pages read (a listing over years, the backup of the whole file) pass
+// through a page cache of bounded size, never a map of the file that would
+// stay resident in the program.
+TEST(OpenDatabase, ReadsThroughABoundedPageCacheWithoutAMemoryMap) {
+    TestHome home;
+    const QString path = home.Path() + QStringLiteral("shop.data");
+    DatabaseFile::Create(path);
+    {
+        QSqlDatabase db = DatabaseFile::Open(path, QStringLiteral("probe"));
+        QSqlQuery query(db);
+        for (const auto& [pragma, value] : {std::pair{"mmap_size", 0}, {"cache_size", -65536}}) {
+            ASSERT_TRUE(query.exec(QStringLiteral("pragma %1").arg(QLatin1String(pragma))));
+            ASSERT_TRUE(query.next());
+            EXPECT_EQ(query.value(0).toInt(), value) << pragma;
+        }
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
 }
 
 TEST(CreateDatabase, RefusesAnExistingFile) {

@@ -4,6 +4,7 @@
 #include "dao/DatabaseFile.h"
 #include "dao/DbError.h"
 #include "dao/EmployeeDao.h"
+#include "dao/FileCheck.h"
 #include "dao/PdtStockDao.h"
 #include "dao/PdtStyleDao.h"
 #include "dao/SupplierDao.h"
@@ -21,6 +22,7 @@
 #include <QSysInfo>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -98,6 +100,95 @@ INSTANTIATE_TEST_SUITE_P(
             "ReadOnly",
             [](const QString& p) { QFile::setPermissions(p, QFile::ReadOwner | QFile::ReadGroup); },
             QStringLiteral("只读")}),
+    [](const auto& testInfo) { return testInfo.param.name; });
+
+// The check of every page may wait for later (the login waits for it) only
+// where nothing is written at open: a file in WAL mode of the current schema.
+// Header damage is found at open either way.
+struct LaterCase {
+    std::string name;
+    std::function<void(const QString&)> spoil;
+    bool opensForLater; // DamageCheck::Later opens it
+    QString openReason; // else: part of the reason it is refused
+    // The later check's finding (empty: sound); none where SQLite's own
+    // reading of a cut page is not ours to fix.
+    std::optional<QString> pageReason;
+};
+
+void PrintTo(const LaterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamageCheckLater : public ::testing::TestWithParam<LaterCase> {};
+
+TEST_P(DamageCheckLater, LeavesOnlyThePagesForLaterAndTheyAreChecked) {
+    TestHome home;
+    const QString path = home.Path() + QStringLiteral("shop.data");
+    DatabaseFile::Create(path);
+    Sqlite3(path, QStringLiteral("pragma journal_mode=wal"));
+    GetParam().spoil(path);
+    const QByteArray before = Digest(path);
+    const LaterCase& c = GetParam();
+
+    // The check by itself, here and in its worker, finds the same.
+    const QString pages = FileCheck::Run(path);
+    if (c.pageReason && c.pageReason->isEmpty())
+        EXPECT_EQ(pages, QString());
+    else if (c.pageReason)
+        EXPECT_TRUE(pages.contains(*c.pageReason)) << pages.toStdString();
+    EXPECT_EQ(FileCheck(path).Problem(), pages);
+
+    try {
+        {
+            QSqlDatabase db =
+                DatabaseFile::Open(path, QStringLiteral("probe"), DatabaseFile::UpgradeCopy::Keep,
+                                   DatabaseFile::DamageCheck::Later);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+        EXPECT_TRUE(c.opensForLater);
+    } catch (const DbError& e) {
+        EXPECT_FALSE(c.opensForLater) << e.Text().toStdString();
+        EXPECT_TRUE(e.Text().contains(c.openReason)) << e.Text().toStdString();
+    }
+    EXPECT_EQ(Digest(path), before);
+    // Checked at open, a damaged file never opens.
+    if (!pages.isEmpty() || !c.openReason.isEmpty())
+        EXPECT_THROW(DatabaseFile::Open(path, QStringLiteral("probe")), DbError);
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("probe")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guard, DamageCheckLater,
+    ::testing::Values(LaterCase{"Sound", [](const QString&) {}, true, {}, QString()},
+                      LaterCase{"ZeroedPage",
+                                [](const QString& p) { ZeroPage(p, 6); },
+                                true,
+                                {},
+                                QStringLiteral("已损坏")},
+                      LaterCase{"ZeroedPageNotInWalMode",
+                                [](const QString& p) {
+                                    Sqlite3(p, QStringLiteral("pragma journal_mode=delete"));
+                                    ZeroPage(p, 6);
+                                },
+                                false, QStringLiteral("已损坏"), QStringLiteral("已损坏")},
+                      LaterCase{"BadPageSize",
+                                [](const QString& p) {
+                                    QFile file(p);
+                                    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                                    file.seek(16);
+                                    file.write(QByteArray("\x03\x00", 2));
+                                },
+                                false, QStringLiteral("数据库文件已损坏（文件头无效）"),
+                                QStringLiteral("已损坏")},
+                      LaterCase{"CutShort",
+                                [](const QString& p) {
+                                    QFile file(p);
+                                    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                                    ASSERT_TRUE(file.resize(file.size() - 100));
+                                },
+                                false, QStringLiteral("数据库文件已损坏（文件头无效）"),
+                                std::nullopt}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(DatabaseFileOpen, AnUnreadableFileIsNamedAsSuch) {

@@ -84,14 +84,15 @@ QStringList SqliteIndexes(const QSqlDatabase& db) {
         while (info.next())
             columns << info.value(0).toString().toLower();
         QSqlQuery unique(db);
-        unique.exec(
-            QStringLiteral("SELECT \"unique\" FROM pragma_index_list('%1') WHERE name = '%2'")
-                .arg(list.value(1).toString(), name));
+        unique.exec(QStringLiteral("SELECT \"unique\", partial FROM pragma_index_list('%1') "
+                                   "WHERE name = '%2'")
+                        .arg(list.value(1).toString(), name));
         unique.next();
-        indexes << QStringLiteral("%1 %2 %3 (%4)")
+        indexes << QStringLiteral("%1 %2 %3 (%4)%5")
                        .arg(list.value(1).toString().toLower(), name.toLower(),
                             unique.value(0).toInt() ? QStringLiteral("unique") : QString(),
-                            columns.join(u','));
+                            columns.join(u','),
+                            unique.value(1).toInt() ? QStringLiteral(" partial") : QString());
     }
     indexes.sort();
     return indexes;
@@ -102,17 +103,19 @@ QStringList PostgresIndexes(const QSqlDatabase& db) {
     QSqlQuery list(db);
     list.exec(QStringLiteral("SELECT tablename, indexname, indexdef FROM pg_indexes WHERE "
                              "schemaname = 'public' AND indexname NOT LIKE '%\\_pkey'"));
-    static const QRegularExpression columns(QStringLiteral(R"(\(([^)]*)\)$)"));
+    static const QRegularExpression columns(QStringLiteral(R"(\(([^)]*)\)( WHERE .*)?$)"));
     while (list.next()) {
         const QString definition = list.value(2).toString();
-        QString names = columns.match(definition).captured(1);
+        const QRegularExpressionMatch match = columns.match(definition);
+        QString names = match.captured(1);
         names.remove(u' ');
-        indexes << QStringLiteral("%1 %2 %3 (%4)")
+        indexes << QStringLiteral("%1 %2 %3 (%4)%5")
                        .arg(list.value(0).toString(), list.value(1).toString(),
                             definition.startsWith(QStringLiteral("CREATE UNIQUE"))
                                 ? QStringLiteral("unique")
                                 : QString(),
-                            names);
+                            names,
+                            match.captured(2).isEmpty() ? QString() : QStringLiteral(" partial"));
     }
     indexes.sort();
     return indexes;

@@ -84,6 +84,8 @@ TEST(SchemaUpgrade, NewAndUpgradedDatabasesHoldTheSameSchema) {
     EXPECT_TRUE(schema.contains(QStringLiteral("table PdtVariantSetting: Barcode TEXT 0 - 0")));
     EXPECT_TRUE(schema.contains(
         QStringLiteral("index PdtVariantSetting_Barcode on PdtVariantSetting 1 (Barcode)")));
+    EXPECT_TRUE(schema.contains(
+        QStringLiteral("index ProductDefine_Name on ProductDefine 0 (Pdt_Name,PdtCode)")));
     EXPECT_EQ(Schema(upgraded), schema);
 }
 
@@ -93,7 +95,8 @@ TEST(SchemaUpgrade, VariantSettingsGainABarcodeOfOneVariantOnly) {
     TestHome home;
     const QString path = home.Path() + QStringLiteral("v5.data");
     DatabaseFile::Create(path);
-    Sqlite3(path, QStringLiteral("drop table PdtMonthSum; drop table PartyMonthSum; "
+    Sqlite3(path, QStringLiteral("drop index ProductDefine_Name; "
+                                 "drop table PdtMonthSum; drop table PartyMonthSum; "
                                  "drop table MonthSum; drop index PdtVariantSetting_Barcode; "
                                  "alter table PdtVariantSetting drop column Barcode; "
                                  "insert into PdtVariantSetting (PdtCode, PdtStyleString, "

@@ -114,6 +114,7 @@ TEST_F(ServerUpgradeTest, AFirstReleaseDatabaseUpgradedHoldsTheSchemaOfANewOne) 
     EXPECT_EQ(
         schema.filter(QStringLiteral("trigger|operationlog|operationlog_nodelete|DELETE")).size(),
         1);
+    EXPECT_EQ(schema.filter(QStringLiteral("index|productdefine|productdefine_name|")).size(), 1);
     EXPECT_EQ(Schema(old), schema);
 
     // The shop is kept, and what the steps add is there.

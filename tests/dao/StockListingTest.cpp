@@ -1,4 +1,5 @@
 #include "dao/DBMgr.h"
+#include "dao/ListingSql.h"
 #include "dao/PdtCountQryDao.h"
 #include "dao/PdtStockDao.h"
 #include "dao/PdtStyleDao.h"
@@ -79,10 +80,11 @@ TEST_F(StockListingTest, TheCurrentStockListsEveryRowOfTheChoiceWithItsTotal) {
 
     const QString red = Shirt(cat.Red, cat.M), blueL = Shirt(cat.Blue, cat.L),
                   blueXL = Shirt(cat.Blue, cat.XL);
+    // By category name (外套 before 服装), product and specification name.
     const QStringList clothes = {
-        "P0101|衬衫|红 M|5|4|20|0|" + red, "P0101|衬衫|蓝 L|-2|0|0|0|" + blueL,
-        "P0101|衬衫||0|10|0|0|" + blueXL,
         QStringLiteral("P010201|夹克|XL|2|3.5|7|0|%1:%2").arg(cat.Size.Id).arg(cat.XL),
+        "P0101|衬衫||0|10|0|0|" + blueXL, "P0101|衬衫|红 M|5|4|20|0|" + red,
+        "P0101|衬衫|蓝 L|-2|0|0|0|" + blueL,
         // The total: counts and values summed; no average cost.
         "-|||5|-|27|1|"};
     const auto columns = [](const QStringList& rows) {
@@ -101,17 +103,72 @@ TEST_F(StockListingTest, TheCurrentStockListsEveryRowOfTheChoiceWithItsTotal) {
     EXPECT_EQ(columns(Rows(PdtCountQryDao::GetPdtCountQrySql(
                                Node("P0101"), {QString::number(cat.Blue), QStringLiteral("-1")}),
                            10)),
-              (QStringList{clothes[1], clothes[2], "-|||-2|-|0|1|"}));
+              (QStringList{clothes[1], clothes[3], "-|||-2|-|0|1|"}));
 
     // Sorted by a column either way; the total row stays last.
     PdtCountQryDao::Sort sort{QStringLiteral("Count"), true};
     QStringList byCount =
         columns(Rows(PdtCountQryDao::GetPdtCountQrySql(Node("P01"), {}, sort), 10));
-    EXPECT_EQ(byCount, (QStringList{clothes[0], clothes[3], clothes[2], clothes[1], clothes[4]}));
+    EXPECT_EQ(byCount, (QStringList{clothes[2], clothes[0], clothes[1], clothes[3], clothes[4]}));
     sort = {QStringLiteral("StyleName"), false};
     const QStringList byName =
         columns(Rows(PdtCountQryDao::GetPdtCountQrySql(Node("P01"), {}, sort), 10));
-    EXPECT_EQ(byName, (QStringList{clothes[2], clothes[3], clothes[0], clothes[1], clothes[4]}));
+    EXPECT_EQ(byName, (QStringList{clothes[1], clothes[0], clothes[2], clothes[3], clothes[4]}));
+}
+
+// Codes, names and the tree disagree on purpose: 凉鞋 (P0202) comes before
+// 跑鞋 (P0201), 夹克 of 外套 before 衬衫 of 服装. A product straight below the
+// top (帽子) and a code no node carries (P0999) have no category: first.
+TEST_F(StockListingTest, TheCurrentStockComesByCategoryProductAndSpecificationName) {
+    const QDate day(2026, 3, 1);
+    CatalogueFixture::StoreNode("P0202", "P02", QStringLiteral("凉鞋"), false, 2);
+    CatalogueFixture::StoreNode("P03", "P", QStringLiteral("帽子"), false, 3);
+    const QString red = QStringLiteral("%1:%2").arg(cat.Colour.Id).arg(cat.Red);
+    const QString blue = QStringLiteral("%1:%2").arg(cat.Colour.Id).arg(cat.Blue);
+    Stock("P0201", blue, 1, 2, day, "蓝");
+    Stock("P0201", red, 3, 2, day, "红");
+    Stock("P0101", Shirt(cat.Red, cat.M), 5, 4, day, "红 M");
+    Stock("P010201", QStringLiteral("%1:%2").arg(cat.Size.Id).arg(cat.XL), 2, 3.5, day, "XL");
+    CatalogueFixture::AddStock("P0202", "", 4);
+    CatalogueFixture::AddStock("P03", "", 6);
+    CatalogueFixture::AddStock("P0999", "", 7);
+
+    const auto codes = [](const QStringList& rows) {
+        QStringList kept;
+        for (const QString& row : rows) {
+            const QStringList cells = row.split(QLatin1Char('|'));
+            kept << cells[0] + QLatin1Char(' ') + cells[2] + QLatin1Char('=') + cells[3];
+        }
+        return kept;
+    };
+    const QStringList all = {"P0999 =7", "P03 =6",     "P010201 XL=2", "P0101 红 M=5",
+                             "P0202 =4", "P0201 红=3", "P0201 蓝=1",   "- =28"};
+    struct Case {
+        const char* node;
+        QStringList rows;
+    };
+    const QList<Case> cases = {
+        {"P", all},
+        {"P01", {all[2], all[3], "- =7"}},
+        {"P02", {all[4], all[5], all[6], "- =8"}},
+        {"P0201", {all[5], all[6], "- =4"}},
+        {"P03", {all[1], "- =6"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        const PdtDefineInfo node =
+            QLatin1String(c.node) == QLatin1String("P") ? PdtDefineInfo::Root() : Node(c.node);
+        const SqlStatement statement = PdtCountQryDao::GetPdtCountQrySql(node, {});
+        EXPECT_EQ(codes(Rows(statement, 10)), c.rows);
+        // As a grid pages it: the detail rows alone, in the same order, and
+        // the first screen is their head.
+        const ListingSql split = ListingSql::Split(statement);
+        ASSERT_TRUE(split.HasTotal());
+        const QStringList details = c.rows.mid(0, c.rows.size() - 1);
+        EXPECT_EQ(codes(Rows(split.OrderedRows(), 10)), details);
+        EXPECT_EQ(codes(Rows(ListingSql::Slice(split.OrderedRows(), 0, 2), 10)), details.mid(0, 2));
+        EXPECT_EQ(codes(Rows(split.Total, 10)), c.rows.mid(c.rows.size() - 1));
+    }
 }
 
 TEST_F(StockListingTest, SalesReturnsAndLossesNameTheVariantTheyBook) {

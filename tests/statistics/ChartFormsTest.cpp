@@ -95,6 +95,26 @@ TEST_F(ChartFormsTest, SalesByProductFollowTheChoices) {
     EXPECT_TRUE(dialogs.Shown().isEmpty());
 }
 
+TEST_F(ChartFormsTest, SalesByProductDrawTheTopTwentyAndTheRestAsOne) {
+    // February 2025: 24 products of their own, product n sold n times.
+    CatalogueFixture::StoreNode(QStringLiteral("P03"), QStringLiteral("P"), QStringLiteral("杂货"),
+                                true, 3);
+    for (int n = 1; n <= 24; ++n) {
+        const QString code = QStringLiteral("P03%1").arg(n, 2, 10, QLatin1Char('0'));
+        CatalogueFixture::StoreNode(code, QStringLiteral("P03"), QStringLiteral("货%1").arg(n),
+                                    false, n);
+        AddSale(code, QStringLiteral("2025-02-10"), n, 1, 0, Mall);
+    }
+    TPdtSellByPdtCodeFrm form;
+    Open(form);
+    Pick(form.MonthList(), QStringLiteral("2月"));
+    QStringList expected;
+    for (int n = 24; n > 4; --n)
+        expected << QStringLiteral("货%1：%1|%1").arg(n);
+    expected << QStringLiteral("其他：10|10"); // 1 + 2 + 3 + 4
+    EXPECT_EQ(Slices(form.Panel()), expected);
+}
+
 TEST_F(ChartFormsTest, RedrawReadsNewSales) {
     TPdtSellByPdtCodeFrm form;
     Open(form);

@@ -834,6 +834,10 @@ Reason: %2</translation>
         <source>密码设置成功!</source>
         <translation>Password set.</translation>
     </message>
+    <message>
+        <source>正在检查数据库文件...</source>
+        <translation>Checking the database file...</translation>
+    </message>
 </context>
 <context>
     <name>TMainFrm</name>

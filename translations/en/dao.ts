@@ -159,6 +159,10 @@
         <source>无法打开数据库文件: %1</source>
         <translation>Cannot open the database file: %1</translation>
     </message>
+    <message>
+        <source>数据库文件已损坏（文件头无效）</source>
+        <translation>The database file is damaged (invalid header).</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseRestore</name>
@@ -861,6 +865,10 @@
     <message>
         <source>商品、往来单位与每月的月度汇总</source>
         <translation>Month summaries per product, party and month</translation>
+    </message>
+    <message>
+        <source>按名称排列的现库存</source>
+        <translation>current stock in name order</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 
 namespace ChartData {
 
-QList<ChartPoint> PieSlices(const QList<StatisticsDao::ChartRow>& rows, int maxSlices) {
+namespace {
+
+QList<ChartPoint> PositiveByValue(const QList<StatisticsDao::ChartRow>& rows) {
     QList<ChartPoint> slices;
     for (const StatisticsDao::ChartRow& row : rows) {
         if (row.Value && *row.Value > 0)
@@ -15,13 +17,31 @@ QList<ChartPoint> PieSlices(const QList<StatisticsDao::ChartRow>& rows, int maxS
     }
     std::stable_sort(slices.begin(), slices.end(),
                      [](const ChartPoint& a, const ChartPoint& b) { return a.Value > b.Value; });
-    if (maxSlices > 1 && slices.size() > maxSlices) {
-        ChartPoint rest{QCoreApplication::translate("ChartData", "其他"), 0, true};
-        for (qsizetype i = maxSlices - 1; i < slices.size(); ++i)
-            rest.Value += slices[i].Value;
-        slices.resize(maxSlices - 1);
-        slices.append(rest);
-    }
+    return slices;
+}
+
+// Keeps the first `keep` slices and sums the others into "其他".
+void SumTheRest(QList<ChartPoint>& slices, qsizetype keep) {
+    ChartPoint rest{QCoreApplication::translate("ChartData", "其他"), 0, true};
+    for (qsizetype i = keep; i < slices.size(); ++i)
+        rest.Value += slices[i].Value;
+    slices.resize(keep);
+    slices.append(rest);
+}
+
+} // namespace
+
+QList<ChartPoint> PieSlices(const QList<StatisticsDao::ChartRow>& rows, int maxSlices) {
+    QList<ChartPoint> slices = PositiveByValue(rows);
+    if (maxSlices > 1 && slices.size() > maxSlices)
+        SumTheRest(slices, maxSlices - 1);
+    return slices;
+}
+
+QList<ChartPoint> TopPieSlices(const QList<StatisticsDao::ChartRow>& rows, int top) {
+    QList<ChartPoint> slices = PositiveByValue(rows);
+    if (top > 0 && slices.size() > top)
+        SumTheRest(slices, top);
     return slices;
 }
 

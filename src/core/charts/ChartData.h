@@ -23,6 +23,14 @@ constexpr int MaxSlices = 30;
 // without a positive value have no slice (a pie cannot draw them).
 QList<ChartPoint> PieSlices(const QList<StatisticsDao::ChartRow>& rows, int maxSlices = MaxSlices);
 
+// A whole catalogue's sales: the largest slices drawn by name, the rest
+// only summed (their list stays in the grid).
+constexpr int TopSlices = 20;
+
+// The `top` largest slices, largest first, and when more rows have a
+// positive value one "其他" slice holding their sum.
+QList<ChartPoint> TopPieSlices(const QList<StatisticsDao::ChartRow>& rows, int top = TopSlices);
+
 // Twelve points "1月" … "12月" from rows labelled with the month number.
 QList<ChartPoint> MonthPoints(const QList<StatisticsDao::ChartRow>& rows);
 

@@ -6,6 +6,7 @@
 #include "dao/DBMgr.h"
 #include "dao/DatabaseFile.h"
 #include "dao/DbError.h"
+#include "dao/FileCheck.h"
 #include "dao/ServerDatabase.h"
 
 #include <QDir>
@@ -60,8 +61,11 @@ StartupResult OpenDatabaseAtStartup() {
 }
 
 QString OpenMainDatabase(const QString& path) {
-    // Checked first, so a damaged or read-only file is reported as such.
-    QSqlDatabase db = DatabaseFile::Open(path, MainConnectionName);
+    // Checked first, so a damaged or read-only file is reported as such. The
+    // check of every page runs on while the login window waits: logging in
+    // (the first write) waits for it.
+    QSqlDatabase db = DatabaseFile::Open(path, MainConnectionName, DatabaseFile::UpgradeCopy::Keep,
+                                         DatabaseFile::DamageCheck::Later);
     const QString notes = DatabaseFile::Notes(db);
     db = QSqlDatabase();
     std::unique_ptr<QLockFile> lock;
@@ -74,6 +78,7 @@ QString OpenMainDatabase(const QString& path) {
     }
     DBMgr::Instance().SetConnection(MainConnectionName);
     DBMgr::Instance().HoldLock(std::move(lock));
+    DBMgr::Instance().HoldFileCheck(std::make_unique<FileCheck>(path));
     return notes;
 }
 

@@ -24,9 +24,10 @@ StartupResult OpenDatabaseAtStartup();
 
 // Opens `path` as the program's database: checks the file, takes its lock
 // (a second program on the same file is refused) and registers the
-// connection. Throws DbError with a Chinese reason; nothing is changed then.
-// Returns what the user should be told once about the file (objects the
-// program did not create), or empty.
+// connection. The check of every page of the file goes on in a worker
+// (DBMgr::PendingFileCheck) after this returns. Throws DbError with a Chinese reason; nothing is
+// changed then. Returns what the user should be told once about the file (objects the program did
+// not create), or empty.
 QString OpenMainDatabase(const QString& path);
 
 struct ServerParams;

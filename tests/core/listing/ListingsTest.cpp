@@ -176,9 +176,10 @@ TEST_F(ListingStatementsTest, ASortableListingSortsByAnyOfItsColumnsAndIgnoresOt
     EXPECT_EQ(codes(QStringLiteral("Count"), false), (QStringList{"P0102", "P0101", ""}));
     EXPECT_EQ(codes(QStringLiteral("Count"), true), (QStringList{"P0101", "P0102", ""}));
     EXPECT_EQ(codes(QStringLiteral("Value"), true), (QStringList{"P0102", "P0101", ""}));
-    // A name that is no column of the listing is never written into the statement.
+    // A name that is no column of the listing is never written into the
+    // statement: the listing keeps its own order, by name (水壶 before 茶杯).
     EXPECT_EQ(codes(QStringLiteral("PdtCount; drop table PdtCount"), true),
-              (QStringList{"P0101", "P0102", ""}));
+              (QStringList{"P0102", "P0101", ""}));
 }
 
 } // namespace
