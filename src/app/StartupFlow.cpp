@@ -16,10 +16,10 @@ StartupFlow::StartupFlow(bool databaseOpened, const QString& path, const QString
     // Found damaged while the login window waited: told as a file that did
     // not open, with the ways to another file or a backup.
     connect(login_.get(), &TLoginFrm::fileDamaged, this,
-            [this](const QString& path, const QString& reason) {
+            [this](const QString& damaged, const QString& why) {
                 login_->hide();
                 DBMgr::Destroy();
-                MakeFind()->ShowReason(path, reason);
+                MakeFind()->ShowReason(damaged, why);
                 find_->show();
             });
 }

@@ -132,10 +132,11 @@ TEST_P(DamageCheckLater, LeavesOnlyThePagesForLaterAndTheyAreChecked) {
 
     // The check by itself, here and in its worker, finds the same.
     const QString pages = FileCheck::Run(path);
-    if (c.pageReason && c.pageReason->isEmpty())
+    if (c.pageReason && c.pageReason->isEmpty()) {
         EXPECT_EQ(pages, QString());
-    else if (c.pageReason)
+    } else if (c.pageReason) {
         EXPECT_TRUE(pages.contains(*c.pageReason)) << pages.toStdString();
+    }
     EXPECT_EQ(FileCheck(path).Problem(), pages);
 
     try {
@@ -153,8 +154,9 @@ TEST_P(DamageCheckLater, LeavesOnlyThePagesForLaterAndTheyAreChecked) {
     }
     EXPECT_EQ(Digest(path), before);
     // Checked at open, a damaged file never opens.
-    if (!pages.isEmpty() || !c.openReason.isEmpty())
+    if (!pages.isEmpty() || !c.openReason.isEmpty()) {
         EXPECT_THROW(DatabaseFile::Open(path, QStringLiteral("probe")), DbError);
+    }
     EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("probe")));
 }
 
