@@ -58,7 +58,9 @@ TLabelPrintFrm::TLabelPrintFrm(QWidget* parent)
 }
 
 QWidget* TLabelPrintFrm::BuildSheetPanel() {
-    auto* panel = new EntryPanel(tr("标签纸"), this);
+    // Sizes in millimetres, said once in the title: short captions keep the
+    // form within a 1024-pixel screen.
+    auto* panel = new EntryPanel(tr("标签纸（毫米）"), this);
     paper_ = panel->AddList(tr("纸张："));
     paper_->addItem(tr("整张标签纸"), int(LabelSheet::Paper::Sheet));
     paper_->addItem(tr("标签打印机卷纸"), int(LabelSheet::Paper::Roll));
@@ -74,14 +76,14 @@ QWidget* TLabelPrintFrm::BuildSheetPanel() {
     paperHeight_ = MillimetreBox(panel);
     panel->AddField(tr("行数："), rows_);
     panel->AddField(tr("列数："), columns_);
-    panel->AddField(tr("标签宽(毫米)："), labelWidth_);
-    panel->AddField(tr("标签高(毫米)："), labelHeight_);
-    panel->AddField(tr("左边距(毫米)："), leftMargin_);
-    panel->AddField(tr("上边距(毫米)："), topMargin_);
-    panel->AddField(tr("列间距(毫米)："), columnGap_);
-    panel->AddField(tr("行间距(毫米)："), rowGap_);
-    panel->AddField(tr("纸宽(毫米)："), paperWidth_);
-    panel->AddField(tr("纸高(毫米)："), paperHeight_);
+    panel->AddField(tr("标签宽："), labelWidth_);
+    panel->AddField(tr("标签高："), labelHeight_);
+    panel->AddField(tr("左边距："), leftMargin_);
+    panel->AddField(tr("上边距："), topMargin_);
+    panel->AddField(tr("列间距："), columnGap_);
+    panel->AddField(tr("行间距："), rowGap_);
+    panel->AddField(tr("纸宽："), paperWidth_);
+    panel->AddField(tr("纸高："), paperHeight_);
     connect(paper_, &QComboBox::currentIndexChanged, this, [this] { PaperChanged(); });
     return panel;
 }

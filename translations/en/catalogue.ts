@@ -59,10 +59,6 @@
         <translation>Retail Price:</translation>
     </message>
     <message>
-        <source>标签纸</source>
-        <translation>Label Paper</translation>
-    </message>
-    <message>
         <source>纸张：</source>
         <translation>Paper:</translation>
     </message>
@@ -81,38 +77,6 @@
     <message>
         <source>列数：</source>
         <translation>Columns:</translation>
-    </message>
-    <message>
-        <source>标签宽(毫米)：</source>
-        <translation>Label W (mm):</translation>
-    </message>
-    <message>
-        <source>标签高(毫米)：</source>
-        <translation>Label H (mm):</translation>
-    </message>
-    <message>
-        <source>左边距(毫米)：</source>
-        <translation>Left (mm):</translation>
-    </message>
-    <message>
-        <source>上边距(毫米)：</source>
-        <translation>Top (mm):</translation>
-    </message>
-    <message>
-        <source>列间距(毫米)：</source>
-        <translation>Col Gap (mm):</translation>
-    </message>
-    <message>
-        <source>行间距(毫米)：</source>
-        <translation>Row Gap (mm):</translation>
-    </message>
-    <message>
-        <source>纸宽(毫米)：</source>
-        <translation>Paper W (mm):</translation>
-    </message>
-    <message>
-        <source>纸高(毫米)：</source>
-        <translation>Paper H (mm):</translation>
     </message>
     <message>
         <source>商品名称</source>
@@ -211,6 +175,42 @@
     <message>
         <source>PDF文件未写成</source>
         <translation>the PDF file was not written</translation>
+    </message>
+    <message>
+        <source>标签纸（毫米）</source>
+        <translation>Label Sheet (mm)</translation>
+    </message>
+    <message>
+        <source>标签宽：</source>
+        <translation>Label W:</translation>
+    </message>
+    <message>
+        <source>标签高：</source>
+        <translation>Label H:</translation>
+    </message>
+    <message>
+        <source>左边距：</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>上边距：</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>列间距：</source>
+        <translation>Col Gap:</translation>
+    </message>
+    <message>
+        <source>行间距：</source>
+        <translation>Row Gap:</translation>
+    </message>
+    <message>
+        <source>纸宽：</source>
+        <translation>Paper W:</translation>
+    </message>
+    <message>
+        <source>纸高：</source>
+        <translation>Paper H:</translation>
     </message>
 </context>
 <context>
