@@ -26,6 +26,7 @@
 #include "dao/LoginInfo.h"
 #include "dao/ServerDatabase.h"
 #include "dao/SysDao.h"
+#include "login/LoginTiming.h"
 #include "shell/AppForms.h"
 #include "shell/Dialogs.h"
 #include "shell/TMyButton1.h"
@@ -52,41 +53,11 @@
 namespace {
 
 using bench::Kb;
+using bench::Report;
 using bench::Series;
+using bench::TimingDialogs;
 
 const QString Password = QStringLiteral("Bench-Pass-1");
-
-// Dialogs that never block: the main window is shown, painted and timed.
-class TimingDialogs : public Dialogs {
-public:
-    QElapsedTimer Timer;
-    double ShownMs = -1;
-    QStringList Messages;
-
-    void Information(const QString&, const QString& text) override { Messages << text; }
-    void Warning(const QString&, const QString& text) override { Messages << text; }
-    void Error(const QString&, const QString& text) override { Messages << text; }
-    void ErrorDetails(const QString&, const QString& text, const QString& details) override {
-        Messages << text + QStringLiteral(": ") + details;
-    }
-    bool Question(const QString&, const QString&) override { return false; }
-    QString OpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString ChooseFolder(const QString&, const QString&) override { return {}; }
-    int ShowModal(QDialog* dialog) override {
-        dialog->show();
-        dialog->grab();
-        ShownMs = Timer.nsecsElapsed() / 1e6;
-        dialog->hide();
-        return QDialog::Rejected;
-    }
-};
-
-void Report(const char* what, const Series& big, const Series& fresh) {
-    std::printf("  %-9s big %8.1f ms [%.1f-%.1f]   new %8.1f ms [%.1f-%.1f]   ratio %.2f\n", what,
-                big.Median(), big.Min(), big.Max(), fresh.Median(), fresh.Min(), fresh.Max(),
-                big.Median() / fresh.Median());
-}
 
 // A shop database: a file, or (Server set) a database of that name on a server.
 struct Shop {
@@ -197,8 +168,8 @@ int main(int argc, char** argv) {
     };
     if (args.size() < 2 ||
         (args.at(1).startsWith(QStringLiteral("--")) && option("--database").isEmpty())) {
-        std::fprintf(stderr, "usage: bench_login BIG_DB [--runs R]\n"
-                             "       bench_login --host H --port P --user U --database BIG"
+        std::fprintf(stderr, "usage: bench_login_server BIG_DB [--runs R]\n"
+                             "       bench_login_server --host H --port P --user U --database BIG"
                              " [--runs R]\n");
         return 2;
     }
